@@ -1,0 +1,35 @@
+# System libraries, all from Debian packages (scripts/setup installs them).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(glm REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+
+# Recast/Detour ship no pkg-config file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIB Recast REQUIRED)
+find_library(DETOUR_LIB Detour REQUIRED)
+find_library(DETOUR_CROWD_LIB DetourCrowd REQUIRED)
+add_library(recast_detour INTERFACE)
+target_include_directories(recast_detour INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(recast_detour INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})
+
+if(MEADOWHIVE_VIEW)
+  find_package(SDL2 REQUIRED)
+  find_package(OpenGL REQUIRED)
+  pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+  pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+endif()
+
+if(MEADOWHIVE_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(MEADOWHIVE_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# JNI for the host bridge's JVM implementation (optional on the desktop).
+find_package(JNI QUIET)

@@ -1,0 +1,60 @@
+#pragma once
+// Checked handles. Every Object and Component takes a slot in one process-wide table when it is
+// created; the slot's generation grows when its occupant dies. A Ref keeps (index, generation), so a
+// reference to something destroyed reads as empty instead of dangling, and a recycled slot never
+// answers to an old Ref. Generation 0 is never issued: a default Ref is null.
+#include <cstdint>
+#include <type_traits>
+
+namespace eng {
+
+class Object;
+class Component;
+
+struct SlotId {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+    bool IsValid() const { return generation != 0; }
+    bool operator==(const SlotId& o) const { return index == o.index && generation == o.generation; }
+    bool operator!=(const SlotId& o) const { return !(*this == o); }
+};
+
+namespace slots {
+SlotId Acquire(void* occupant);
+void Release(SlotId id);
+// The occupant when the id is still current, otherwise null.
+void* Get(SlotId id);
+}  // namespace slots
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) {
+        if (p) id_ = p->slotId();
+    }
+    Ref(T& p) : id_(p.slotId()) {}
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
+    Ref(const Ref<U>& o) : Ref(o.get()) {}
+
+    T* get() const {
+        void* p = slots::Get(id_);
+        if (!p) return nullptr;
+        using Base = std::conditional_t<std::is_base_of_v<Object, T>, Object, Component>;
+        return static_cast<T*>(static_cast<Base*>(p));
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return id_ == o.id_; }
+    bool operator!=(const Ref& o) const { return !(id_ == o.id_); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() { id_ = {}; }
+    SlotId id() const { return id_; }
+
+private:
+    SlotId id_;
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+// A camera: where the view draws from and how screen points map to the world. Lives on an Object;
+// its transform gives the pose (looking along its forward). The first enabled Camera marked main
+// is the one the view draws with and world-space canvases use as event camera by default.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct Ray {
+    vec3 origin{0.0f};
+    vec3 direction{0, 0, 1};
+};
+
+class Camera : public Component {
+public:
+    float fieldOfView = 50.0f;  // vertical, degrees
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    vec4 backgroundColor{0.45f, 0.75f, 0.95f, 1.0f};
+    bool isMain = true;
+
+    static Camera* main();
+
+    mat4 viewMatrix() const;
+    mat4 projectionMatrix(float aspect) const;
+    // Screen pixels (origin top-left, Screen::width x Screen::height).
+    vec3 WorldToScreenPoint(vec3 world) const;  // z = distance along forward
+    Ray ScreenPointToRay(vec2 screen) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+#pragma once
+// The single progress record: everything the player has achieved. Reached everywhere as
+// DataManager<PlayerDataManager>::Data(). Gameplay code reads and writes the fields directly and
+// uses the operations for the collections; the record raises its static events after it changes
+// and never touches the scene.
+#include <string>
+#include <vector>
+
+#include "data/DataManager.h"
+#include "data/GameTypes.h"
+#include "engine/core/Event.h"
+
+namespace DataManagement {
+
+class PlayerDataManager : public DataManager<PlayerDataManager> {
+public:
+    // Fields in declaration order; all are persisted by name.
+    std::string abVersion;              // assigned A/B variant
+    std::string appVersion;             // application version at the last start
+    bool debugMode = false;             // developer build (set by the loader)
+    std::string playerName = "Name";
+    bool isFirstLaunch = true;          // until the application first gains focus
+    eng::DateTime playTimeStart;        // start of the current island's counted play time
+    eng::DateTime lastExitTime;         // last focus loss; offline income counts from it
+    double levelTimeSpent = 0;          // seconds counted on the current island
+    double totalPlayTime = 0;           // seconds, drives the minute clock
+    float playerPositionX = 0, playerPositionY = 0, playerPositionZ = 0;  // all 0: none saved
+    int32_t randomLevelIndex = 0;       // template drawn past the designed islands; 0 none
+    int32_t levelNumber = 0;            // islands completed = index of the current island
+    int32_t totalDifficulty = 0;        // sum of completed islands' difficulty
+    bool isBonusLevel = false;
+    double gold = 0;                    // never negative
+    int32_t weaponLevel = 0;
+    int32_t beePowerLevel = 0;
+    int64_t hireBeePoints = 0;          // prices the next hire; > 0 once the player has hired
+    int32_t hiredBeesCount = 0;
+    int32_t bagLevel = 0;
+    float offlineIncomeMultiplier = 1.0f;
+    std::vector<Currency> currencies;   // honey in the bag, one entry per grade, first arrival first
+    std::vector<BeesData> bees;         // at most one entry per rarity
+    std::vector<int32_t> tamedIDs;      // per island
+    std::vector<int32_t> mergeIDs;      // per island
+    std::vector<int32_t> chestIDs;      // per island
+    std::vector<RespawnData> respawns;
+    bool hasTeleportArtifact = false;
+    std::vector<BoosterData> boosters;  // one entry per booster type
+    double totalGoldEarned = 0;         // sum of positive gold changes
+
+    static inline eng::Event<> goldChanged;
+    static inline eng::Event<> beesChanged;
+    static inline eng::Event<> currenciesChanged;
+    static inline eng::Event<BoosterType> boosterAdded;
+
+    // Gold and honey.
+    void ChangeGold(double value);
+    void ChangeCurrency(int currencyLevel, double value);
+    void DecreaseCurrency(double value);
+    void ClearZeroCurrencies();
+    double GetCurrenciesCount() const;
+
+    // Bees (by rarity and level; the game's Bee passes its own).
+    void AddBee(BeeRarity beeType, int level);
+    void RemoveBee(BeeRarity beeType, int level);
+    int GetBeesCount() const;
+    int GetBeesCountByRarityAndLevel(BeeRarity rarity, int level) const;
+    int GetMinLevelByRarity(BeeRarity rarity, int level) const;
+
+    // Used-object ids of the current island.
+    void AddTamedID(int id);
+    bool FindTamedID(int id) const;
+    void AddMergeID(int id);
+    bool FindMergeID(int id) const;
+    void AddChestID(int id);
+    bool FindChestID(int id) const;
+    RespawnData* GetRespawnID(int id);
+    void ClearUsedObjectsIDs();
+
+    // Boosters.
+    BoosterData& AddBooster(BoosterType type, int count);
+    void RemoveBooster(BoosterType type, int count);
+    BoosterData* GetBooster(BoosterType type);
+    int GetBoosterCount(BoosterType type) const;
+    int GetAllBoosterCount() const;
+    BoosterData* GetRandomAvailableBooster();
+    void AddBoosterTime(BoosterType type, float seconds);
+};
+
+}  // namespace DataManagement
+
+using DataManagement::PlayerDataManager;
+// The record as the game reaches it.
+inline PlayerDataManager& Record() { return DataManagement::DataManager<PlayerDataManager>::Data(); }
