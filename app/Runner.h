@@ -1,0 +1,21 @@
+#pragma once
+// How the program runs: options from the command line, and the two front ends.
+#include <cstdint>
+#include <string>
+
+struct RunOptions {
+    bool headless = false;
+    bool autoplay = false;
+    int frames = -1;          // stop after this many frames (-1: until the window closes)
+    float dt = 1.0f / 60.0f;  // fixed frame time of headless runs
+    uint64_t seed = 0;        // 0: seed from the clock
+    std::string dataDir;      // empty: the default data folder
+    std::string screenshot;   // windowed: write a PNG of the last frame here
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+};
+
+// Fixed frame time, no window; the log goes to standard output.
+int RunHeadless(const RunOptions& options);
+// SDL2/OpenGL window; the mouse acts as the touch pointer.
+int RunWindowed(const RunOptions& options);

@@ -1,0 +1,5 @@
+#pragma once
+#include "frame/Singleton.h"
+
+// Has no state; both start-up passes do nothing.
+class PlayerManager : public Singleton<PlayerManager> {};
