@@ -1,4 +1,13 @@
 #include "app/Runner.h"
+#include "app/Startup.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 
-// Filled in with the game's start-up.
-int RunHeadless(const RunOptions&) { return 0; }
+int RunHeadless(const RunOptions& options) {
+    if (!StartGame(options)) return 1;
+    int frames = options.frames < 0 ? 600 : options.frames;
+    for (int i = 0; i < frames && !eng::Application::quitRequested; ++i) StepGame(options, options.dt);
+    StopGame();
+    eng::Log::Info("headless run ended after " + std::to_string(frames) + " frames");
+    return 0;
+}

@@ -13,6 +13,8 @@ struct RunOptions {
     std::string screenshot;   // windowed: write a PNG of the last frame here
     int width = 1280, height = 720;
     bool fullscreen = false;
+    bool developer = false;   // the loader shows the developer panel
+    double utcStart = 0;      // headless: the clock's start (Unix seconds); 0 = now
 };
 
 // Fixed frame time, no window; the log goes to standard output.

@@ -9,7 +9,8 @@ namespace {
 void Usage() {
     std::printf(
         "meadowhive [--headless] [--autoplay] [--frames N] [--dt S] [--seed K] [--data-dir D]\n"
-        "           [--screenshot PATH] [--width W --height H] [--fullscreen]\n");
+        "           [--screenshot PATH] [--width W --height H] [--fullscreen] [--developer]\n"
+        "           [--utc-start UNIX_SECONDS]\n");
 }
 }  // namespace
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         else if (a == "--width") o.width = std::atoi(next());
         else if (a == "--height") o.height = std::atoi(next());
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--developer") o.developer = true;
+        else if (a == "--utc-start") o.utcStart = std::strtod(next(), nullptr);
         else if (a == "--help" || a == "-h") { Usage(); return 0; }
         else { std::fprintf(stderr, "unknown option %s\n", a.c_str()); Usage(); return 2; }
     }

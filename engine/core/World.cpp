@@ -184,10 +184,19 @@ void World::Compact() {
 void World::RegisterScene(int index, std::function<void()> build) { scenes_[index] = std::move(build); }
 
 void World::LoadScene(int index) {
-    if (inFrame_)
-        pendingScene_ = index;
-    else
-        DoLoadScene(index);
+    pendingScene_ = index;
+    // Inside a frame or a load (a loader's Awake asking for the next scene) the load waits, so
+    // that nothing is destroyed under a running hook.
+    if (inFrame_ || loading_) return;
+    RunPendingLoads();
+}
+
+void World::RunPendingLoads() {
+    while (pendingScene_ >= 0) {
+        int s = pendingScene_;
+        pendingScene_ = -1;
+        DoLoadScene(s);
+    }
 }
 
 void World::DoLoadScene(int index) {
@@ -196,14 +205,15 @@ void World::DoLoadScene(int index) {
         Log::Error("no scene with index " + std::to_string(index));
         return;
     }
+    loading_ = true;
     for (Object* o : RootObjects())
         if (!o->persistent_) DestroyNow(*o);
-    Compact();
     activeScene_ = index;
     auto build = it->second;  // the builder may register scenes
     BeginBuild();
     build();
     EndBuild();
+    loading_ = false;
 }
 
 int World::AddSystem(Stage stage, SystemFn fn) {
@@ -230,6 +240,7 @@ void World::Frame(float dt) {
     Time::time += scaled;
     Time::unscaledTime += dt;
     ++Time::frameCount;
+    RunSystems(Stage::Input);
 
     // 2. Fixed steps.
     fixedAccumulator_ += scaled;
@@ -303,11 +314,7 @@ void World::EndOfFrame() {
         for (Object* o : objs) DestroyNow(*o);
     }
     Compact();
-    if (pendingScene_ >= 0) {
-        int s = pendingScene_;
-        pendingScene_ = -1;
-        DoLoadScene(s);
-    }
+    RunPendingLoads();
     Input::EndFrame();
 }
 

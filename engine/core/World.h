@@ -5,6 +5,8 @@
 // Frame(dt), in order:
 //   1. Time: unscaledDeltaTime = dt, deltaTime = min(dt, maximumDeltaTime) * timeScale.
 //      (Input has already been fed by the caller: the view, the headless runner or a test.)
+//      Then the systems of stage Input: the interface event system routes the pointer here, so
+//      clicks, the stick's direction and IsPointerOverUI are settled before any gameplay reads them.
 //   2. Fixed steps: while enough scaled time has gathered (at most kMaxFixedSteps a frame):
 //      FixedUpdate of started components, then the FixedStep systems (physics steps the world and
 //      then delivers trigger enter/stay/exit as data gathered from the step).
@@ -38,7 +40,7 @@
 
 namespace eng {
 
-enum class Stage { FixedStep, Tween, Late, Draw };
+enum class Stage { Input, FixedStep, Tween, Late, Draw };
 
 class World {
 public:
@@ -84,8 +86,8 @@ public:
     void SetFocus(bool focused);
 
     // Scenes are builders registered by index. LoadScene happens at the end of the current frame
-    // (at once when no frame runs): every object not marked persistent is destroyed, then the
-    // builder runs inside a build.
+    // (at once when neither a frame nor another load runs; a load asked for during a load follows
+    // it): every object not marked persistent is destroyed, then the builder runs inside a build.
     void RegisterScene(int index, std::function<void()> build);
     void LoadScene(int index);
     int activeScene() const { return activeScene_; }
@@ -121,6 +123,7 @@ private:
     void DestroyComponentNow(Component& c);
     void EndOfFrame();
     void DoLoadScene(int index);
+    void RunPendingLoads();
     void RunRoutines();
     void RunInvokes();
     void RunSystems(Stage s);
@@ -166,6 +169,7 @@ private:
     RoutineHandle nextRoutineId_ = 1;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
+    bool loading_ = false;
     bool dirty_ = false;  // something died: compact the lists at the end of the frame
 };
 

@@ -1,6 +1,17 @@
 #pragma once
+// Listens to the game manager's progress events and offers named tracking points. Apart from
+// resetting the island's play time it records nothing; reports go through SendPointMsg.
 #include "frame/Singleton.h"
 
-// Manager whose passes are filled in by its own subsystem; it exists now so that the start-up
-// order and the accessor are in place.
-class CustomAnalyticsManager : public Singleton<CustomAnalyticsManager> {};
+class CustomAnalyticsManager : public Singleton<CustomAnalyticsManager> {
+public:
+    void AfterInit() override;
+
+    void TrackLevelTimeSpent();
+    void TrackLevelCompleted() {}
+    void TrackBeesPowerUpgrade() {}
+    void TrackCummulatedBeesUpgrade() {}
+    void TrackPlayerPowerUpgrade() {}
+    void TrackPlayerBagUpgrade() {}
+    void TrackBeesAmountUpgrade() {}
+};

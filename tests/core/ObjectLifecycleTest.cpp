@@ -150,6 +150,18 @@ TEST_F(Lifecycle, SceneLoadRequestedInAFrameHappensAtItsEnd) {
     EXPECT_EQ(World::Get().Find("loader"), nullptr);
 }
 
+TEST_F(Lifecycle, SceneLoadAskedForDuringALoadFollowsIt) {
+    struct Loader : Component {
+        void Awake() override { World::Get().LoadScene(1); }
+    };
+    World::Get().RegisterScene(0, [] { CreateObject("loader").AddComponent<Loader>(); });
+    World::Get().RegisterScene(1, [] { CreateObject("game"); });
+    World::Get().LoadScene(0);
+    EXPECT_EQ(World::Get().activeScene(), 1);
+    EXPECT_EQ(World::Get().Find("loader"), nullptr);
+    EXPECT_NE(World::Get().Find("game"), nullptr);
+}
+
 TEST_F(Lifecycle, FindByTypeAndNameSkipsInactive) {
     Object& a = CreateObject("a");
     a.AddComponent<Recorder>();

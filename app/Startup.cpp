@@ -1,0 +1,42 @@
+#include "app/Startup.h"
+
+#include <chrono>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "frame/GameScenes.h"
+
+bool StartGame(const RunOptions& o) {
+    if (!o.dataDir.empty()) eng::DataFolder::SetOverride(o.dataDir);
+    uint64_t seed = o.seed;
+    if (seed == 0) seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    eng::Random::SetSeed(seed);
+    if (o.headless) {
+        // A headless run keeps its own clock: it starts at the real time (or the given one) and
+        // moves with the fixed frame time, so the same seed and frames give the same run.
+        eng::Clock::Pin(o.utcStart > 0 ? eng::DateTime::FromUnixSeconds(o.utcStart) : eng::Clock::UtcNow());
+    }
+    eng::Application::version = MEADOWHIVE_VERSION;
+    eng::Log::Info("meadowhive " + eng::Application::version + ", data folder " + eng::DataFolder::Path());
+
+    GameSceneOptions scenes;
+    scenes.developer = o.developer;
+    RegisterGameScenes(scenes);
+    eng::World::Get().LoadScene(0);
+    return true;
+}
+
+void StepGame(const RunOptions& o, float dt) {
+    if (o.headless) eng::Clock::Advance(dt);
+    eng::World::Get().Frame(dt);
+}
+
+void StopGame() {
+    eng::World::Get().SetFocus(false);
+    eng::Prefs::Save();
+}
