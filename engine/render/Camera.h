@@ -13,7 +13,7 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 50.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;

@@ -1,0 +1,53 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace eng {
+namespace {
+std::atomic<uint64_t> nextMeshId{1};
+}
+
+Mesh::Mesh() : id_(nextMeshId++) {}
+
+SubMesh Mesh::subMesh(int i) const {
+    if (subMeshes.empty()) return {0, uint32_t(indices.size())};
+    return subMeshes[size_t(std::clamp(i, 0, int(subMeshes.size()) - 1))];
+}
+
+Bounds Mesh::bounds() const {
+    if (positions.empty()) return {};
+    Bounds b{positions[0], positions[0]};
+    for (const vec3& p : positions) {
+        b.min = glm::min(b.min, p);
+        b.max = glm::max(b.max, p);
+    }
+    return b;
+}
+
+void Mesh::RecalculateFlatNormals() {
+    normals.assign(positions.size(), vec3(0, 1, 0));
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a >= positions.size() || b >= positions.size() || c >= positions.size()) continue;
+        // Left-handed world, clockwise front faces seen from outside: (b-a) x (c-a) points out.
+        vec3 n = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+        float len = glm::length(n);
+        n = len > 1e-12f ? n / len : vec3(0, 1, 0);
+        normals[a] = normals[b] = normals[c] = n;
+    }
+    MarkChanged();
+}
+
+void Mesh::SetColor(vec4 c) {
+    colors.assign(positions.size(), c);
+    MarkChanged();
+}
+
+void Mesh::CompleteAttributes() {
+    if (normals.size() != positions.size()) RecalculateFlatNormals();
+    if (colors.size() != positions.size()) colors.resize(positions.size(), vec4(1.0f));
+    if (uvs.size() != positions.size()) uvs.resize(positions.size(), vec2(0.0f));
+}
+
+}  // namespace eng

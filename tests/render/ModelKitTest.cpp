@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelKit.h"
+#include "tests/support/TestWorld.h"
+
+using namespace eng;
+namespace mk = eng::ModelKit;
+
+namespace {
+// Every triangle of a closed shape around `centre` must face away from it, with the stored normal
+// equal to the winding's normal: that is what back-face culling and the sun rely on.
+void ExpectOutwardFlat(const Mesh& m, vec3 centre, const char* what) {
+    ASSERT_EQ(m.normals.size(), m.positions.size()) << what;
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+        vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+             c = m.positions[m.indices[i + 2]];
+        vec3 n = glm::normalize(glm::cross(b - a, c - a));
+        EXPECT_GT(glm::dot(n, (a + b + c) / 3.0f - centre), 0.0f) << what << " triangle " << i / 3;
+        EXPECT_NEAR(glm::dot(n, m.normals[m.indices[i]]), 1.0f, 1e-4f) << what;
+    }
+}
+}  // namespace
+
+TEST(ModelKit, ClosedShapesFaceOutwardWithFlatNormals) {
+    vec4 w(1.0f);
+    ExpectOutwardFlat(*mk::Icosphere(1, 1, w), vec3(0), "icosphere");
+    ExpectOutwardFlat(*mk::Cylinder(1, 0.5f, 2, 7, w), vec3(0, 1, 0), "cylinder");
+    ExpectOutwardFlat(*mk::Cone(1, 2, 6, w), vec3(0, 0.5f, 0), "cone");
+    ExpectOutwardFlat(*mk::Box(vec3(1, 2, 3), w), vec3(0), "box");
+    ExpectOutwardFlat(*mk::Extrude({{0, 1}, {1, 0}, {0, -1}, {-1, 0}}, 0.5f, w), vec3(0, 0.25f, 0),
+                      "extrusion");
+    EXPECT_EQ(mk::Icosphere(1, 0, w)->triangleCount(), 20u);
+    EXPECT_EQ(mk::Icosphere(1, 1, w)->triangleCount(), 80u);
+}
+
+TEST(ModelKit, GroundAndDiscFaceUpAndCarryFacetColours) {
+    auto disc = mk::Disc(2, 8, vec4(1));
+    for (vec3 n : disc->normals) EXPECT_GT(n.y, 0.99f);
+    auto ground = mk::Heightfield(
+        10, 4, [](float x, float z) { return 0.1f * x; },
+        [](float x, float, float) { return x < 0 ? vec4(1, 0, 0, 1) : vec4(0, 1, 0, 1); });
+    EXPECT_EQ(ground->triangleCount(), 32u);
+    for (vec3 n : ground->normals) EXPECT_GT(n.y, 0.9f);
+    Bounds b = ground->bounds();
+    EXPECT_NEAR(b.min.x, -5, 1e-5);
+    EXPECT_NEAR(b.max.y, 0.5f, 1e-5);
+    EXPECT_EQ(ground->colors.front(), vec4(1, 0, 0, 1));
+    EXPECT_EQ(ground->colors.back(), vec4(0, 1, 0, 1));
+}
+
+TEST(ModelKit, SeaCarriesShoreDistanceAndSkipsCellsUnderLand) {
+    // Land is the disc of radius 10; the sea grows deep 10 m out.
+    auto shore = [](float x, float z) { return std::sqrt(x * x + z * z) - 10.0f; };
+    auto sea = mk::Sea(40, 20, shore, 10);
+    float lo = 1, hi = -1;
+    for (vec2 uv : sea->uvs) {
+        lo = std::min(lo, uv.x);
+        hi = std::max(hi, uv.x);
+    }
+    EXPECT_LT(lo, 0.0f);
+    EXPECT_EQ(hi, 1.0f) << "far water is clamped to fully deep";
+    EXPECT_LT(sea->triangleCount(), 20u * 20u * 2u);
+}
+
+TEST(ModelKit, MergeMovesPartsKeepsWindingWhenMirroredAndSubMeshesSplitMaterials) {
+    auto box = mk::Box(vec3(1), vec4(1));
+    auto merged = mk::Merge(
+        {{box, mk::TRS(vec3(5, 0, 0))}, {box, mk::TRS(vec3(-5, 0, 0), {}, vec3(-1, 1, 1)), vec4(0.5f)}});
+    EXPECT_EQ(merged->triangleCount(), 24u);
+    ExpectOutwardFlat(*mk::Merge({{box, mk::TRS(vec3(0), {}, vec3(-1, 1, 1))}}), vec3(0), "mirrored box");
+    EXPECT_EQ(merged->colors.back(), vec4(0.5f));
+
+    MeshBuilder b;
+    b.Append(*box);
+    b.NextSubMesh();
+    b.Append(*mk::Disc(1, 5, vec4(1)));
+    auto two = b.Build();
+    ASSERT_EQ(two->subMeshCount(), 2);
+    EXPECT_EQ(two->subMesh(0).indexCount, 36u);
+    EXPECT_EQ(two->subMesh(1).indexStart, 36u);
+    EXPECT_EQ(two->subMesh(1).indexCount, 15u);
+}
+
+class ModelParts : public testing_support::TestWorld {};
+
+TEST_F(ModelParts, PartsAreNamedChildrenWithTheirOwnRenderers) {
+    Object& flower = CreateObject("flower");
+    auto petalMat = Material::Create("Lit", vec4(1, 0.8f, 0, 1));
+    for (int i = 0; i < 5; ++i)
+        mk::AddPart(flower, "petal" + std::to_string(i), mk::Icosphere(0.3f, 0, vec4(1)), petalMat,
+                    vec3(0, 1, 0), vec3(0, 72.0f * float(i), 0));
+    Transform* third = flower.transform.Find("petal2");
+    ASSERT_NE(third, nullptr);
+    auto* r = third->object().GetComponent<MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->sharedMaterial(), petalMat);
+    EXPECT_EQ(flower.GetComponentsInChildren<MeshRenderer>().size(), 5u);
+    EXPECT_NEAR(third->localEulerAngles().y, 144.0f, 1e-3f);
+}

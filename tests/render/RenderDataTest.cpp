@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
+#include "tests/support/TestWorld.h"
+
+using namespace eng;
+
+class RenderData : public testing_support::TestWorld {};
+
+TEST_F(RenderData, SharedMaterialChangesEveryRendererButInstanceOnlyItsOwn) {
+    auto shared = Material::Create("Lit", vec4(1, 0, 0, 1));
+    auto& a = CreateObject("a").AddComponent<MeshRenderer>(nullptr, shared);
+    auto& b = CreateObject("b").AddComponent<MeshRenderer>(nullptr, shared);
+
+    a.sharedMaterial()->SetColor(vec4(0, 1, 0, 1));
+    EXPECT_EQ(b.sharedMaterial()->color(), vec4(0, 1, 0, 1));
+
+    Material& own = a.material();
+    EXPECT_EQ(&own, &a.material()) << "the copy is made once";
+    own.SetFloat("_FillAmount", 10);
+    own.SetColor("_FoamColor", vec4(1, 1, 0, 1));
+    EXPECT_TRUE(a.hasInstancedMaterial());
+    EXPECT_NE(a.sharedMaterial(), shared);
+    EXPECT_EQ(b.sharedMaterial(), shared);
+    EXPECT_FALSE(shared->HasProperty("_FillAmount"));
+    EXPECT_EQ(own.color(), vec4(0, 1, 0, 1)) << "the copy starts from the shared values";
+
+    a.SetSharedMaterials({shared});
+    EXPECT_FALSE(a.hasInstancedMaterial());
+    EXPECT_EQ(a.sharedMaterial(), shared);
+}
+
+TEST_F(RenderData, MaterialOfRendererWithoutMaterialsIsMadeOnDemand) {
+    auto& r = CreateObject("r").AddComponent<MeshRenderer>();
+    r.material().SetColor(vec4(0.5f));
+    ASSERT_EQ(r.sharedMaterials().size(), 1u);
+    EXPECT_EQ(r.sharedMaterial()->color(), vec4(0.5f));
+}
+
+TEST_F(RenderData, MaterialGettersFallBackAndRevisionMoves) {
+    auto m = Material::Create();
+    EXPECT_EQ(m->GetFloat("_Missing", 7), 7);
+    EXPECT_EQ(m->GetTexture("RainbowTexture"), nullptr);
+    uint64_t r = m->revision();
+    m->SetFloat("_FillAmount", -10);
+    EXPECT_GT(m->revision(), r);
+    EXPECT_EQ(m->GetFloat("_FillAmount"), -10);
+    EXPECT_FALSE(m->isTransparent());
+    m->SetColor(vec4(1, 1, 1, 0.5f));
+    EXPECT_TRUE(m->isTransparent());
+}
+
+TEST_F(RenderData, TexturePixelsRoundTripAndClampAtEdges) {
+    auto t = Texture::Create(128, 128, vec4(0, 0, 0, 1));
+    t->SetPixel(127, 127, vec4(1.0f, 0.5f, 0.25f, 1.0f));
+    vec4 p = t->GetPixel(127, 127);
+    EXPECT_NEAR(p.r, 1.0f, 1e-6);
+    EXPECT_NEAR(p.g, 128.0f / 255.0f, 1e-6);
+    EXPECT_NEAR(p.b, 64.0f / 255.0f, 1e-6);
+    EXPECT_EQ(t->GetPixel(500, 900), p) << "out of range reads the edge";
+    EXPECT_EQ(t->GetPixel(0, 0), vec4(0, 0, 0, 1));
+    uint64_t r = t->revision();
+    t->Apply();
+    EXPECT_GT(t->revision(), r);
+}
+
+TEST_F(RenderData, RenderSettingsReturnToDefaultsAfterReset) {
+    RenderSettings::shadowDistance = 0;
+    World::Reset();
+    EXPECT_EQ(RenderSettings::shadowDistance, 100.0f);
+}
+
+TEST_F(RenderData, ScreenshotRequestsQueueUntilTaken) {
+    ScreenCapture::CaptureScreenshot("a.png", 2);
+    ScreenCapture::CaptureScreenshot("b.png", 0);
+    EXPECT_EQ(ScreenCapture::pendingCount(), 2);
+    auto taken = ScreenCapture::TakeRequests();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0].superSize, 2);
+    EXPECT_EQ(taken[1].superSize, 1) << "sizes below 1 are raised to 1";
+    EXPECT_EQ(ScreenCapture::pendingCount(), 0);
+}
+
+// ---- particles ----
+
+class Particles : public testing_support::TestWorld {
+  protected:
+    ParticleSystem& Make(bool loop, float duration, float rate, std::vector<ParticleBurst> bursts,
+                         float lifetime) {
+        auto& ps = CreateObject("ps").AddComponent<ParticleSystem>();
+        ps.playOnAwake = false;
+        ps.loop = loop;
+        ps.duration = duration;
+        ps.emissionRate = rate;
+        ps.bursts = std::move(bursts);
+        ps.startLifetime = lifetime;
+        return ps;
+    }
+};
+
+TEST_F(Particles, BurstLivesForItsLifetimeThenTheSystemIsDead) {
+    auto& ps = Make(false, 0.5f, 0, {{0.0f, 12}}, 1.0f);
+    EXPECT_FALSE(ps.IsAlive());
+    ps.Play();
+    EXPECT_EQ(ps.particleCount(), 12) << "a burst at time 0 shows in the frame it was played";
+    Frames(30);  // 0.5 s: emission over, particles still flying
+    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_TRUE(ps.IsAlive());
+    Frames(40);  // past 1 s of life
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_FALSE(ps.IsAlive());
+}
+
+TEST_F(Particles, RateEmitsOverTimeAndStopLetsParticlesFinishOrClears) {
+    auto& ps = Make(true, 1.0f, 60, {}, 0.5f);
+    ps.Play();
+    Frames(60);
+    // 60 per second with half a second of life: about 30 alive.
+    EXPECT_NEAR(ps.particleCount(), 30, 2);
+    EXPECT_TRUE(ps.isPlaying()) << "looping keeps emitting";
+    ps.Stop();
+    EXPECT_TRUE(ps.IsAlive());
+    Frames(35);
+    EXPECT_FALSE(ps.IsAlive());
+
+    ps.Play();
+    Frames(10);
+    ps.Stop(true);
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_FALSE(ps.IsAlive());
+}
+
+TEST_F(Particles, AliveCountsChildSystemsAndMaxParticlesCaps) {
+    auto& parent = Make(false, 0.1f, 0, {}, 1.0f);
+    auto& child = CreateObject("child", &parent.transform()).AddComponent<ParticleSystem>();
+    child.playOnAwake = false;
+    child.maxParticles = 5;
+    child.startLifetime = 1.0f;
+    child.Emit(50);
+    EXPECT_EQ(child.particleCount(), 5);
+    EXPECT_TRUE(parent.IsAlive());
+    EXPECT_FALSE(parent.IsAlive(false));
+}
+
+TEST_F(Particles, GravityPullsParticlesDownAndColourIsTheStartColour) {
+    auto& ps = Make(false, 1, 0, {}, 2.0f);
+    ps.startSpeed = 0;
+    ps.shapeRadius = 0;
+    ps.gravityModifier = 1;
+    ps.startColor = vec4(1, 0, 0, 1);
+    ps.Emit(1);
+    Frames(30);
+    ASSERT_EQ(ps.particleCount(), 1);
+    EXPECT_LT(ps.particles()[0].position.y, -1.0f);
+    EXPECT_EQ(ps.particles()[0].color, vec4(1, 0, 0, 1));
+}
+
+TEST_F(Particles, PlayOnAwakeStartsByItself) {
+    auto& ps = CreateObject("auto").AddComponent<ParticleSystem>();
+    auto& stopped = CreateObject("stopped").AddComponent<ParticleSystem>();
+    stopped.Stop();
+    Frames(1);
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_FALSE(stopped.isPlaying()) << "an explicit Stop before the start wins";
+}
+
+// ---- animation ----
+
+class Animation : public testing_support::TestWorld {};
+
+TEST_F(Animation, AnimatorFiresClipEventsOncePerPassAndFollowsTransitions) {
+    auto& anim = CreateObject("keeper").AddComponent<Animator>();
+    anim.AddState("Idle", {"Idle", 1.0f, true, {}, {}});
+    anim.AddState("Attack", {"Attack", 0.5f, true, {{"startAttack", 0.1f}, {"endAttack", 0.4f}}, {}});
+    anim.AddTransition({"Idle", "Attack", {{"Attack", ConditionMode::If, 0}}, false});
+    anim.AddTransition({"Attack", "Idle", {{"Attack", ConditionMode::IfNot, 0}}, false});
+    std::vector<std::string> got;
+    anim.AddEventListener("", [&](const std::string& e) { got.push_back(e); });
+
+    Frames(10);
+    EXPECT_EQ(anim.currentState(), "Idle");
+    EXPECT_TRUE(got.empty());
+    anim.SetBool("Attack", true);
+    Frames(60);  // one second: two passes of the attack clip
+    EXPECT_EQ(anim.currentState(), "Attack");
+    EXPECT_EQ(got, (std::vector<std::string>{"startAttack", "endAttack", "startAttack", "endAttack"}));
+    anim.SetBool("Attack", false);
+    Frames(1);
+    EXPECT_EQ(anim.currentState(), "Idle");
+}
+
+TEST_F(Animation, TriggerIsUsedUpByTheTransitionItFires) {
+    auto& anim = CreateObject("a").AddComponent<Animator>();
+    anim.AddState("Idle", {"Idle", 1.0f, true, {}, {}});
+    anim.AddState("Jump", {"Jump", 0.2f, false, {}, {}});
+    anim.AddTransition({"*", "Jump", {{"jump", ConditionMode::Trigger, 0}}, false});
+    anim.AddTransition({"Jump", "Idle", {}, true});
+    anim.SetTrigger("jump");
+    Frames(1);
+    EXPECT_EQ(anim.currentState(), "Jump");
+    EXPECT_FALSE(anim.GetTrigger("jump"));
+    Frames(20);
+    EXPECT_EQ(anim.currentState(), "Idle") << "exit-time transition after the one-shot clip ends";
+}
+
+TEST_F(Animation, ParametersWorkWithoutStatesAndListenerMayDestroyTheObject) {
+    Object& o = CreateObject("boat");
+    auto& anim = o.AddComponent<Animator>();
+    anim.SetBool("isMoving", true);
+    anim.SetFloat("Velocity", 2.5f);
+    EXPECT_TRUE(anim.GetBool("isMoving"));
+    EXPECT_EQ(anim.GetFloat("Velocity"), 2.5f);
+    EXPECT_EQ(anim.GetFloat("Unknown"), 0.0f);
+    Frames(2);  // no states: nothing to step, nothing breaks
+
+    auto& player = o.AddComponent<ClipPlayer>();
+    player.AddClip({"FlowerDeath", 0.2f, false, {{"a", 0.05f}, {"b", 0.06f}}, {}});
+    int calls = 0;
+    player.AddEventListener("", [&](const std::string&) {
+        ++calls;
+        DestroyImmediate(o);
+    });
+    ASSERT_TRUE(player.Play("FlowerDeath"));
+    Frames(5);
+    EXPECT_EQ(calls, 1) << "no event reaches a destroyed player";
+}
+
+TEST_F(Animation, ClipPlayerPlaysByNamePosesTracksAndEnds) {
+    Object& flower = CreateObject("flower");
+    Object& head = CreateObject("head", &flower.transform);
+    auto& player = flower.AddComponent<ClipPlayer>();
+    AnimationClip death{"FlowerDeath", 0.5f, false, {{"dead", 0.5f}}, {}};
+    death.tracks.push_back({"head", TrackProperty::LocalScale, {{0.0f, vec3(1)}, {0.5f, vec3(0)}}});
+    player.AddClip(death);
+    std::vector<std::string> got;
+    player.AddEventListener("dead", [&](const std::string& e) { got.push_back(e); });
+
+    EXPECT_FALSE(player.Play("Missing"));
+    EXPECT_FALSE(player.isPlaying());
+    ASSERT_TRUE(player.Play("FlowerDeath"));
+    Frames(15);  // 0.25 s
+    EXPECT_NEAR(head.transform.localScale.x, 0.5f, 0.02f);
+    EXPECT_TRUE(player.IsPlaying("FlowerDeath"));
+    Frames(20);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(head.transform.localScale, vec3(0));
+    EXPECT_EQ(got, (std::vector<std::string>{"dead"})) << "an event at the very end fires once";
+}
