@@ -31,5 +31,15 @@ if(MEADOWHIVE_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
-# JNI for the host bridge's JVM implementation (optional on the desktop).
+# JNI for the host bridge's JVM implementation (optional on the desktop). Debian has no
+# default-java link unless default-jdk is installed: take the JDK that javac belongs to.
+if(NOT DEFINED JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
+  find_program(MEADOWHIVE_JAVAC javac)
+  if(MEADOWHIVE_JAVAC)
+    file(REAL_PATH "${MEADOWHIVE_JAVAC}" _javac)
+    get_filename_component(_jdk_bin "${_javac}" DIRECTORY)
+    get_filename_component(JAVA_HOME "${_jdk_bin}" DIRECTORY)
+  endif()
+endif()
 find_package(JNI QUIET)
+find_package(Java QUIET COMPONENTS Development)

@@ -1,6 +1,11 @@
 #pragma once
+// The advertisement manager of the start-up passes. Advertisements themselves go through
+// AdvManager; this manager's own operation is a stand-in that always succeeds.
 #include "frame/Singleton.h"
 
-// Manager whose passes are filled in by its own subsystem; it exists now so that the start-up
-// order and the accessor are in place.
-class AdManager : public Singleton<AdManager> {};
+class AdManager : public Singleton<AdManager> {
+  public:
+    void Initialize() override {}
+    void AfterInit() override {}
+    bool ShowAdvertisement() { return true; }
+};

@@ -1,0 +1,102 @@
+#pragma once
+// The desktop stand-in for the host application. It plays the host class "com.pelmo.MainProxy"
+// with its static "instance": banner and native placements become marked areas on the screen,
+// interstitials and full-screen videos a short full-screen card, and a rewarded request a
+// simulated advertisement with a countdown and a close button. Closing it after the countdown
+// answers "_rewardVideoComplete", closing it early "_rewardVideoError"; every rewarded request is
+// answered exactly once (a request while one is showing is answered "_rewardVideoError" at once).
+// The identity values are pushed to the receiver when the host is made.
+//
+// Headless there is no one to press the close button: `rewardedAnswer` then ends the
+// advertisement by itself after the countdown. Countdowns run on the frame's real (unscaled)
+// time, so a headless run with a fixed frame time repeats exactly and a paused game still lets
+// the advertisement finish.
+//
+// The host's state below is what its screen (DesktopHostScreen) draws and what tests read.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/host/HostBridge.h"
+
+namespace eng {
+
+struct DesktopHostOptions {
+    std::string className = "com.pelmo.MainProxy";
+    std::string field = "instance";
+    std::string receiver = "SDKProxy";  // the object its messages go to
+    // Identity values pushed at start ("GetAppName", "GetChannel", "GetVersion", "GetUserId").
+    std::string appName = "Meadowhive";
+    std::string channel = "desktop";
+    std::string version = "1.0.0";
+    std::string userId = "desktop-user";
+    float rewardedSeconds = 5;         // length of the simulated rewarded advertisement
+    float interstitialSeconds = 1.5f;  // how long the interstitial card stays
+    float fullScreenVideoSeconds = 3;  // how long the full-screen video card stays
+    enum class Rewarded {
+        ByPlayer,      // wait for the close button (the window)
+        AutoComplete,  // watched to the end when the countdown ends (headless, the autoplay bot)
+        AutoError,     // closed as soon as the countdown ends, answered as failed
+        NeverAnswer,   // the host swallows the request (to try the game's time-out)
+    };
+    Rewarded rewardedAnswer = Rewarded::ByPlayer;
+    bool screen = false;  // build the on-screen areas and cards (the windowed program)
+};
+
+class DesktopHostScreen;
+
+class DesktopHost : public HostBridge {
+  public:
+    explicit DesktopHost(DesktopHostOptions options = {});
+    ~DesktopHost() override;
+
+    const char* kind() const override { return "desktop"; }
+    HostRef FindClass(const std::string& className) override;
+    HostRef GetStaticObject(HostRef cls, const std::string& field) override;
+    bool CallVoid(HostRef obj, const std::string& method, const HostArgs& args) override;
+    void Release(HostRef) override {}
+    void Tick(float unscaledDeltaTime) override;
+
+    // The close button of the rewarded advertisement.
+    void CloseRewarded();
+    // Pushes the four identity values to the receiver.
+    void PushIdentity();
+
+    struct RewardedAd {
+        bool showing = false;
+        std::string tag;        // placement tag, empty when the game sent none
+        float secondsLeft = 0;  // countdown; 0 means watched to the end
+    };
+    struct Card {
+        std::string kind;  // "interstitial", "video"; empty when none shows
+        float secondsLeft = 0;
+    };
+    bool bannerShown() const { return banner_; }
+    bool nativeShown() const { return native_; }
+    const Card& card() const { return card_; }
+    const RewardedAd& rewarded() const { return rewarded_; }
+    // Calls received, as "method(arg, arg)" (absent arguments as "null"); the last 256.
+    const std::vector<std::string>& calls() const { return calls_; }
+    // Reports received through "SendEvent" (event, first, second parameter); the last 256.
+    const std::vector<std::vector<std::string>>& events() const { return events_; }
+    const DesktopHostOptions& options() const { return options_; }
+    DesktopHostOptions& options() { return options_; }
+
+  private:
+    void Answer(bool watched);
+    void Post(const std::string& method, HostArg arg = std::nullopt);
+
+    DesktopHostOptions options_;
+    HostRef class_ = 0, instance_ = 0;
+    std::map<std::string, std::pair<size_t, std::function<void(const HostArgs&)>>> methods_;
+    bool banner_ = false, native_ = false;
+    Card card_;
+    RewardedAd rewarded_;
+    std::vector<std::string> calls_;
+    std::vector<std::vector<std::string>> events_;
+    std::unique_ptr<DesktopHostScreen> screen_;
+};
+
+}  // namespace eng

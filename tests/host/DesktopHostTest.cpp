@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostMessages.h"
+#include "tests/host/HostListener.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+using eng::DesktopHost;
+using eng::DesktopHostOptions;
+using Rewarded = DesktopHostOptions::Rewarded;
+
+using Listener = testing_support::HostListener;
+
+class DesktopHostTest : public testing_support::TestWorld {
+  protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        listener = &eng::CreateObject("SDKProxy").AddComponent<Listener>();
+    }
+    DesktopHost& Make(DesktopHostOptions o = {}) {
+        auto h = std::make_unique<DesktopHost>(std::move(o));
+        DesktopHost& ref = *h;
+        eng::HostBridge::Install(std::move(h));
+        Frames(1);
+        listener->got.clear();  // the identity push
+        cls = ref.FindClass("com.pelmo.MainProxy");
+        obj = ref.GetStaticObject(cls, "instance");
+        return ref;
+    }
+    bool Call(DesktopHost& h, const std::string& m, eng::HostArgs a = {}) { return h.CallVoid(obj, m, a); }
+    Listener* listener = nullptr;
+    eng::HostRef cls = 0, obj = 0;
+};
+
+TEST_F(DesktopHostTest, PushesIdentityAtStart) {
+    DesktopHostOptions o;
+    o.appName = "Hive";
+    o.channel = "web";
+    o.version = "2.1";
+    o.userId = "u-7";
+    eng::HostBridge::Install(std::make_unique<DesktopHost>(o));
+    Frames(1);
+    EXPECT_EQ(listener->got, (std::vector<std::string>{"GetAppName=Hive", "GetChannel=web", "GetVersion=2.1",
+                                                       "GetUserId=u-7"}));
+}
+
+TEST_F(DesktopHostTest, PlacementsAndCards) {
+    DesktopHost& h = Make();
+    ASSERT_NE(obj, 0u);
+    EXPECT_TRUE(Call(h, "showBannerAd"));
+    EXPECT_TRUE(h.bannerShown());
+    EXPECT_TRUE(Call(h, "HideBanner"));
+    EXPECT_FALSE(h.bannerShown());
+    EXPECT_TRUE(Call(h, "ReshowBanner"));
+    EXPECT_TRUE(h.bannerShown());
+    EXPECT_TRUE(Call(h, "showNative"));
+    EXPECT_TRUE(h.nativeShown());
+    EXPECT_TRUE(Call(h, "HideNative"));
+    EXPECT_FALSE(h.nativeShown());
+
+    EXPECT_TRUE(Call(h, "ShowInterstitial"));
+    EXPECT_EQ(h.card().kind, "interstitial");
+    Frames(60);  // 1 s of the card's 1.5 s
+    EXPECT_EQ(h.card().kind, "interstitial");
+    Frames(31);
+    EXPECT_EQ(h.card().kind, "");
+    EXPECT_TRUE(Call(h, "ShowFullScreenVideo"));
+    EXPECT_EQ(h.card().kind, "video");
+    EXPECT_TRUE(listener->got.empty());  // none of these answers
+    EXPECT_EQ(h.calls().front(), "showBannerAd()");
+}
+
+TEST_F(DesktopHostTest, EveryRewardedRequestIsAnsweredOnce) {
+    struct Case {
+        const char* name;
+        Rewarded mode;
+        float closeAfter;  // seconds until the close button is pressed; < 0: never pressed
+        std::vector<std::string> answers;
+    };
+    std::vector<Case> cases = {
+        {"auto complete", Rewarded::AutoComplete, -1, {"_rewardVideoComplete"}},
+        {"auto error", Rewarded::AutoError, -1, {"_rewardVideoError"}},
+        {"closed early", Rewarded::ByPlayer, 2, {"_rewardVideoError"}},
+        {"closed after the end", Rewarded::ByPlayer, 6, {"_rewardVideoComplete"}},
+        {"player never closes", Rewarded::ByPlayer, -1, {}},
+        {"host swallows it", Rewarded::NeverAnswer, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesktopHostOptions o;
+        o.rewardedAnswer = c.mode;
+        DesktopHost& h = Make(o);
+        ASSERT_TRUE(Call(h, "ShowRewardedVideo", {"DoubleGold"}));
+        EXPECT_TRUE(h.rewarded().showing);
+        EXPECT_EQ(h.rewarded().tag, "DoubleGold");
+        Frames(1);
+        EXPECT_TRUE(listener->got.empty());  // nothing before the countdown ends
+        for (int i = 0; i < 10 * 60; ++i) {
+            if (c.closeAfter >= 0 && i == int(c.closeAfter * 60)) h.CloseRewarded();
+            Frames(1);
+        }
+        EXPECT_EQ(listener->got, c.answers);
+        h.CloseRewarded();  // a second press after the answer says nothing more
+        Frames(1);
+        if (c.mode != Rewarded::ByPlayer || c.closeAfter >= 0) {
+            EXPECT_EQ(listener->got, c.answers);
+        }
+    }
+}
+
+TEST_F(DesktopHostTest, RequestWhileOneShowsIsRefusedAtOnce) {
+    DesktopHostOptions o;
+    o.rewardedAnswer = Rewarded::AutoComplete;
+    DesktopHost& h = Make(o);
+    Call(h, "ShowRewardedVideo", {"first"});
+    Call(h, "ShowRewardedVideo", {std::nullopt});
+    Frames(1);
+    EXPECT_EQ(listener->got, std::vector<std::string>{"_rewardVideoError"});
+    EXPECT_EQ(h.rewarded().tag, "first");
+    Frames(6 * 60);
+    EXPECT_EQ(listener->got, (std::vector<std::string>{"_rewardVideoError", "_rewardVideoComplete"}));
+    EXPECT_EQ(h.calls().back(), "ShowRewardedVideo(null)");
+}
+
+TEST_F(DesktopHostTest, EventsAndEventInfo) {
+    DesktopHost& h = Make();
+    EXPECT_TRUE(Call(h, "SendEvent", {"money", "100", std::nullopt}));
+    ASSERT_EQ(h.events().size(), 1u);
+    EXPECT_EQ(h.events()[0], (std::vector<std::string>{"money", "100", ""}));
+    EXPECT_TRUE(Call(h, "SendEventInfo"));
+    Frames(1);
+    EXPECT_EQ(listener->got.size(), 4u);
+}
+
+TEST_F(DesktopHostTest, UnknownThingsAreRefusedAndLogged) {
+    DesktopHost& h = Make();
+    eng::LogCapture log;
+    EXPECT_FALSE(Call(h, "Explode"));
+    EXPECT_FALSE(Call(h, "ShowRewardedVideo"));  // wrong number of arguments
+    EXPECT_FALSE(h.CallVoid(obj + 1000, "showBannerAd", {}));
+    EXPECT_EQ(h.FindClass("com.other.Proxy"), 0u);
+    EXPECT_EQ(h.GetStaticObject(cls, "other"), 0u);
+    EXPECT_FALSE(h.bannerShown());
+    EXPECT_TRUE(log.Contains("desktop host: no method Explode taking 0 strings", true));
+    EXPECT_TRUE(log.Contains("desktop host: no method ShowRewardedVideo taking 0 strings", true));
+    EXPECT_TRUE(h.CallStatic("com.pelmo.MainProxy", "instance", "showBannerAd", {}));
+    EXPECT_TRUE(h.bannerShown());
+}
+
+TEST(NoHostTest, DropsCallsAndSaysSoOncePerClass) {
+    eng::NoHost none;
+    eng::LogCapture log;
+    EXPECT_FALSE(none.CallStatic("com.pelmo.MainProxy", "instance", "showBannerAd", {}));
+    EXPECT_FALSE(none.CallStatic("com.pelmo.MainProxy", "instance", "HideBanner", {}));
+    EXPECT_EQ(log.Count("no host application"), 1u);
+}
+
+}  // namespace
