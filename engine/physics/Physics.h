@@ -1,0 +1,56 @@
+#pragma once
+// World-wide physics settings and queries.
+//
+// The physics step runs inside the frame's fixed steps (World.h): FixedUpdate of components, then
+// one Bullet step of Time::fixedDeltaTime, then the write-back of dynamic bodies, then the trigger
+// reports. With the same scene, the same seed and the same frame times the results repeat exactly.
+// World::Reset tears the physics world down.
+//
+// Queries see colliders where the last physics step or their switching on left them; call
+// SyncTransforms first to include moves made since. Results are raw pointers for immediate use:
+// keep Ref<Collider> across frames.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Collider;
+
+inline constexpr uint32_t kAllLayers = 0xffffffffu;  // layer masks test bit (1 << Object::layer)
+
+enum class QueryTriggers { Collide, Ignore };
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    vec3 point{0.0f};
+    vec3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+class Physics {
+  public:
+    static vec3 gravity();
+    static void SetGravity(vec3 g);  // default (0, -9.81, 0)
+
+    // Every collider in the world that overlaps the sphere (touching counts), ordered by creation
+    // (Collider::serial), each once. Exact for spheres, boxes and capsules; convex and triangle
+    // meshes are tested against their Bullet shape (with its margin).
+    static std::vector<Collider*> OverlapSphere(vec3 center, float radius, uint32_t layerMask = kAllLayers,
+                                                QueryTriggers triggers = QueryTriggers::Collide);
+
+    // The nearest collider hit along the ray within maxDistance. Triggers are skipped unless asked for,
+    // so ground picking is not stopped by flower volumes. `direction` need not be normalised.
+    static bool Raycast(vec3 origin, vec3 direction, float maxDistance, RaycastHit& hit,
+                        uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
+
+    // Pushes the present transforms of static, trigger and kinematic colliders into the physics world
+    // now (the step does this by itself).
+    static void SyncTransforms();
+
+    // One physics step of dt seconds outside the frame (tools and tests); the frame calls it itself.
+    static void Simulate(float dt);
+};
+
+}  // namespace eng

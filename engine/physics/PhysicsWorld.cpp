@@ -1,0 +1,618 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace eng {
+namespace {
+
+// Filter groups. Static colliders never meet each other (flowers, ground); kinematic solids do not
+// meet static solids or each other (nothing would happen); everything else meets.
+enum Group : int {
+    kStaticSolid = 1 << 0,
+    kStaticTrigger = 1 << 1,
+    kKinematicSolid = 1 << 2,
+    kKinematicTrigger = 1 << 3,
+    kDynamicSolid = 1 << 4,
+    kDynamicTrigger = 1 << 5,
+    kAll = (1 << 6) - 1,
+};
+
+int MaskOf(int group) {
+    switch (group) {
+        case kStaticSolid:
+            return kKinematicTrigger | kDynamicSolid | kDynamicTrigger;
+        case kStaticTrigger:
+            return kKinematicSolid | kKinematicTrigger | kDynamicSolid | kDynamicTrigger;
+        case kKinematicSolid:
+            return kStaticTrigger | kKinematicTrigger | kDynamicSolid | kDynamicTrigger;
+        default:
+            return kAll;
+    }
+}
+
+// Group masks as usual, and colliders of one Rigidbody (same user index) never meet.
+struct OwnerFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        int o0 = static_cast<btCollisionObject*>(p0->m_clientObject)->getUserIndex();
+        int o1 = static_cast<btCollisionObject*>(p1->m_clientObject)->getUserIndex();
+        return o0 == 0 || o0 != o1;
+    }
+};
+
+PhysicsWorld* instance = nullptr;
+uint64_t serialCounter = 0;
+vec3 defaultGravity(0, -9.81f, 0);
+
+btVector3 Bt(vec3 v) {
+    return btVector3(v.x, v.y, v.z);
+}
+vec3 Glm(const btVector3& v) {
+    return vec3(v.x(), v.y(), v.z());
+}
+btQuaternion Bt(quat q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+quat Glm(const btQuaternion& q) {
+    return quat(q.w(), q.x(), q.y(), q.z());
+}
+
+// Bullet frame of a collider whose object is at `p`, the frame sitting `offset` (object-local,
+// unscaled) from the object's origin.
+btTransform FrameOf(const Pose& p, vec3 offset) {
+    return btTransform(Bt(p.rot), Bt(p.pos + p.rot * (offset * p.scale)));
+}
+
+bool IsDynamicBody(const btCollisionObject* b) {
+    return b && !b->isStaticOrKinematicObject() && btRigidBody::upcast(b) != nullptr;
+}
+
+// The sphere radius a collider shape needs so that CCD catches it: its thinnest half extent.
+float ThinnestHalfExtent(const btCollisionShape& s) {
+    btVector3 mn, mx;
+    s.getAabb(btTransform::getIdentity(), mn, mx);
+    btVector3 e = (mx - mn) * 0.5f;
+    return std::max(0.01f, std::min(e.x(), std::min(e.y(), e.z())));
+}
+
+struct Candidates : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*> out;
+    bool process(const btBroadphaseProxy* proxy) override {
+        out.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+struct AnyContact : btCollisionWorld::ContactResultCallback {
+    bool hit = false;
+    AnyContact() {
+        m_collisionFilterGroup = kDynamicTrigger;
+        m_collisionFilterMask = kAll;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0) hit = true;
+        return 0;
+    }
+};
+
+bool Accepts(const Collider& c, uint32_t layerMask, QueryTriggers triggers) {
+    if (triggers == QueryTriggers::Ignore && c.isTrigger()) return false;
+    return (layerMask >> (uint32_t(c.object().layer) & 31u)) & 1u;
+}
+
+float DistanceToSegment(const btVector3& p, const btVector3& a, const btVector3& b) {
+    btVector3 ab = b - a;
+    btScalar len2 = ab.length2();
+    btScalar t = len2 > 0 ? btClamped((p - a).dot(ab) / len2, btScalar(0), btScalar(1)) : btScalar(0);
+    return (p - (a + ab * t)).length();
+}
+
+}  // namespace
+
+Pose WorldPose(const Transform& t) {
+    Pose p{t.localPosition, t.localRotation, t.localScale};
+    for (const Transform* q = t.parent(); q; q = q->parent()) {
+        p.pos = q->localPosition + q->localRotation * (q->localScale * p.pos);
+        p.rot = q->localRotation * p.rot;
+        p.scale = q->localScale * p.scale;
+    }
+    return p;
+}
+
+// --- lifetime ---------------------------------------------------------------------------------
+
+PhysicsWorld* PhysicsWorld::Existing() {
+    return instance;
+}
+
+uint64_t PhysicsWorld::NextSerial() {
+    return ++serialCounter;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (instance) return *instance;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        World::AddResetHook([] {
+            delete instance;
+            instance = nullptr;
+            serialCounter = 0;
+            defaultGravity = vec3(0, -9.81f, 0);
+        });
+    }
+    instance = new PhysicsWorld();
+    instance->systemId_ = World::Get().AddSystem(Stage::FixedStep, [] {
+        if (instance) instance->Step(Time::fixedDeltaTime);
+    });
+    return *instance;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
+    filter_ = std::make_unique<OwnerFilter>();
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Static colliders are put to sleep and updated by hand when they move: 5,000 resting flowers
+    // then cost nothing per step.
+    world_->setForceUpdateAllAabbs(false);
+    gravity = defaultGravity;
+    world_->setGravity(Bt(gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : colliders_) {
+        Unbuild(*c);
+        c->inWorld_ = false;
+    }
+    colliders_.clear();
+    world_.reset();
+}
+
+// --- membership -------------------------------------------------------------------------------
+
+void PhysicsWorld::Attach(Collider& c) {
+    if (c.inWorld_) return;
+    c.inWorld_ = true;
+    c.index_ = colliders_.size();
+    colliders_.push_back(&c);
+    Build(c);
+}
+
+void PhysicsWorld::Detach(Collider& c, bool report) {
+    if (!c.inWorld_) return;
+    Rigidbody* drove = c.drivenBy_;
+    Unbuild(c);
+    c.inWorld_ = false;
+    Collider* last = colliders_.back();
+    colliders_[c.index_] = last;
+    last->index_ = c.index_;
+    colliders_.pop_back();
+    // Another collider on the object may now carry the body.
+    if (drove && report)
+        for (Collider* other : c.object().GetComponents<Collider>())
+            if (other->inWorld_) Rebuild(*other);
+    // Its pairs end now; the reports go out after the bookkeeping is consistent again.
+    std::vector<Pair> leaving;
+    auto keep = std::remove_if(touching_.begin(), touching_.end(), [&](const Pair& p) {
+        if (p.ca != &c && p.cb != &c) return false;
+        leaving.push_back(p);
+        return true;
+    });
+    touching_.erase(keep, touching_.end());
+    if (report)
+        for (const Pair& p : leaving) Deliver(Report::Exit, p, &c);
+}
+
+void PhysicsWorld::Rebuild(Collider& c) {
+    if (!c.inWorld_) return;
+    Unbuild(c);
+    Build(c);
+}
+
+void PhysicsWorld::RebuildBodiesUnder(Object& o) {
+    for (Collider* c : o.GetComponentsInChildren<Collider>(true))
+        if (c->inWorld_) Rebuild(*c);
+}
+
+void PhysicsWorld::Build(Collider& c) {
+    Pose p = WorldPose(c.transform());
+    Rigidbody* rb = c.attachedRigidbody();
+    bool primary = rb && &rb->object() == &c.object() && (!rb->primary_ || rb->primary_ == &c);
+    c.shapeOffset_ = vec3(0.0f);
+    c.shape_ = c.BuildShape(p.scale, c.shapeOffset_);
+    if (!c.shape_) c.shape_ = std::make_unique<btEmptyShape>();
+    c.builtScale_ = p.scale;
+    bool dynamic = primary && !rb->kinematic_ && c.canBeDynamic();
+    if (primary && !rb->kinematic_ && !c.canBeDynamic())
+        Log::Error("a triangle mesh collider cannot be a dynamic body; " + c.object().name +
+                   " acts as kinematic");
+
+    vec3 shapeAt = c.center_ + c.shapeOffset_;
+    btCollisionShape* used = c.shape_.get();
+    c.bodyOffset_ = shapeAt;
+    if (dynamic && rb->customCom_) {
+        auto compound = std::make_unique<btCompoundShape>(false, 1);
+        compound->addChildShape(btTransform(btQuaternion::getIdentity(), Bt((shapeAt - rb->com_) * p.scale)),
+                                c.shape_.get());
+        c.compound_ = std::move(compound);
+        used = c.compound_.get();
+        c.bodyOffset_ = rb->com_;
+    }
+    btTransform frame = FrameOf(p, c.bodyOffset_);
+    int flags = c.isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+
+    if (primary) {
+        float mass = dynamic ? std::max(rb->mass_, 1e-4f) : 0.0f;
+        btVector3 inertia(0, 0, 0);
+        if (dynamic) used->calculateLocalInertia(mass, inertia);
+        if (!dynamic) c.motion_ = std::make_unique<btDefaultMotionState>(frame);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, c.motion_.get(), used, inertia);
+        info.m_startWorldTransform = frame;
+        info.m_linearDamping = rb->drag_;
+        info.m_angularDamping = rb->angularDrag_;
+        auto body = std::make_unique<btRigidBody>(info);
+        if (dynamic) {
+            body->setLinearVelocity(Bt(rb->velocity_));
+            body->setAngularVelocity(Bt(rb->angularVelocity_));
+            if (rb->ccdMode_ != CollisionDetectionMode::Discrete) {
+                float r = ThinnestHalfExtent(*c.shape_);
+                body->setCcdMotionThreshold(r);
+                body->setCcdSweptSphereRadius(0.8f * r);
+            }
+            if (!rb->useGravity_) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            c.group_ = c.isTrigger_ ? kDynamicTrigger : kDynamicSolid;
+        } else {
+            flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+            body->setActivationState(DISABLE_DEACTIVATION);
+            c.group_ = c.isTrigger_ ? kKinematicTrigger : kKinematicSolid;
+        }
+        body->setCollisionFlags(body->getCollisionFlags() | flags);
+        body->setUserPointer(&c);
+        body->setUserIndex(int(rb->slotId().index) + 1);
+        btRigidBody* raw = body.get();
+        c.body_ = std::move(body);
+        world_->addRigidBody(raw, c.group_, MaskOf(c.group_));
+        if (dynamic && !rb->useGravity_) raw->setGravity(btVector3(0, 0, 0));
+        rb->primary_ = &c;
+        c.drivenBy_ = rb;
+    } else {
+        auto obj = std::make_unique<btCollisionObject>();
+        obj->setCollisionShape(used);
+        obj->setWorldTransform(frame);
+        if (rb) {
+            flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+            obj->setActivationState(DISABLE_DEACTIVATION);
+            c.group_ = c.isTrigger_ ? kKinematicTrigger : kKinematicSolid;
+            obj->setUserIndex(int(rb->slotId().index) + 1);
+        } else {
+            flags |= btCollisionObject::CF_STATIC_OBJECT;
+            c.group_ = c.isTrigger_ ? kStaticTrigger : kStaticSolid;
+        }
+        obj->setCollisionFlags(flags);
+        obj->setUserPointer(&c);
+        btCollisionObject* raw = obj.get();
+        c.body_ = std::move(obj);
+        world_->addCollisionObject(raw, c.group_, MaskOf(c.group_));
+        if (!rb) raw->setActivationState(ISLAND_SLEEPING);
+    }
+    c.lastPos_ = p.pos;
+    c.lastRot_ = p.rot;
+    c.lastScale_ = p.scale;
+}
+
+void PhysicsWorld::Unbuild(Collider& c) {
+    if (!c.body_) return;
+    btRigidBody* body = btRigidBody::upcast(c.body_.get());
+    if (Rigidbody* rb = c.drivenBy_) {
+        if (IsDynamicBody(c.body_.get())) {
+            rb->velocity_ = Glm(body->getLinearVelocity());
+            rb->angularVelocity_ = Glm(body->getAngularVelocity());
+        }
+        if (rb->primary_ == &c) rb->primary_ = nullptr;
+    }
+    if (body)
+        world_->removeRigidBody(body);
+    else
+        world_->removeCollisionObject(c.body_.get());
+    c.body_.reset();
+    c.motion_.reset();
+    c.compound_.reset();
+    c.shape_.reset();
+    c.drivenBy_ = nullptr;
+}
+
+// --- the step ---------------------------------------------------------------------------------
+
+void PhysicsWorld::SyncOne(Collider& c, bool stepping) {
+    btCollisionObject* obj = c.body_.get();
+    bool dynamic = IsDynamicBody(obj);
+    if (dynamic && stepping) ApplyPendingForces(c);
+    Pose p = WorldPose(c.transform());
+    if (p.pos == c.lastPos_ && p.rot == c.lastRot_ && p.scale == c.lastScale_) return;
+    if (p.scale != c.builtScale_) {
+        Rebuild(c);
+        return;
+    }
+    c.lastPos_ = p.pos;
+    c.lastRot_ = p.rot;
+    c.lastScale_ = p.scale;
+    btTransform frame = FrameOf(p, c.bodyOffset_);
+    obj->setWorldTransform(frame);
+    if (dynamic) {
+        // Gameplay code moved a dynamic body: teleport it, keeping its velocities.
+        obj->setInterpolationWorldTransform(frame);
+        obj->activate(true);
+        world_->updateSingleAabb(obj);
+    } else if (c.motion_) {
+        // Kinematic body: the step reads the motion state and derives the push velocity from it.
+        c.motion_->setWorldTransform(frame);
+        if (!stepping) world_->updateSingleAabb(obj);
+    } else if (obj->isStaticObject()) {
+        world_->updateSingleAabb(obj);
+        if (stepping) {
+            // Awake for this step so that pairs with resting bodies are looked at again.
+            obj->forceActivationState(ACTIVE_TAG);
+            woken_.push_back(&c);
+        }
+    } else if (!stepping) {
+        world_->updateSingleAabb(obj);
+    }
+}
+
+void PhysicsWorld::ApplyPendingForces(Collider& c) {
+    Rigidbody* rb = c.drivenBy_;
+    if (!rb) return;
+    btRigidBody* body = btRigidBody::upcast(c.body_.get());
+    const vec3 zero(0.0f);
+    if (rb->force_ == zero && rb->torque_ == zero && rb->deltaV_ == zero && rb->deltaW_ == zero &&
+        rb->angularImpulse_ == zero)
+        return;
+    body->activate(true);
+    body->setLinearVelocity(body->getLinearVelocity() + Bt(rb->deltaV_));
+    body->setAngularVelocity(body->getAngularVelocity() + Bt(rb->deltaW_));
+    if (rb->angularImpulse_ != zero) body->applyTorqueImpulse(Bt(rb->angularImpulse_));
+    body->applyCentralForce(Bt(rb->force_));
+    body->applyTorque(Bt(rb->torque_));
+    rb->force_ = rb->torque_ = rb->deltaV_ = rb->deltaW_ = rb->angularImpulse_ = zero;
+}
+
+void PhysicsWorld::WriteBack(Collider& c) {
+    btCollisionObject* obj = c.body_.get();
+    if (!c.drivenBy_ || !IsDynamicBody(obj) || !obj->isActive()) return;
+    const btTransform& t = obj->getWorldTransform();
+    quat rot = Glm(t.getRotation());
+    vec3 pos = Glm(t.getOrigin()) - rot * (c.bodyOffset_ * c.lastScale_);
+    Transform& tr = c.transform();
+    tr.SetPosition(pos);
+    tr.SetRotation(rot);
+    // What the transform reads back now (rounding of the parent inverse included) is the pose that
+    // counts as "not moved by gameplay".
+    Pose p = WorldPose(tr);
+    c.lastPos_ = p.pos;
+    c.lastRot_ = p.rot;
+    c.lastScale_ = p.scale;
+}
+
+void PhysicsWorld::SyncTransforms() {
+    // Rebuilds swap entries of colliders_ only through Detach, which SyncOne never calls.
+    for (size_t i = 0; i < colliders_.size(); ++i) SyncOne(*colliders_[i], false);
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (dt <= 0) return;
+    for (size_t i = 0; i < colliders_.size(); ++i) SyncOne(*colliders_[i], true);
+    world_->stepSimulation(dt, 0, dt);
+    for (size_t i = 0; i < colliders_.size(); ++i) WriteBack(*colliders_[i]);
+    // Moved static colliders were woken for this step only (nothing detaches during the step).
+    for (Collider* c : woken_)
+        if (c->body_) c->body_->forceActivationState(ISLAND_SLEEPING);
+    woken_.clear();
+
+    GatherPairs();
+    // Compare with the previous step: both lists are sorted by serials.
+    std::vector<std::pair<Report, Pair>> reports;
+    size_t i = 0, j = 0;
+    while (i < touching_.size() || j < scratch_.size()) {
+        if (j == scratch_.size() || (i < touching_.size() && touching_[i] < scratch_[j])) {
+            reports.push_back({Report::Exit, touching_[i++]});
+        } else if (i == touching_.size() || scratch_[j] < touching_[i]) {
+            reports.push_back({Report::Enter, scratch_[j++]});
+        } else {
+            reports.push_back({Report::Stay, scratch_[j++]});
+            ++i;
+        }
+    }
+    touching_.swap(scratch_);
+    for (auto& [r, p] : reports) {
+        if (r != Report::Exit && !StillTouching(p)) continue;  // ended by a hook meanwhile
+        Deliver(r, p, nullptr);
+    }
+}
+
+void PhysicsWorld::GatherPairs() {
+    scratch_.clear();
+    int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        int contacts = m->getNumContacts();
+        if (!contacts) continue;
+        auto* c0 = static_cast<Collider*>(m->getBody0()->getUserPointer());
+        auto* c1 = static_cast<Collider*>(m->getBody1()->getUserPointer());
+        if (!c0->isTrigger_ && !c1->isTrigger_) continue;
+        bool inside = false;
+        for (int k = 0; k < contacts && !inside; ++k) inside = m->getContactPoint(k).getDistance() <= 0;
+        if (!inside) continue;
+        if (c0->serial_ > c1->serial_) std::swap(c0, c1);
+        scratch_.push_back({c0->serial_, c1->serial_, c0, c1});
+    }
+    std::sort(scratch_.begin(), scratch_.end());
+    scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
+                               [](const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b; }),
+                   scratch_.end());
+}
+
+bool PhysicsWorld::StillTouching(const Pair& p) const {
+    return std::binary_search(touching_.begin(), touching_.end(), p);
+}
+
+void PhysicsWorld::Deliver(Report r, const Pair& p, const Collider* leaving) {
+    auto side = [&](Collider& self, Collider& other) {
+        Object& o = self.object();
+        if (o.IsDestroyed()) return;
+        auto& comps = o.components();
+        size_t n = comps.size();
+        for (size_t i = 0; i < n && i < comps.size(); ++i) {
+            Component* k = comps[i].get();
+            if (k == leaving || k->IsDestroyed() || !k->isActiveAndEnabled()) continue;
+            if (r != Report::Exit && !StillTouching(p)) return;
+            switch (r) {
+                case Report::Enter:
+                    k->OnTriggerEnter(other);
+                    break;
+                case Report::Stay:
+                    k->OnTriggerStay(other);
+                    break;
+                case Report::Exit:
+                    k->OnTriggerExit(other);
+                    break;
+            }
+            if (o.IsDestroyed()) return;
+        }
+    };
+    side(*p.ca, *p.cb);
+    side(*p.cb, *p.ca);
+}
+
+// --- queries ----------------------------------------------------------------------------------
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(vec3 center, float radius, uint32_t layerMask,
+                                                   QueryTriggers triggers) {
+    std::vector<Collider*> out;
+    radius = std::max(radius, 0.0f);
+    Candidates found;
+    btVector3 c = Bt(center), r(radius, radius, radius);
+    broadphase_->aabbTest(c - r, c + r, found);
+    btSphereShape probeShape(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&probeShape);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), c));
+    for (btCollisionObject* obj : found.out) {
+        auto* col = static_cast<Collider*>(obj->getUserPointer());
+        if (!col || !Accepts(*col, layerMask, triggers)) continue;
+        const btTransform& t = obj->getWorldTransform();
+        const btCollisionShape* s = obj->getCollisionShape();
+        bool hit = false;
+        switch (s->getShapeType()) {
+            case SPHERE_SHAPE_PROXYTYPE:
+                hit = (t.getOrigin() - c).length() <=
+                      static_cast<const btSphereShape*>(s)->getRadius() + radius;
+                break;
+            case BOX_SHAPE_PROXYTYPE: {
+                btVector3 local = t.invXform(c);
+                btVector3 h = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+                btVector3 q(btClamped(local.x(), -h.x(), h.x()), btClamped(local.y(), -h.y(), h.y()),
+                            btClamped(local.z(), -h.z(), h.z()));
+                hit = (local - q).length() <= radius;
+                break;
+            }
+            case CAPSULE_SHAPE_PROXYTYPE: {
+                auto* cap = static_cast<const btCapsuleShape*>(s);
+                btVector3 axis(0, 0, 0);
+                axis[cap->getUpAxis()] = cap->getHalfHeight();
+                hit = DistanceToSegment(c, t * axis, t * -axis) <= cap->getRadius() + radius;
+                break;
+            }
+            case EMPTY_SHAPE_PROXYTYPE:
+                break;
+            default: {
+                AnyContact cb;
+                world_->contactPairTest(&probe, obj, cb);
+                hit = cb.hit;
+            }
+        }
+        if (hit) out.push_back(col);
+    }
+    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+bool PhysicsWorld::Raycast(vec3 origin, vec3 dir, float maxDistance, RaycastHit& hit, uint32_t layerMask,
+                           QueryTriggers triggers) {
+    float len = glm::length(dir);
+    if (len <= 0 || !(maxDistance > 0)) return false;
+    dir /= len;
+    maxDistance = std::min(maxDistance, 1e6f);
+    btVector3 from = Bt(origin), to = Bt(origin + dir * maxDistance);
+    struct Closest : btCollisionWorld::ClosestRayResultCallback {
+        uint32_t mask;
+        QueryTriggers triggers;
+        Closest(const btVector3& a, const btVector3& b, uint32_t m, QueryTriggers t)
+            : ClosestRayResultCallback(a, b), mask(m), triggers(t) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* col = static_cast<Collider*>(
+                static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+            return col && Accepts(*col, mask, triggers);
+        }
+    } cb(from, to, layerMask, triggers);
+    world_->rayTest(from, to, cb);
+    if (!cb.hasHit()) return false;
+    hit.collider = static_cast<Collider*>(cb.m_collisionObject->getUserPointer());
+    hit.point = Glm(cb.m_hitPointWorld);
+    hit.normal = glm::normalize(Glm(cb.m_hitNormalWorld));
+    hit.distance = cb.m_closestHitFraction * maxDistance;
+    return true;
+}
+
+void PhysicsWorld::ApplyGravity() {
+    world_->setGravity(Bt(gravity));
+}
+
+// --- Physics ----------------------------------------------------------------------------------
+
+vec3 Physics::gravity() {
+    return instance ? instance->gravity : defaultGravity;
+}
+
+void Physics::SetGravity(vec3 g) {
+    defaultGravity = g;
+    if (instance) {
+        instance->gravity = g;
+        instance->ApplyGravity();
+    }
+}
+
+std::vector<Collider*> Physics::OverlapSphere(vec3 center, float radius, uint32_t layerMask,
+                                              QueryTriggers triggers) {
+    if (!instance) return {};
+    return instance->OverlapSphere(center, radius, layerMask, triggers);
+}
+
+bool Physics::Raycast(vec3 origin, vec3 direction, float maxDistance, RaycastHit& hit, uint32_t layerMask,
+                      QueryTriggers triggers) {
+    if (!instance) return false;
+    return instance->Raycast(origin, direction, maxDistance, hit, layerMask, triggers);
+}
+
+void Physics::SyncTransforms() {
+    if (instance) instance->SyncTransforms();
+}
+
+void Physics::Simulate(float dt) {
+    PhysicsWorld::Get().Step(dt);
+}
+
+}  // namespace eng

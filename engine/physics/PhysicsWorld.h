@@ -1,0 +1,88 @@
+#pragma once
+// Internal to engine/physics: the Bullet world behind colliders and bodies, the step and the trigger
+// bookkeeping. Gameplay code uses Collider, Rigidbody and Physics instead.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+
+class Object;
+
+// World pose of an object as position, rotation and per-axis scale (parents' scale multiplies).
+struct Pose {
+    vec3 pos;
+    quat rot;
+    vec3 scale;
+};
+Pose WorldPose(const Transform& t);
+
+class PhysicsWorld {
+  public:
+    // Created on first use; it hooks its step into the current World's fixed steps and is torn down
+    // by World::Reset.
+    static PhysicsWorld& Get();
+    static PhysicsWorld* Existing();
+    static uint64_t NextSerial();
+
+    void Attach(Collider& c);
+    // Takes the collider out; its touching pairs get their Exit now (unless the collider is being
+    // freed, when nothing may be told about it).
+    void Detach(Collider& c, bool report = true);
+    // Makes the Bullet object again (shape, role or mass changed); trigger pairs carry on.
+    void Rebuild(Collider& c);
+    // A Rigidbody on `o` appeared, changed or went: rebuild every collider it may carry.
+    void RebuildBodiesUnder(Object& o);
+
+    void Step(float dt);
+    void SyncTransforms();
+
+    std::vector<Collider*> OverlapSphere(vec3 center, float radius, uint32_t layerMask,
+                                         QueryTriggers triggers);
+    bool Raycast(vec3 origin, vec3 dir, float maxDistance, RaycastHit& hit, uint32_t layerMask,
+                 QueryTriggers triggers);
+
+    btDiscreteDynamicsWorld& bullet() { return *world_; }
+    vec3 gravity = vec3(0, -9.81f, 0);
+    void ApplyGravity();
+
+    ~PhysicsWorld();
+
+  private:
+    PhysicsWorld();
+    struct Pair {
+        uint64_t a, b;  // serials, a < b
+        Collider* ca;
+        Collider* cb;
+        bool operator<(const Pair& o) const { return a < o.a || (a == o.a && b < o.b); }
+    };
+    enum class Report { Enter, Stay, Exit };
+
+    void Build(Collider& c);
+    void Unbuild(Collider& c);
+    void SyncOne(Collider& c, bool stepping);
+    void ApplyPendingForces(Collider& c);
+    void WriteBack(Collider& c);
+    void GatherPairs();
+    void Deliver(Report r, const Pair& p, const Collider* leaving);
+    bool StillTouching(const Pair& p) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::vector<Collider*> colliders_;  // in the world
+    std::vector<Pair> touching_;        // trigger pairs touching after the last step, sorted
+    std::vector<Pair> scratch_;
+    std::vector<Collider*> woken_;  // static colliders moved in this step
+    int systemId_ = 0;
+};
+
+}  // namespace eng
