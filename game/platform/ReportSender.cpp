@@ -88,7 +88,11 @@ eng::Routine ReportSender::SendRoutine(std::string evt, std::string par1, std::s
     if (!queued) {
         outcome->result.error = "too many reports waiting";
     } else {
-        co_await eng::WaitUntil([outcome] { return outcome->done; });
+        // The frame keeps `outcome` alive for the whole wait. The awaiter is a named local: this
+        // compiler mishandles lambda temporaries inside a co_await expression.
+        Outcome* o = outcome.get();
+        auto finished = eng::WaitUntil([o] { return o->done; });
+        co_await finished;
     }
     if (!outcome->result.ok) {
         lastFailure_ = outcome->result.error;

@@ -2,6 +2,7 @@
 // A local HTTPS server for tests: a certificate made for 127.0.0.1 (its own CA file to trust) and
 // a small Python server that logs each request's path and query. A request whose query holds
 // "evt=fail" gets status 500; everything else 200.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,7 +34,7 @@ class HttpsTestServer {
                           key_ + " -out " + cert_ + " -addext subjectAltName=IP:127.0.0.1 >/dev/null 2>&1";
         if (std::system(cmd.c_str()) != 0) return;
         std::string script = (dir_ / "server.py").string();
-        std::ofstream(script) << R"(import http.server, os, ssl, sys
+        std::ofstream(script) << R"(import http.server, os, ssl, sys, threading, time
 port_file, log_file, cert, key = sys.argv[1:5]
 class H(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
@@ -53,6 +54,13 @@ srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
 with open(port_file + '.tmp', 'w') as f:
     f.write(str(srv.server_address[1]))
 os.rename(port_file + '.tmp', port_file)
+# Leave with the test process, even when it dies without cleaning up.
+parent = os.getppid()
+def watch():
+    while os.getppid() == parent:
+        time.sleep(0.2)
+    os._exit(0)
+threading.Thread(target=watch, daemon=True).start()
 srv.serve_forever()
 )";
         log_ = (dir_ / "requests.log").string();
@@ -61,7 +69,13 @@ srv.serve_forever()
         std::vector<char*> args;
         for (auto& a : argv) args.push_back(a.data());
         args.push_back(nullptr);
-        if (posix_spawnp(&pid_, "python3", nullptr, nullptr, args.data(), environ) != 0) pid_ = 0;
+        // The server keeps away from the test's output (a runner may wait for it to close).
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid_, "python3", &files, nullptr, args.data(), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&files);
         for (int i = 0; pid_ && i < 500 && port_ == 0; ++i) {
             std::ifstream in(portFile);
             if (!(in >> port_)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
