@@ -29,7 +29,7 @@ struct RespawnData {
 
 struct BoosterData {
     BoosterType boosterType = BoosterType::Speed;
-    int32_t count = 0;              // boosters of this type in stock
-    eng::DateTime estimatedTime;    // when the running booster of this type ends
+    int32_t count = 0;            // boosters of this type in stock
+    eng::DateTime estimatedTime;  // when the running booster of this type ends
     bool operator==(const BoosterData&) const = default;
 };

@@ -13,34 +13,34 @@
 namespace DataManagement {
 
 class PlayerDataManager : public DataManager<PlayerDataManager> {
-public:
+  public:
     // Fields in declaration order; all are persisted by name.
-    std::string abVersion;              // assigned A/B variant
-    std::string appVersion;             // application version at the last start
-    bool debugMode = false;             // developer build (set by the loader)
+    std::string abVersion;   // assigned A/B variant
+    std::string appVersion;  // application version at the last start
+    bool debugMode = false;  // developer build (set by the loader)
     std::string playerName = "Name";
-    bool isFirstLaunch = true;          // until the application first gains focus
-    eng::DateTime playTimeStart;        // start of the current island's counted play time
-    eng::DateTime lastExitTime;         // last focus loss; offline income counts from it
-    double levelTimeSpent = 0;          // seconds counted on the current island
-    double totalPlayTime = 0;           // seconds, drives the minute clock
+    bool isFirstLaunch = true;    // until the application first gains focus
+    eng::DateTime playTimeStart;  // start of the current island's counted play time
+    eng::DateTime lastExitTime;   // last focus loss; offline income counts from it
+    double levelTimeSpent = 0;    // seconds counted on the current island
+    double totalPlayTime = 0;     // seconds, drives the minute clock
     float playerPositionX = 0, playerPositionY = 0, playerPositionZ = 0;  // all 0: none saved
-    int32_t randomLevelIndex = 0;       // template drawn past the designed islands; 0 none
-    int32_t levelNumber = 0;            // islands completed = index of the current island
-    int32_t totalDifficulty = 0;        // sum of completed islands' difficulty
+    int32_t randomLevelIndex = 0;  // template drawn past the designed islands; 0 none
+    int32_t levelNumber = 0;       // islands completed = index of the current island
+    int32_t totalDifficulty = 0;   // sum of completed islands' difficulty
     bool isBonusLevel = false;
-    double gold = 0;                    // never negative
+    double gold = 0;  // never negative
     int32_t weaponLevel = 0;
     int32_t beePowerLevel = 0;
-    int64_t hireBeePoints = 0;          // prices the next hire; > 0 once the player has hired
+    int64_t hireBeePoints = 0;  // prices the next hire; > 0 once the player has hired
     int32_t hiredBeesCount = 0;
     int32_t bagLevel = 0;
     float offlineIncomeMultiplier = 1.0f;
-    std::vector<Currency> currencies;   // honey in the bag, one entry per grade, first arrival first
-    std::vector<BeesData> bees;         // at most one entry per rarity
-    std::vector<int32_t> tamedIDs;      // per island
-    std::vector<int32_t> mergeIDs;      // per island
-    std::vector<int32_t> chestIDs;      // per island
+    std::vector<Currency> currencies;  // honey in the bag, one entry per grade, first arrival first
+    std::vector<BeesData> bees;        // at most one entry per rarity
+    std::vector<int32_t> tamedIDs;     // per island
+    std::vector<int32_t> mergeIDs;     // per island
+    std::vector<int32_t> chestIDs;     // per island
     std::vector<RespawnData> respawns;
     bool hasTeleportArtifact = false;
     std::vector<BoosterData> boosters;  // one entry per booster type
@@ -85,8 +85,13 @@ public:
     void AddBoosterTime(BoosterType type, float seconds);
 };
 
+// The store's members are compiled once, next to the record's field table (PlayerDataLayout.cpp).
+extern template class DataManager<PlayerDataManager>;
+
 }  // namespace DataManagement
 
 using DataManagement::PlayerDataManager;
 // The record as the game reaches it.
-inline PlayerDataManager& Record() { return DataManagement::DataManager<PlayerDataManager>::Data(); }
+inline PlayerDataManager& Record() {
+    return DataManagement::DataManager<PlayerDataManager>::Data();
+}

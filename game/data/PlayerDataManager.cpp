@@ -1,0 +1,201 @@
+#include "data/PlayerDataManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "platform/SendPointMsg.h"
+
+namespace DataManagement {
+namespace {
+
+template <class List, class Pred>
+auto* FindIn(List& list, Pred pred) {
+    auto it = std::find_if(list.begin(), list.end(), pred);
+    return it == list.end() ? nullptr : &*it;
+}
+
+void AddUnique(std::vector<int32_t>& ids, int id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+}
+
+bool Contains(const std::vector<int32_t>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+// ---- gold and honey ----
+
+void PlayerDataManager::ChangeGold(double value) {
+    if (value > 0) totalGoldEarned += value;
+    gold = std::max(gold + value, 0.0);
+    goldChanged.Invoke();
+
+    // Gold milestones 100, 1000, 10000...: the stored text grows by one "0" per milestone passed,
+    // at most one per change however large.
+    std::string milestone = eng::Prefs::GetString("GoldChanged", "100");
+    double threshold = 0;
+    auto [end, ec] = std::from_chars(milestone.data(), milestone.data() + milestone.size(), threshold);
+    if (ec != std::errc() || end != milestone.data() + milestone.size()) {
+        milestone = "100";  // an unreadable stored milestone starts the series again
+        threshold = 100;
+    }
+    if (gold >= threshold) {
+        eng::Prefs::SetString("GoldChanged", milestone + "0");
+        SendPointMsg::Instance().SendMsg("money", milestone, "0");
+    }
+}
+
+void PlayerDataManager::ChangeCurrency(int currencyLevel, double value) {
+    auto it = std::find_if(currencies.begin(), currencies.end(),
+                           [&](const Currency& c) { return c.currencyLevel == currencyLevel; });
+    if (it == currencies.end()) it = currencies.insert(currencies.end(), Currency{currencyLevel, 0});
+    it->amount += value;
+    if (it->amount <= 0) currencies.erase(it);
+    currenciesChanged.Invoke();
+}
+
+void PlayerDataManager::DecreaseCurrency(double value) {
+    double taken = 0;
+    for (Currency& c : currencies) {
+        if (taken >= value) break;
+        double remaining = value - taken;
+        if (c.amount < remaining) {
+            taken += c.amount;
+            c.amount = 0;
+        } else {
+            c.amount -= remaining;
+            taken += remaining;
+        }
+    }
+    ClearZeroCurrencies();
+    currenciesChanged.Invoke();
+}
+
+void PlayerDataManager::ClearZeroCurrencies() {
+    std::erase_if(currencies, [](const Currency& c) { return c.amount == 0; });
+}
+
+double PlayerDataManager::GetCurrenciesCount() const {
+    double sum = 0;
+    for (const Currency& c : currencies) sum += c.amount;
+    return sum;
+}
+
+// ---- bees ----
+
+void PlayerDataManager::AddBee(BeeRarity beeType, int level) {
+    BeesData* entry = FindIn(bees, [&](const BeesData& b) { return b.beeType == beeType; });
+    if (!entry) entry = &bees.emplace_back(BeesData{beeType, {}});
+    entry->levels.push_back(level);
+    beesChanged.Invoke();
+}
+
+void PlayerDataManager::RemoveBee(BeeRarity beeType, int level) {
+    if (BeesData* entry = FindIn(bees, [&](const BeesData& b) { return b.beeType == beeType; })) {
+        auto it = std::find(entry->levels.begin(), entry->levels.end(), level);
+        if (it != entry->levels.end()) entry->levels.erase(it);
+    }
+    beesChanged.Invoke();
+}
+
+int PlayerDataManager::GetBeesCount() const {
+    size_t n = 0;
+    for (const BeesData& b : bees) n += b.levels.size();
+    return static_cast<int>(n);
+}
+
+int PlayerDataManager::GetBeesCountByRarityAndLevel(BeeRarity rarity, int level) const {
+    const BeesData* entry = FindIn(bees, [&](const BeesData& b) { return b.beeType == rarity; });
+    return entry ? static_cast<int>(std::count(entry->levels.begin(), entry->levels.end(), level)) : 0;
+}
+
+int PlayerDataManager::GetMinLevelByRarity(BeeRarity rarity, int level) const {
+    const BeesData* entry = FindIn(bees, [&](const BeesData& b) { return b.beeType == rarity; });
+    if (!entry) return level;
+    for (int32_t l : entry->levels) level = std::min<int>(level, l);
+    return level;
+}
+
+// ---- used-object ids ----
+
+void PlayerDataManager::AddTamedID(int id) {
+    AddUnique(tamedIDs, id);
+}
+bool PlayerDataManager::FindTamedID(int id) const {
+    return Contains(tamedIDs, id);
+}
+void PlayerDataManager::AddMergeID(int id) {
+    AddUnique(mergeIDs, id);
+}
+bool PlayerDataManager::FindMergeID(int id) const {
+    return Contains(mergeIDs, id);
+}
+void PlayerDataManager::AddChestID(int id) {
+    AddUnique(chestIDs, id);
+}
+bool PlayerDataManager::FindChestID(int id) const {
+    return Contains(chestIDs, id);
+}
+
+RespawnData* PlayerDataManager::GetRespawnID(int id) {
+    return FindIn(respawns, [&](const RespawnData& r) { return r.flowerID == id; });
+}
+
+void PlayerDataManager::ClearUsedObjectsIDs() {
+    tamedIDs.clear();
+    mergeIDs.clear();
+    chestIDs.clear();
+    respawns.clear();
+}
+
+// ---- boosters ----
+
+BoosterData& PlayerDataManager::AddBooster(BoosterType type, int count) {
+    BoosterData* entry = GetBooster(type);
+    if (!entry) entry = &boosters.emplace_back(BoosterData{type, 0, {}});
+    entry->count += count;
+    boosterAdded.Invoke(type);
+    // A subscriber may have added another booster type and moved the list: look the entry up again.
+    return *GetBooster(type);
+}
+
+void PlayerDataManager::RemoveBooster(BoosterType type, int count) {
+    if (BoosterData* entry = GetBooster(type)) entry->count -= count;
+}
+
+BoosterData* PlayerDataManager::GetBooster(BoosterType type) {
+    return FindIn(boosters, [&](const BoosterData& b) { return b.boosterType == type; });
+}
+
+int PlayerDataManager::GetBoosterCount(BoosterType type) const {
+    const BoosterData* entry = FindIn(boosters, [&](const BoosterData& b) { return b.boosterType == type; });
+    return entry ? entry->count : 0;
+}
+
+int PlayerDataManager::GetAllBoosterCount() const {
+    int sum = 0;
+    for (const BoosterData& b : boosters) sum += b.count;
+    return sum;
+}
+
+BoosterData* PlayerDataManager::GetRandomAvailableBooster() {
+    std::vector<BoosterData*> available;
+    for (BoosterData& b : boosters)
+        if (b.count > 0) available.push_back(&b);
+    if (available.empty()) return nullptr;
+    return available[eng::Random::Range(0, static_cast<int>(available.size()))];
+}
+
+void PlayerDataManager::AddBoosterTime(BoosterType type, float seconds) {
+    BoosterData* entry = GetBooster(type);
+    if (!entry) entry = &AddBooster(type, 0);
+    eng::DateTime now = eng::Clock::UtcNow();
+    if (entry->estimatedTime < now) entry->estimatedTime = now;
+    entry->estimatedTime = entry->estimatedTime.AddSeconds(seconds);
+}
+
+}  // namespace DataManagement
