@@ -28,6 +28,7 @@
 //   destroyed the tween ends quietly: no value is written and no callback runs.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -40,6 +41,7 @@ class Component;
 class Transform;
 class Graphic;
 class RectTransform;
+class Material;
 
 enum class LoopType { Restart, Yoyo, Incremental };
 // Fast turns along the shortest way to the goal (the default); FastBeyond360 blends the Euler
@@ -128,6 +130,14 @@ struct Tween {
     static Tweener Fade(Graphic& g, float toAlpha, float duration);
     static Tweener Size(RectTransform& r, vec2 to, float duration);
     static Tweener AnchorPos(RectTransform& r, vec2 to, float duration);
+
+    // A colour or float property of a material by name ("_Color", "_FillAmount"...). The tween
+    // does not keep the material alive; once it is gone the tween writes nothing. No target:
+    // SetTarget(renderer) to complete or kill it with its renderer.
+    static Tweener MaterialColor(const std::shared_ptr<Material>& m, const std::string& property, vec4 to,
+                                 float duration);
+    static Tweener MaterialFloat(const std::shared_ptr<Material>& m, const std::string& property, float to,
+                                 float duration);
 
     // Any value through a getter and a setter (no target unless SetTarget/SetLink is called).
     static Tweener To(std::function<float()> get, std::function<void(float)> set, float to, float duration);

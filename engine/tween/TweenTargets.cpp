@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenState.h"
 #include "engine/tween/ValueTrack.h"
@@ -232,6 +233,31 @@ Tweener Tween::AnchorPos(RectTransform& rt, vec2 to, float d) {
     Ref<RectTransform> r(rt);
     return Value<vec2>(
         r.id(), [r] { return r->anchoredPosition; }, [r](vec2 p) { r->anchoredPosition = p; }, to, d);
+}
+
+Tweener Tween::MaterialColor(const std::shared_ptr<Material>& m, const std::string& property, vec4 to,
+                             float d) {
+    std::weak_ptr<Material> w = m;
+    auto get = [w, property] {
+        auto p = w.lock();
+        return p ? p->GetColor(property) : vec4(1.0f);
+    };
+    auto set = [w, property](vec4 c) {
+        if (auto p = w.lock()) p->SetColor(property, c);
+    };
+    return Value<vec4>({}, get, set, to, d);
+}
+Tweener Tween::MaterialFloat(const std::shared_ptr<Material>& m, const std::string& property, float to,
+                             float d) {
+    std::weak_ptr<Material> w = m;
+    auto get = [w, property] {
+        auto p = w.lock();
+        return p ? p->GetFloat(property) : 0.0f;
+    };
+    auto set = [w, property](float v) {
+        if (auto p = w.lock()) p->SetFloat(property, v);
+    };
+    return Value<float>({}, get, set, to, d);
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Ui.h"
@@ -281,6 +282,19 @@ TEST_F(TweenTest, InterfaceTweensColourFadeAndSize) {
     EXPECT_NEAR(panel.sizeDelta.x, 105.0f, 1e-3f);
     Seconds(0.25f);
     EXPECT_EQ(panel.sizeDelta, vec2(200, 100));
+}
+
+TEST_F(TweenTest, MaterialPropertiesByNameAndAMaterialThatGoesAway) {
+    auto m = Material::Create("Lit", vec4(1, 0, 0, 1));
+    Tween::MaterialColor(m, "_Color", vec4(0, 0, 1, 1), 1.0f).SetEase(Ease::Linear);
+    Tween::MaterialFloat(m, "_FillAmount", 0.0f, 1.0f).SetEase(Ease::Linear);
+    m->SetFloat("_FillAmount", 4.0f);
+    Seconds(0.5f);
+    EXPECT_NEAR(m->color().r, 0.5f, 1e-5f);
+    EXPECT_NEAR(m->GetFloat("_FillAmount"), 2.0f, 1e-5f);
+    m.reset();
+    Seconds(1.0f);  // writes nothing, ends normally
+    EXPECT_EQ(Tween::activeCount(), 0);
 }
 
 TEST_F(TweenTest, GenericValuesAndAResetWorld) {
