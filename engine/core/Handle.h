@@ -26,34 +26,38 @@ void Release(SlotId id);
 void* Get(SlotId id);
 }  // namespace slots
 
+// A Ref keeps the pointer next to the slot id and hands the pointer out only while the slot still
+// holds the same occupant, so it works with forward-declared types too.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
-        if (p) id_ = p->slotId();
+        if (p) {
+            ptr_ = p;
+            id_ = p->slotId();
+        }
     }
-    Ref(T& p) : id_(p.slotId()) {}
-    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
+    Ref(T& p) : ptr_(&p), id_(p.slotId()) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*> && !std::is_same_v<T, U>>>
     Ref(const Ref<U>& o) : Ref(o.get()) {}
 
-    T* get() const {
-        void* p = slots::Get(id_);
-        if (!p) return nullptr;
-        using Base = std::conditional_t<std::is_base_of_v<Object, T>, Object, Component>;
-        return static_cast<T*>(static_cast<Base*>(p));
-    }
+    T* get() const { return slots::Get(id_) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return id_ == o.id_; }
     bool operator!=(const Ref& o) const { return !(id_ == o.id_); }
     bool operator==(const T* p) const { return get() == p; }
-    void reset() { id_ = {}; }
+    void reset() {
+        id_ = {};
+        ptr_ = nullptr;
+    }
     SlotId id() const { return id_; }
 
 private:
+    T* ptr_ = nullptr;
     SlotId id_;
 };
 

@@ -1,6 +1,7 @@
 #include "frame/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "frame/InputManager.h"
@@ -15,12 +16,41 @@
 
 namespace {
 
+// The developer panel: one button per loader operation, shown only in developer builds.
+eng::Object& BuildDeveloperPanel(LoadManager& loader) {
+    eng::Canvas& canvas = eng::ui::CreateCanvas("DebugCanvas");
+    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
+    canvas.referenceResolution = {1280, 720};
+    canvas.matchWidthOrHeight = 1;
+    eng::Transform& root = canvas.transform();
+    eng::ui::CreateImage("Backdrop", root, {2400, 1400}, {0, 0}, eng::vec4(0.12f, 0.16f, 0.22f, 1));
+    eng::ui::CreateText("Title", root, "Developer start", 48, {700, 80}, {0, 250});
+    struct Entry {
+        const char* label;
+        void (LoadManager::*op)();
+    };
+    const Entry entries[] = {{"Start game", &LoadManager::StartGame},   {"Clear data", &LoadManager::ClearData},
+                             {"Variant: Control", &LoadManager::LoadAB1}, {"Variant: AB1", &LoadManager::LoadAB2},
+                             {"Variant: AB3", &LoadManager::LoadAB3}};
+    float y = 150;
+    eng::Ref<LoadManager> ref = &loader;
+    for (const Entry& e : entries) {
+        eng::Button& b = eng::ui::CreateButton(e.label, root, {420, 70}, {0, y}, eng::vec4(1.0f, 0.78f, 0.25f, 1));
+        eng::ui::CreateText("Label", b.transform(), e.label, 30, {400, 60});
+        auto op = e.op;
+        b.onClick.Add(b, [ref, op] {
+            if (LoadManager* l = ref.get()) (l->*op)();
+        });
+        y -= 90;
+    }
+    return canvas.object();
+}
+
 void BuildLoaderScene(const GameSceneOptions& options) {
     eng::Object& o = eng::CreateObject("LoadManager");
     auto& loader = o.AddComponent<LoadManager>();
     loader.isDebug = options.developer;
-    eng::Object& panel = eng::CreateObject("DebugCanvas", &o.transform);
-    loader.debugCanvas = &panel;
+    loader.debugCanvas = &BuildDeveloperPanel(loader);
 }
 
 template <class T>
