@@ -139,6 +139,7 @@ void Audio::Close() {
     d.device = nullptr;
     d.render = nullptr;
     d.backend = Backend::Untried;
+    d.toldSilent = false;  // a later opening that fails says so again
 }
 
 Audio::Backend Audio::backend() {
