@@ -1,6 +1,10 @@
 #include "engine/host/DesktopHost.h"
 
+#include <cstdlib>
+
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/host/DesktopHostScreen.h"
 #include "engine/host/HostMessages.h"
 
 namespace eng {
@@ -12,6 +16,32 @@ void Keep(std::vector<T>& list, T item) {
     list.push_back(std::move(item));
 }
 }  // namespace
+
+DesktopHostOptions DesktopHostOptions::ForProgram(bool windowed) {
+    DesktopHostOptions o;
+    o.version = Application::version;
+    o.userId = Application::deviceUniqueIdentifier;
+    o.screen = windowed;
+    o.rewardedAnswer = windowed ? Rewarded::ByPlayer : Rewarded::AutoComplete;
+    if (const char* m = std::getenv("MEADOWHIVE_REWARDED")) {
+        std::string v = m;
+        if (v == "player")
+            o.rewardedAnswer = Rewarded::ByPlayer;
+        else if (v == "complete")
+            o.rewardedAnswer = Rewarded::AutoComplete;
+        else if (v == "error")
+            o.rewardedAnswer = Rewarded::AutoError;
+        else if (v == "never")
+            o.rewardedAnswer = Rewarded::NeverAnswer;
+        else
+            Log::Error("MEADOWHIVE_REWARDED: unknown value " + v + " (player, complete, error, never)");
+    }
+    if (const char* s = std::getenv("MEADOWHIVE_REWARDED_SECONDS")) {
+        float v = std::strtof(s, nullptr);
+        if (v >= 0) o.rewardedSeconds = v;
+    }
+    return o;
+}
 
 DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(options)) {
     class_ = NewRef();
@@ -41,10 +71,10 @@ DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(option
                                  Keep(events_, {a[0].value_or(""), a[1].value_or(""), a[2].value_or("")});
                              }};
     PushIdentity();
+    if (options_.screen) screen_ = std::make_unique<DesktopHostScreen>(*this);
 }
 
 DesktopHost::~DesktopHost() = default;
-class DesktopHostScreen {};
 
 HostRef DesktopHost::FindClass(const std::string& className) {
     if (className == options_.className) return class_;
@@ -99,6 +129,7 @@ void DesktopHost::Tick(float dt) {
             }
         }
     }
+    if (screen_) screen_->Refresh();
 }
 
 void DesktopHost::CloseRewarded() {

@@ -43,6 +43,12 @@ struct DesktopHostOptions {
     };
     Rewarded rewardedAnswer = Rewarded::ByPlayer;
     bool screen = false;  // build the on-screen areas and cards (the windowed program)
+
+    // What the desktop program runs with: identity from the application values; in a window the
+    // screen is shown and the player closes rewarded videos, headless they complete by
+    // themselves. The environment may override: MEADOWHIVE_REWARDED = player | complete | error
+    // | never, MEADOWHIVE_REWARDED_SECONDS = the countdown.
+    static DesktopHostOptions ForProgram(bool windowed);
 };
 
 class DesktopHostScreen;

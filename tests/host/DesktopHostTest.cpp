@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostMessages.h"
+#include "engine/ui/Ui.h"
 #include "tests/host/HostListener.h"
 #include "tests/support/TestWorld.h"
 
@@ -156,6 +157,62 @@ TEST(NoHostTest, DropsCallsAndSaysSoOncePerClass) {
     EXPECT_FALSE(none.CallStatic("com.pelmo.MainProxy", "instance", "showBannerAd", {}));
     EXPECT_FALSE(none.CallStatic("com.pelmo.MainProxy", "instance", "HideBanner", {}));
     EXPECT_EQ(log.Count("no host application"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopHostTest, ScreenShowsWhatTheHostShows) {
+    DesktopHostOptions o;
+    o.screen = true;
+    DesktopHost& h = Make(o);
+    Call(h, "showBannerAd");
+    Frames(1);
+    auto* root = eng::World::Get().Find("[HOST] advertisements");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->persistent());
+    EXPECT_TRUE(eng::World::Get().Find("Banner")->activeInHierarchy());
+    EXPECT_EQ(eng::World::Get().Find("Native"), nullptr);  // inactive objects are not found
+    EXPECT_EQ(eng::World::Get().Find("Rewarded"), nullptr);
+
+    Call(h, "ShowRewardedVideo", {"beeamount"});
+    Frames(1);
+    auto* countdown = eng::World::Get().Find("Countdown");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->GetComponent<eng::Text>()->text, "Reward in 5 s");
+    auto* close = eng::World::Get().Find("Close")->GetComponent<eng::Button>();
+    close->Click();  // closed early
+    Frames(2);
+    EXPECT_EQ(listener->got, std::vector<std::string>{"_rewardVideoError"});
+    EXPECT_EQ(eng::World::Get().Find("Rewarded"), nullptr);
+
+    Call(h, "ShowRewardedVideo", {std::nullopt});
+    Frames(5 * 60 + 1);
+    EXPECT_EQ(eng::World::Get().Find("Countdown")->GetComponent<eng::Text>()->text, "Reward earned");
+    eng::World::Get().Find("Close")->GetComponent<eng::Button>()->Click();
+    Frames(1);
+    EXPECT_EQ(listener->got, (std::vector<std::string>{"_rewardVideoError", "_rewardVideoComplete"}));
+
+    // A fresh world gets the screen again.
+    eng::World::Reset();
+    Frames(1);
+    EXPECT_NE(eng::World::Get().Find("[HOST] advertisements"), nullptr);
+}
+
+TEST(DesktopHostOptionsTest, ProgramOptionsFollowTheWindowAndTheEnvironment) {
+    unsetenv("MEADOWHIVE_REWARDED");
+    unsetenv("MEADOWHIVE_REWARDED_SECONDS");
+    EXPECT_EQ(DesktopHostOptions::ForProgram(true).rewardedAnswer, Rewarded::ByPlayer);
+    EXPECT_TRUE(DesktopHostOptions::ForProgram(true).screen);
+    EXPECT_EQ(DesktopHostOptions::ForProgram(false).rewardedAnswer, Rewarded::AutoComplete);
+    EXPECT_FALSE(DesktopHostOptions::ForProgram(false).screen);
+    setenv("MEADOWHIVE_REWARDED", "never", 1);
+    setenv("MEADOWHIVE_REWARDED_SECONDS", "0.5", 1);
+    EXPECT_EQ(DesktopHostOptions::ForProgram(false).rewardedAnswer, Rewarded::NeverAnswer);
+    EXPECT_FLOAT_EQ(DesktopHostOptions::ForProgram(false).rewardedSeconds, 0.5f);
+    unsetenv("MEADOWHIVE_REWARDED");
+    unsetenv("MEADOWHIVE_REWARDED_SECONDS");
 }
 
 }  // namespace

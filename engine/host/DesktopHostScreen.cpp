@@ -1,0 +1,110 @@
+#include "engine/host/DesktopHostScreen.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/ui/Ui.h"
+
+namespace eng {
+namespace {
+const vec4 kAdColor{0.16f, 0.22f, 0.32f, 0.92f};
+const vec4 kShade{0.05f, 0.06f, 0.09f, 0.94f};
+const vec4 kLabel{1.0f, 0.93f, 0.55f, 1.0f};
+
+Image& Panel(const std::string& name, Transform& parent, vec4 color) {
+    Image& img = ui::CreateImage(name, parent, {100, 100}, {0, 0}, color);
+    img.cornerRadius = 12;
+    return img;
+}
+Text& Label(const std::string& name, Transform& parent, const std::string& text, float size) {
+    Text& t = ui::CreateText(name, parent, text, size);
+    t.GetComponent<RectTransform>()->Stretch();
+    t.alignment = TextAnchor::MiddleCenter;
+    t.color = kLabel;
+    t.outlineWidth = 2;
+    return t;
+}
+}  // namespace
+
+DesktopHostScreen::DesktopHostScreen(DesktopHost& host)
+    : host_(host), alive_(std::make_shared<DesktopHost*>(&host)) {}
+
+DesktopHostScreen::~DesktopHostScreen() {
+    *alive_ = nullptr;
+    if (Object* r = root_.get()) World::Get().Destroy(*r);
+}
+
+void DesktopHostScreen::Build() {
+    Canvas& canvas = ui::CreateCanvas("[HOST] advertisements");
+    canvas.sortingOrder = kSortingOrder;
+    Object& root = canvas.object();
+    root.MarkPersistent();
+    root_ = &root;
+    Transform& top = root.transform;
+
+    Image& banner = Panel("Banner", top, kAdColor);
+    RectTransform& b = *banner.GetComponent<RectTransform>();
+    b.SetAnchors({0, 0}, {1, 0});
+    b.pivot = {0.5f, 0};
+    b.sizeDelta = {0, 110};
+    Label("Text", banner.object().transform, "Banner advertisement (stand-in)", 30);
+    banner_ = &banner.object();
+
+    Image& native = Panel("Native", top, kAdColor);
+    RectTransform& n = *native.GetComponent<RectTransform>();
+    n.SetAnchors({0.5f, 0}, {0.5f, 0});
+    n.pivot = {0.5f, 0};
+    n.sizeDelta = {640, 260};
+    n.anchoredPosition = {0, 130};
+    Label("Text", native.object().transform, "Native advertisement (stand-in)", 34);
+    native_ = &native.object();
+
+    Image& card = Panel("Card", top, kShade);
+    card.GetComponent<RectTransform>()->Stretch();
+    cardText_ = &Label("Text", card.object().transform, "", 48);
+    card_ = &card.object();
+
+    Image& rewarded = Panel("Rewarded", top, kShade);
+    rewarded.GetComponent<RectTransform>()->Stretch();
+    Transform& rt = rewarded.object().transform;
+    Text& title = Label("Title", rt, "Rewarded video (stand-in)", 52);
+    title.GetComponent<RectTransform>()->anchoredPosition = {0, 140};
+    tag_ = &Label("Tag", rt, "", 32);
+    countdown_ = &Label("Countdown", rt, "", 44);
+    countdown_->GetComponent<RectTransform>()->anchoredPosition = {0, -120};
+    Button& close = ui::CreateButton("Close", rt, {260, 90}, {0, 0}, vec4(0.85f, 0.3f, 0.25f, 1));
+    RectTransform& c = *close.GetComponent<RectTransform>();
+    c.SetAnchors({1, 1}, {1, 1});
+    c.pivot = {1, 1};
+    c.anchoredPosition = {-30, -30};
+    closeLabel_ = &Label("Label", close.object().transform, "Close", 30);
+    std::weak_ptr<DesktopHost*> back = alive_;
+    close.onClick.Add([back] {
+        if (auto p = back.lock())
+            if (*p) (*p)->CloseRewarded();
+    });
+    close_ = &close;
+    rewarded_ = &rewarded.object();
+}
+
+void DesktopHostScreen::Refresh() {
+    if (!root_) Build();
+    const DesktopHost::Card& card = host_.card();
+    const DesktopHost::RewardedAd& ad = host_.rewarded();
+    banner_->SetActive(host_.bannerShown());
+    native_->SetActive(host_.nativeShown());
+    card_->SetActive(!card.kind.empty());
+    if (!card.kind.empty())
+        cardText_->text =
+            card.kind == "video" ? "Full-screen video (stand-in)" : "Interstitial advertisement (stand-in)";
+    rewarded_->SetActive(ad.showing);
+    if (ad.showing) {
+        tag_->text = ad.tag.empty() ? "no placement tag" : "placement: " + ad.tag;
+        int left = static_cast<int>(std::ceil(ad.secondsLeft));
+        countdown_->text = left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned";
+        closeLabel_->text = left > 0 ? "Close early" : "Collect";
+    }
+}
+
+}  // namespace eng
