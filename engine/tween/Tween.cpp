@@ -134,12 +134,61 @@ void Step(State& s, float dt) {
     Call(s.onUpdate);
 }
 
+}  // namespace
+
+// Drives the parts of a sequence to the sequence's time.
+struct SequenceTrack : Track {
+    std::vector<std::shared_ptr<State>> parts;
+    float time = 0;
+
+    float Length() const {
+        float end = 0;
+        for (auto& p : parts) end = std::max(end, p->sequenceAt + p->length());
+        return end;
+    }
+    void Begin(bool) override {}
+    void Rewind() {
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+            State& p = **it;
+            if (p.started && Alive(p)) ApplyAt(p, 0, 0.0f);
+            p.elapsed = 0;
+            p.completedLoops = 0;
+            p.delayLeft = p.delay;
+            p.ended = false;
+            p.sequenceDone = 0;
+        }
+        time = 0;
+    }
+    void Apply(float e, int) override {
+        float at = e * Length();
+        if (at < time - 1e-6f) Rewind();
+        time = at;
+        for (auto& part : parts) {
+            State& p = *part;
+            if (p.ended || at < p.sequenceAt) continue;
+            if (!Alive(p)) {
+                p.ended = true;
+                continue;
+            }
+            float want = std::min(at - p.sequenceAt, p.length());
+            float delta = want - p.sequenceDone;
+            if (delta <= 0 && p.length() > 0) continue;
+            p.sequenceDone = want;
+            Step(p, std::max(delta, 0.0f));
+            // The timeline's end is the part's end, whatever float sums said.
+            if (want >= p.length() && !p.ended) CompleteOne(p);
+        }
+    }
+};
+
+namespace {
+
 template <class Fn>
 int ForTarget(SlotId target, Fn fn) {
     // Snapshot: tweens made by callbacks during this call are left alone.
     std::vector<std::shared_ptr<State>> hit;
     for (auto& s : M().tweens)
-        if (!s->ended && s->target == target) hit.push_back(s);
+        if (!s->ended && !s->inSequence && s->target == target) hit.push_back(s);
     for (auto& s : hit) fn(*s);
     return static_cast<int>(hit.size());
 }
@@ -268,6 +317,51 @@ Tweener Tween::DelayedCall(float seconds, std::function<void()> fn, bool ignoreT
     return Tweener(s);
 }
 
+// --- sequences ---------------------------------------------------------------------------------
+
+Sequence Tween::NewSequence() {
+    auto track = std::make_unique<SequenceTrack>();
+    SequenceTrack* raw = track.get();
+    Sequence seq;
+    seq.handle_ = Tweener(Add(std::move(track), 0.0f, {}));
+    seq.handle_.SetEase(Ease::Linear);
+    seq.track_ = raw;
+    return seq;
+}
+
+Sequence& Sequence::Place(float at, Tweener& t) {
+    State* seq = handle_.s_.get();
+    if (!seq || seq->ended || seq->started || !t.s_ || t.s_->ended || t.s_->started || t.s_->inSequence)
+        return *this;
+    State& p = *t.s_;
+    if (p.endless()) p.loops = 1;
+    p.inSequence = true;
+    p.sequenceAt = std::max(at, 0.0f);
+    track_->parts.push_back(t.s_);
+    seq->duration = track_->Length();
+    return *this;
+}
+
+Sequence& Sequence::Append(Tweener t) {
+    lastStart_ = Duration();
+    return Place(lastStart_, t);
+}
+Sequence& Sequence::Join(Tweener t) {
+    return Place(lastStart_, t);
+}
+Sequence& Sequence::Insert(float at, Tweener t) {
+    return Place(at, t);
+}
+Sequence& Sequence::AppendInterval(float seconds) {
+    auto gap = Add(nullptr, std::max(seconds, 0.0f), {});
+    return Append(Tweener(gap));
+}
+Sequence& Sequence::AppendCallback(std::function<void()> fn) {
+    auto call = Add(nullptr, 0.0f, {});
+    call->onComplete = std::move(fn);
+    return Append(Tweener(call));
+}
+
 // --- by target ---------------------------------------------------------------------------------
 
 int Tween::Complete(const Object& target) {
@@ -288,24 +382,25 @@ int Tween::Kill(const Transform& target, bool complete) {
 int Tween::Kill(const Component& target, bool complete) {
     return ForTarget(target.slotId(), [complete](State& s) { KillOne(s, complete); });
 }
-bool Tween::IsTweening(const Object& target) {
+static bool AnyFor(SlotId target) {
     for (auto& s : M().tweens)
-        if (!s->ended && s->target == target.slotId()) return true;
+        if (!s->ended && !s->inSequence && s->target == target) return true;
     return false;
+}
+bool Tween::IsTweening(const Object& target) {
+    return AnyFor(target.slotId());
 }
 bool Tween::IsTweening(const Transform& target) {
-    return IsTweening(target.object());
+    return AnyFor(target.object().slotId());
 }
 bool Tween::IsTweening(const Component& target) {
-    for (auto& s : M().tweens)
-        if (!s->ended && s->target == target.slotId()) return true;
-    return false;
+    return AnyFor(target.slotId());
 }
 int Tween::CompleteAll() {
     auto snapshot = M().tweens;
     int n = 0;
     for (auto& s : snapshot)
-        if (!s->ended && !s->endless()) {
+        if (!s->ended && !s->endless() && !s->inSequence) {
             CompleteOne(*s);
             ++n;
         }
@@ -315,7 +410,7 @@ int Tween::KillAll(bool complete) {
     auto snapshot = M().tweens;
     int n = 0;
     for (auto& s : snapshot)
-        if (!s->ended) {
+        if (!s->ended && !s->inSequence) {
             KillOne(*s, complete);
             ++n;
         }
@@ -324,7 +419,7 @@ int Tween::KillAll(bool complete) {
 int Tween::activeCount() {
     int n = 0;
     for (auto& s : M().tweens)
-        if (!s->ended) ++n;
+        if (!s->ended && !s->inSequence) ++n;
     return n;
 }
 
@@ -335,7 +430,7 @@ void Tween::Update(float deltaTime, float unscaledDeltaTime) {
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<State> s = list[i];
-        if (s->ended) continue;
+        if (s->ended || s->inSequence) continue;
         if (!Alive(*s)) {
             s->ended = true;  // target gone: stop quietly
             continue;

@@ -50,7 +50,8 @@ enum class RotateMode { Fast, FastBeyond360 };
 
 namespace tween_detail {
 struct State;
-}
+struct SequenceTrack;
+}  // namespace tween_detail
 
 // Handle to one tween. Copies name the same tween; the handle of a finished tween is inert (every
 // setter does nothing, IsActive is false), so keeping one around is always safe.
@@ -92,7 +93,32 @@ class Tweener {
     explicit operator bool() const { return IsActive(); }
 
   private:
+    friend class Sequence;
     std::shared_ptr<tween_detail::State> s_;
+};
+
+// Tweens played one after another (or together) as one tween. A part starts at its place on the
+// timeline and reads its start value then; its own delay counts inside its slot. Once added, a part
+// is driven only by the sequence (Tween::Complete/Kill(target) no longer find it; complete or kill
+// the sequence). A part's endless loops count as one loop. Loops of a sequence restart it: every
+// part goes back to its start value, last part first (Yoyo plays as Restart).
+class Sequence {
+  public:
+    Sequence& Append(Tweener t);              // after everything so far
+    Sequence& Join(Tweener t);                // with the part appended last
+    Sequence& Insert(float at, Tweener t);    // at a time of its own
+    Sequence& AppendInterval(float seconds);  // a pause
+    Sequence& AppendCallback(std::function<void()> fn);
+    // The sequence as a tween: loops, SetUpdate, SetTarget, OnComplete, Complete, Kill...
+    Tweener& tween() { return handle_; }
+    float Duration() const { return handle_.Duration(); }
+
+  private:
+    friend struct Tween;
+    Sequence& Place(float at, Tweener& t);
+    Tweener handle_;
+    tween_detail::SequenceTrack* track_ = nullptr;  // owned by the handle's state
+    float lastStart_ = 0;
 };
 
 struct ShakeParams {
@@ -144,6 +170,8 @@ struct Tween {
     static Tweener To(std::function<vec2()> get, std::function<void(vec2)> set, vec2 to, float duration);
     static Tweener To(std::function<vec3()> get, std::function<void(vec3)> set, vec3 to, float duration);
     static Tweener To(std::function<vec4()> get, std::function<void(vec4)> set, vec4 to, float duration);
+
+    static Sequence NewSequence();
 
     // Calls fn once after the delay; ignoreTimeScale counts real time.
     static Tweener DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale = false);

@@ -1,6 +1,7 @@
 #pragma once
 // Inside of the tween engine: the state of one tween and the tracks that read and write values.
 // Only engine/tween includes this.
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -35,9 +36,13 @@ struct State {
     bool started = false;
     bool paused = false;
     bool ended = false;
+    bool inSequence = false;  // driven by its sequence, not by the frame pass
+    float sequenceAt = 0;     // its start on the sequence's timeline
+    float sequenceDone = 0;   // how much of its length the sequence has played
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 
     bool endless() const { return loops < 0; }
+    float length() const { return delay + duration * float(std::max(loops, 1)); }
 };
 
 // Adds a tween to the running set and returns it (registers the frame system on first use).

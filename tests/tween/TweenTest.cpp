@@ -284,6 +284,38 @@ TEST_F(TweenTest, InterfaceTweensColourFadeAndSize) {
     EXPECT_EQ(panel.sizeDelta, vec2(200, 100));
 }
 
+TEST_F(TweenTest, SequencePlaysPartsInTurnRestartsAndCompletes) {
+    Object& o = Make();
+    int called = 0, done = 0;
+    Sequence seq = Tween::NewSequence();
+    seq.Append(Tween::LocalMoveX(o.transform, 1.0f, 1.0f).SetEase(Ease::Linear))
+        .Append(Tween::LocalMoveY(o.transform, 1.0f, 1.0f).SetEase(Ease::Linear))
+        .Join(Tween::Scale(o.transform, 2.0f, 0.5f).SetEase(Ease::Linear))
+        .AppendInterval(0.5f)
+        .AppendCallback([&] { ++called; });
+    seq.tween().SetLoops(2).OnComplete([&] { ++done; });
+    EXPECT_FLOAT_EQ(seq.Duration(), 2.5f);
+    EXPECT_FALSE(Tween::IsTweening(o));  // parts belong to the sequence
+    Seconds(0.5f);
+    EXPECT_NEAR(o.transform.localPosition.x, 0.5f, 1e-5f);
+    EXPECT_EQ(o.transform.localPosition.y, 0.0f);  // the second part has not started
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(o.transform.localPosition.x, 1.0f);
+    EXPECT_NEAR(o.transform.localPosition.y, 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(o.transform.localScale.x, 2.0f);
+    Seconds(1.0f);
+    EXPECT_EQ(called, 1);
+    Seconds(0.5f);  // the second loop restarts from the first part's start
+    EXPECT_NEAR(o.transform.localPosition.x, 0.5f, 1e-5f);
+    EXPECT_EQ(o.transform.localPosition.y, 0.0f);
+    EXPECT_EQ(o.transform.localScale.x, 1.0f);
+    seq.tween().Complete();
+    EXPECT_EQ(o.transform.localPosition, vec3(1, 1, 0));
+    EXPECT_EQ(called, 2);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(seq.tween().IsActive());
+}
+
 TEST_F(TweenTest, MaterialPropertiesByNameAndAMaterialThatGoesAway) {
     auto m = Material::Create("Lit", vec4(1, 0, 0, 1));
     Tween::MaterialColor(m, "_Color", vec4(0, 0, 1, 1), 1.0f).SetEase(Ease::Linear);
