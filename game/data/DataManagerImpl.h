@@ -91,9 +91,10 @@ T DataManager<T>::ReadOrCreate() {
     std::string error = "file missing";
     if (hasFile && ReadInto(target, name, error)) return target;
 
+    std::string backupError = "none";
     if (hasBackup) {
         T fromBackup{};
-        std::string backupError;
+        backupError.clear();
         if (ReadInto(fromBackup, backup, backupError)) {
             eng::Log::Error("Recovered " + name + " from its backup (" + error + ")");
             // The unusable file goes first, so that saving the recovered record keeps the good
@@ -106,7 +107,7 @@ T DataManager<T>::ReadOrCreate() {
         if (!hasFile) target = std::move(fromBackup);  // the best entries there are
     }
 
-    eng::Log::Error(name + " cannot be used (" + error + ")");
+    eng::Log::Error(name + " cannot be used (" + error + "; backup: " + backupError + ")");
     eng::Log::Error("Something goes wrong!. Create new file for " + name + ".");
     Delete();
     Adopt(std::move(target));
