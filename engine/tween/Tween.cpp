@@ -17,6 +17,7 @@ namespace {
 struct Manager {
     std::vector<std::shared_ptr<State>> tweens;
     bool registered = false;  // the Tween stage system of the current World
+    bool updating = false;    // inside Tween::Update
     bool resetHooked = false;
 };
 
@@ -31,7 +32,12 @@ void EnsureSystem() {
         m.resetHooked = true;
         // A reset drops every tween with the world (no callbacks: their objects are gone).
         World::AddResetHook([] {
-            M().tweens.clear();
+            // A reset from inside a callback of the frame pass: end them all and let the pass
+            // drop them, since it still walks the list.
+            if (M().updating)
+                for (auto& s : M().tweens) s->ended = true;
+            else
+                M().tweens.clear();
             M().registered = false;
         });
     }
@@ -424,12 +430,14 @@ int Tween::activeCount() {
 }
 
 void Tween::Update(float deltaTime, float unscaledDeltaTime) {
-    auto& list = M().tweens;
+    Manager& m = M();
+    auto& list = m.tweens;
     // Tweens added during the pass (by callbacks) wait for the next frame. Index access, since a
-    // callback may append to the list.
-    size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<State> s = list[i];
+    // callback may append to the list; states stay alive in it until the compaction below.
+    m.updating = true;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        State* s = list[i].get();
         if (s->ended || s->inSequence) continue;
         if (!Alive(*s)) {
             s->ended = true;  // target gone: stop quietly
@@ -438,9 +446,10 @@ void Tween::Update(float deltaTime, float unscaledDeltaTime) {
         if (s->paused) continue;
         Step(*s, s->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
     }
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [](const std::shared_ptr<State>& s) { return s->ended; }),
-        list.end());
+    m.updating = false;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const std::shared_ptr<State>& s) { return s->ended || s->inSequence; }),
+               list.end());
 }
 
 }  // namespace eng
