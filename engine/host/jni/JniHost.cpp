@@ -122,6 +122,25 @@ JavaVM* JniHost::Vm() {
     return g_vm;
 }
 
+void JniHost::AdoptVm(JavaVM* vm, JNIEnv* env) {
+    {
+        std::lock_guard<std::mutex> lock(g_vmMutex);
+        g_vm = vm;
+    }
+    if (env && !g_loader) KeepLoader(env);
+}
+
+bool JniHost::InstallRunning(const std::string& hostClass, const std::string& entry) {
+    std::unique_ptr<JniHost> host = FromRunningVm();
+    if (!host) {
+        Log::Error("host: no Java VM to reach " + hostClass);
+        return false;
+    }
+    host->RegisterMessageEntry(hostClass, entry);
+    Install(std::move(host));
+    return true;
+}
+
 std::unique_ptr<JniHost> JniHost::FromRunningVm() {
     if (!Vm()) return nullptr;
     return std::unique_ptr<JniHost>(new JniHost());
@@ -331,14 +350,12 @@ bool JniHost::RegisterMessageEntry(const std::string& className, const std::stri
 
 }  // namespace eng
 
+#ifndef MEADOWHIVE_NO_JNI_ONLOAD
 // Android: the activity loads our library into its JVM.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
-    {
-        std::lock_guard<std::mutex> lock(eng::g_vmMutex);
-        eng::g_vm = vm;
-    }
-    eng::KeepLoader(env);
+    eng::JniHost::AdoptVm(vm, env);
     return JNI_VERSION_1_6;
 }
+#endif

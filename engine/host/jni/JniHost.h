@@ -30,6 +30,13 @@ class JniHost : public HostBridge {
     // it cannot start. Later calls reuse the JVM (their class path is ignored).
     static std::unique_ptr<JniHost> StartVm(const std::string& classPath);
     static JavaVM* Vm();
+    // Takes the JVM that loaded us. JNI_OnLoad calls it; a build whose library already has a
+    // JNI_OnLoad (SDL linked in statically) defines MEADOWHIVE_NO_JNI_ONLOAD and calls it
+    // itself from a Java thread (the loader of that thread's context is kept for FindClass).
+    static void AdoptVm(JavaVM* vm, JNIEnv* env);
+    // Android start-up in one call: the running JVM as the bridge, and the message entry bound on
+    // `hostClass`. False (logged, the silent bridge stays) when there is no JVM.
+    static bool InstallRunning(const std::string& hostClass, const std::string& entry = "sendMessage");
 
     ~JniHost() override;
     const char* kind() const override { return "jni"; }

@@ -123,3 +123,17 @@ TEST_F(JniHostTest, HandlesAreGlobalAndReleased) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JniHostTest, InstallRunningMakesTheJvmTheBridge) {
+    ASSERT_TRUE(JniHost::InstallRunning("com.pelmo.MainProxy"));
+    EXPECT_STREQ(eng::HostBridge::Current().kind(), "jni");
+    EXPECT_TRUE(eng::HostBridge::Current().CallStatic("com.pelmo.MainProxy", "instance", "ShowRewardedVideo",
+                                                      {"OffLineReward"}));
+    FramesUntil(1);
+    EXPECT_EQ(listener->got, std::vector<std::string>{"_rewardVideoComplete"});
+    EXPECT_EQ(TakeCalls(), "ShowRewardedVideo(OffLineReward)");
+}
+
+}  // namespace
