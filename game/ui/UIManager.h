@@ -1,6 +1,48 @@
 #pragma once
-#include "frame/Singleton.h"
+// The interface canvas's manager: finds windows by class, fades the screen to black and back
+// around a scene change (island change, the way home), and makes floating reward texts that rise
+// and fade above a point in the world.
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
-// Manager whose passes are filled in by its own subsystem; it exists now so that the start-up
-// order and the accessor are in place.
-class UIManager : public Singleton<UIManager> {};
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "frame/Singleton.h"
+#include "ui/Window.h"
+
+namespace eng {
+class Image;
+class Object;
+}  // namespace eng
+class FloatingInfo;
+
+class UIManager : public Singleton<UIManager> {
+  public:
+    static constexpr float kFadeInSeconds = 0.5f;
+    static constexpr float kFadeOutSeconds = 1.0f;
+
+    eng::Ref<eng::Object> UICanvas;  // not used by code
+    eng::Ref<eng::Object> mainMenu;  // not used by code
+    std::vector<eng::Ref<Window>> windows;
+    eng::Ref<eng::Image> fade;               // full-screen black overlay, transparent at rest
+    float buildingUIAnimationSpeed = 0.25f;  // seconds of the station panels' open and close
+    std::string floatingInfoTemplate = "FloatingInfo";
+
+    void Initialize() override {}
+    void AfterInit() override {}
+
+    // The first window whose class is exactly T (a subclass does not match), or null.
+    template <class T>
+    T* GetWindow() const {
+        for (auto& ref : windows)
+            if (Window* w = ref.get(); w && typeid(*w) == typeid(T)) return static_cast<T*>(w);
+        return nullptr;
+    }
+    // Fade to black in 0.5 s, run the action, then clear again in 1 s. A second call while a fade
+    // runs finishes the first at once (its action included) before starting.
+    void FadeInOut(std::function<void()> action);
+    // A floating text at a world position; an empty icon shows the text alone.
+    FloatingInfo* CreateFloatingInfo(const std::string& text, eng::vec3 position, const std::string& icon);
+};

@@ -1,0 +1,63 @@
+#include "bees/HoneyBall.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "player/HoneyBag.h"
+#include "player/Player.h"
+#include "player/PlayerController.h"
+
+HoneyBall& HoneyBall::Init(int32_t level, double amount, Player* owner, bool collectable) {
+    currencyLevel = level;
+    value = amount;
+    collector = owner;
+    isCollectable = collectable;
+    if (collectable) Invoke("SetCollectable", kCollectDelay, [this] { SetCollectable(); });
+    return *this;
+}
+
+void HoneyBall::SetDestination(eng::Object& target) {
+    if (auto* rb = GetComponent<eng::Rigidbody>()) {
+        rb->SetCollisionDetectionMode(eng::CollisionDetectionMode::ContinuousSpeculative);
+        rb->SetKinematic(true);
+    }
+    if (auto* col = GetComponent<eng::Collider>()) col->SetTrigger(true);
+    destination = &target;
+}
+
+void HoneyBall::UpdateColor(eng::vec4 color) {
+    for (auto& r : renderers)
+        if (r && r->sharedMaterial()) r->sharedMaterial()->SetColor(color);
+}
+
+void HoneyBall::DestroyThis() {
+    eng::Destroy(object());
+}
+
+void HoneyBall::Update() {
+    Player* keeper = collector.get();
+    if (honeyBallState != HoneyBallState::Collecting && isCollectable && couldCollect && keeper) {
+        HoneyBag* bag = keeper->honeyBag.get();
+        PlayerController* pc = keeper->playerController.get();
+        float d = glm::distance(transform().position(), keeper->transform().position());
+        if (d < kAttractionRadius && bag && bag->absoluteFillAmount < 1 && pc && pc->collectPoint) {
+            honeyBallState = HoneyBallState::Collecting;
+            SetDestination(*pc->collectPoint);
+        }
+    }
+    eng::Object* dest = destination.get();
+    if (!dest) return;
+    eng::vec3 pos = transform().position();
+    eng::vec3 target = dest->transform.position();
+    eng::vec3 goal = target;
+    if (auto* rb = GetComponent<eng::Rigidbody>()) goal -= rb->centerOfMass();
+    float dist = glm::distance(pos, target);
+    // At zero distance the step would divide by zero: the ball is there, land on the goal.
+    float t = dist > 0 ? std::clamp(eng::Time::deltaTime * moveSpeed / dist, 0.0f, 1.0f) : 1.0f;
+    transform().SetPosition(pos + (goal - pos) * t);
+}

@@ -1,0 +1,448 @@
+// Islands from content/islands/*.json. Each file describes one island: its outline (a radius with
+// a few lobes around a centre), its colours and sea colours, the base with its points, the places
+// of the stations, the flower patches (count, tier, pinned model) and the scenery counts. The
+// builder turns it into a registered template whose root carries the Level.
+//
+// Layout convention: the keeper's base (and its start point) sits at the world origin, so a keeper
+// placed by the scene at the origin starts in the base of whatever island is loaded.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+
+#include "balance/Content.h"
+#include "content/GameContent.h"
+#include "content/IslandShape.h"
+#include "content/MaterialLibrary.h"
+#include "content/Navigation.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelKit.h"
+#include "engine/ui/Ui.h"
+#include "flow/Level.h"
+#include "player/PlayerBase.h"
+#include "world/Flower.h"
+#include "world/Grass.h"
+#include "world/ZonePlate.h"
+
+namespace content {
+namespace {
+
+using eng::vec2;
+using eng::vec3;
+using eng::vec4;
+using json = nlohmann::json;
+namespace mk = eng::ModelKit;
+
+// Reads with one clear message per fault: "<file>: <place>: <what is wrong>".
+struct Reader {
+    std::string file;
+    std::string error;
+    bool Fail(const std::string& where, const std::string& what) {
+        if (error.empty()) error = file + ": " + where + ": " + what;
+        return false;
+    }
+    bool Number(const json& j, const std::string& key, float& out, float lo, float hi, bool required = true) {
+        if (!j.contains(key)) return !required || Fail(key, "missing");
+        if (!j[key].is_number()) return Fail(key, "not a number");
+        float v = j[key].get<float>();
+        if (!(v >= lo && v <= hi))
+            return Fail(key, "out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
+        out = v;
+        return true;
+    }
+    bool Int(const json& j, const std::string& key, int& out, int lo, int hi, bool required = true) {
+        float f = float(out);
+        if (!Number(j, key, f, float(lo), float(hi), required)) return false;
+        out = int(f);
+        return true;
+    }
+    bool Point(const json& j, const std::string& key, vec2& out, bool required = true) {
+        if (!j.contains(key)) return !required || Fail(key, "missing");
+        const json& p = j[key];
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+            return Fail(key, "expected [x, z]");
+        out = {p[0].get<float>(), p[1].get<float>()};
+        return true;
+    }
+    bool Color(const json& v, const std::string& where, vec4& out) {
+        if (!v.is_string()) return Fail(where, "expected a colour \"#RRGGBB\"");
+        std::string s = v.get<std::string>();
+        if (s.size() != 7 || s[0] != '#' ||
+            s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+            return Fail(where, "bad colour \"" + s + "\"");
+        unsigned rgb = std::stoul(s.substr(1), nullptr, 16);
+        out = mk::Rgb(int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255);
+        return true;
+    }
+};
+
+struct Patch {
+    vec2 center;
+    float radius = 5;
+    int count = 10;
+    int tier = 0;
+    int pinned = -1;
+};
+
+struct IslandDef {
+    std::string name;
+    bool bonus = false;
+    int difficult = 1;
+    int seed = 1;
+    IslandShape shape;
+    vec4 meadow, sand, trees, rock;
+    std::vector<vec4> waterColors;
+    vec2 baseCenter{0, 0}, baseSize{12, 10}, start{0, 0}, teleport{0, 1}, view{0, 2};
+    std::map<std::string, vec2> places;
+    std::vector<Patch> patches;
+    int grass = 100, treeCount = 12, rockCount = 8;
+};
+
+bool ReadIsland(const json& j, Reader& r, IslandDef& d) {
+    if (!j.is_object()) return r.Fail("/", "expected an object");
+    if (!j.contains("name") || !j["name"].is_string()) return r.Fail("name", "missing or not a text");
+    d.name = j["name"].get<std::string>();
+    d.bonus = j.value("bonus", false);
+    if (!r.Int(j, "difficult", d.difficult, 0, 1000) || !r.Int(j, "seed", d.seed, 0, 1 << 30) ||
+        !r.Number(j, "radius", d.shape.radius, 10, 200))
+        return false;
+    vec2 centre{0, 0}, stretch{1, 1};
+    if (!r.Point(j, "center", centre, false) || !r.Point(j, "stretch", stretch, false)) return false;
+    d.shape.center = centre;
+    d.shape.stretch = stretch;
+    if (j.contains("lobes")) {
+        if (!j["lobes"].is_array()) return r.Fail("lobes", "expected a list of [k, amplitude, phase]");
+        for (size_t i = 0; i < j["lobes"].size(); ++i) {
+            const json& l = j["lobes"][i];
+            if (!l.is_array() || l.size() != 3 || !l[0].is_number() || !l[1].is_number() || !l[2].is_number())
+                return r.Fail("lobes/" + std::to_string(i), "expected [k, amplitude, phase]");
+            d.shape.lobes.push_back({l[0].get<float>(), l[1].get<float>(), l[2].get<float>()});
+        }
+    }
+    if (!j.contains("colors") || !j["colors"].is_object()) return r.Fail("colors", "missing");
+    const json& c = j["colors"];
+    for (auto [key, out] :
+         {std::pair{"meadow", &d.meadow}, {"sand", &d.sand}, {"trees", &d.trees}, {"rock", &d.rock}}) {
+        if (!c.contains(key)) return r.Fail(std::string("colors/") + key, "missing");
+        if (!r.Color(c[key], std::string("colors/") + key, *out)) return false;
+    }
+    if (j.contains("waterColors")) {
+        if (!j["waterColors"].is_array()) return r.Fail("waterColors", "expected a list of colours");
+        for (size_t i = 0; i < j["waterColors"].size(); ++i) {
+            vec4 col;
+            if (!r.Color(j["waterColors"][i], "waterColors/" + std::to_string(i), col)) return false;
+            d.waterColors.push_back(col);
+        }
+    }
+    if (!j.contains("base") || !j["base"].is_object()) return r.Fail("base", "missing");
+    const json& b = j["base"];
+    Reader sub{r.file + ": base", {}};
+    if (!sub.Point(b, "center", d.baseCenter) || !sub.Point(b, "size", d.baseSize) ||
+        !sub.Point(b, "start", d.start) || !sub.Point(b, "teleport", d.teleport) ||
+        !sub.Point(b, "view", d.view)) {
+        r.error = sub.error;
+        return false;
+    }
+    if (j.contains("places")) {
+        if (!j["places"].is_object()) return r.Fail("places", "expected an object of [x, z] points");
+        for (auto& [key, value] : j["places"].items()) {
+            vec2 p;
+            if (!r.Point(j["places"], key, p)) return false;
+            d.places[key] = p;
+        }
+    }
+    if (!j.contains("patches") || !j["patches"].is_array() || j["patches"].empty())
+        return r.Fail("patches", "missing or empty");
+    for (size_t i = 0; i < j["patches"].size(); ++i) {
+        const json& pj = j["patches"][i];
+        Patch p;
+        Reader sub{r.file + ": patches/" + std::to_string(i), {}};
+        if (!sub.Point(pj, "center", p.center) || !sub.Number(pj, "radius", p.radius, 1, 60) ||
+            !sub.Int(pj, "count", p.count, 1, 400) || !sub.Int(pj, "tier", p.tier, 0, 100) ||
+            !sub.Int(pj, "pinned", p.pinned, -1, 100, false)) {
+            r.error = sub.error;
+            return false;
+        }
+        d.patches.push_back(p);
+    }
+    if (!r.Int(j, "grass", d.grass, 0, 2000, false) || !r.Int(j, "trees", d.treeCount, 0, 400, false) ||
+        !r.Int(j, "rocks", d.rockCount, 0, 400, false))
+        return false;
+    return true;
+}
+
+// ---- building ---------------------------------------------------------------------------------
+
+vec3 OnGround(const IslandShape& s, vec2 p) {
+    return {p.x, s.Height(p.x, p.y), p.y};
+}
+
+struct GroundMeshes {
+    eng::MeshPtr meadow, shore;
+    std::vector<vec3> positions;  // both together, for the ground collider and the navigation
+    std::vector<uint32_t> indices;
+};
+
+GroundMeshes BuildGround(const IslandDef& d) {
+    const IslandShape& s = d.shape;
+    float half = s.Extent() + 8;
+    int cells = int(half * 2 / 1.6f);
+    float step = half * 2 / float(cells);
+    eng::MeshBuilder meadow, shore;
+    GroundMeshes out;
+    std::mt19937 rng(uint32_t(d.seed) * 7919u);
+    std::uniform_real_distribution<float> shade(0.9f, 1.0f);
+    vec4 wet = d.sand * vec4(0.8f, 0.78f, 0.72f, 1.0f);
+    auto corner = [&](int i, int k) {
+        float x = s.center.x - half + float(i) * step, z = s.center.y - half + float(k) * step;
+        return vec3(x, s.Height(x, z), z);
+    };
+    for (int k = 0; k < cells; ++k)
+        for (int i = 0; i < cells; ++i) {
+            vec3 a = corner(i, k), b = corner(i + 1, k), c = corner(i + 1, k + 1), e = corner(i, k + 1);
+            for (auto tri : {std::array<vec3, 3>{a, e, c}, std::array<vec3, 3>{a, c, b}}) {
+                vec3 mid = (tri[0] + tri[1] + tri[2]) / 3.0f;
+                if (std::max({tri[0].y, tri[1].y, tri[2].y}) < -2.5f) continue;  // deep under the sea
+                bool isMeadow = mid.y >= IslandShape::kLandHeight - 0.08f;
+                vec4 col = isMeadow ? vec4(vec3(shade(rng)), 1)
+                                    : (mid.y > -0.15f ? d.sand * vec4(vec3(shade(rng)), 1) : wet);
+                (isMeadow ? meadow : shore)
+                    .TriangleFacingAway(tri[0], tri[1], tri[2], mid - vec3(0, 1, 0), col);
+            }
+        }
+    out.meadow = meadow.Build(d.name + "_Meadow");
+    out.shore = shore.Build(d.name + "_Shore");
+    // The collider and the navigation take the built faces, which keep the render winding.
+    for (const eng::MeshPtr& m : {out.meadow, out.shore}) {
+        uint32_t base = uint32_t(out.positions.size());
+        out.positions.insert(out.positions.end(), m->positions.begin(), m->positions.end());
+        for (uint32_t i : m->indices) out.indices.push_back(base + i);
+    }
+    return out;
+}
+
+eng::MeshPtr TuftMesh() {
+    static std::weak_ptr<eng::Mesh> cache;
+    if (auto m = cache.lock()) return m;
+    std::vector<mk::Placed> blades;
+    auto blade = mk::Cone(0.06f, 0.55f, 3, vec4(1.0f));
+    blades.push_back({blade, mk::TRS({0, 0, 0}, {0, 0, 8})});
+    blades.push_back({blade, mk::TRS({0.1f, 0, 0.05f}, {10, 40, -12}, {1, 0.8f, 1})});
+    blades.push_back({blade, mk::TRS({-0.08f, 0, -0.06f}, {-12, 80, 6}, {1, 0.9f, 1})});
+    auto m = mk::Merge(blades, "GrassTuft");
+    cache = m;
+    return m;
+}
+
+void AddBase(eng::Object& root, Level& level, const IslandDef& d) {
+    const IslandShape& s = d.shape;
+    eng::Object& base = eng::CreateObject("Base", &root.transform);
+    base.transform.localPosition = OnGround(s, d.baseCenter);
+    auto& pb = base.AddComponent<PlayerBase>();
+    auto& zone = base.AddComponent<eng::BoxCollider>();
+    zone.SetTrigger(true);
+    zone.SetSize({d.baseSize.x, 4, d.baseSize.y});
+    zone.SetCenter({0, 2, 0});
+    mk::AddPart(base, "Deck", mk::Box({d.baseSize.x, 0.12f, d.baseSize.y}, mk::Rgb(196, 150, 96)),
+                MaterialLibrary::Get("white"), {0, 0.02f, 0});
+    // Fence posts around the deck, open toward the island.
+    auto post = mk::Box({0.18f, 0.8f, 0.18f}, mk::Rgb(150, 105, 60));
+    for (float x = -d.baseSize.x / 2; x <= d.baseSize.x / 2 + 0.01f; x += 2)
+        mk::AddPart(base, "Post", post, MaterialLibrary::Get("white"), {x, 0.4f, -d.baseSize.y / 2});
+    auto point = [&](const char* name, vec2 p) {
+        eng::Object& o = eng::CreateObject(name, &base.transform);
+        o.transform.SetPosition(OnGround(s, p));
+        return &o;
+    };
+    pb.startPoint = point("StartPoint", d.start);
+    pb.teleportPoint = point("TeleportPoint", d.teleport);
+    pb.cameraViewPoint = point("CameraViewPoint", d.view);
+    level.playerBase = &pb;
+
+    // The island's name plate on a signpost at the base's edge.
+    eng::Object& sign = eng::CreateObject("ZonePlate", &base.transform);
+    sign.transform.localPosition = {d.baseSize.x / 2 - 1, 0, -d.baseSize.y / 2 + 0.6f};
+    mk::AddPart(sign, "Pole", mk::Box({0.14f, 2.2f, 0.14f}, mk::Rgb(150, 105, 60)),
+                MaterialLibrary::Get("white"), {0, 1.1f, 0});
+    mk::AddPart(sign, "Board", mk::Box({2.4f, 0.8f, 0.1f}, mk::Rgb(222, 184, 120)),
+                MaterialLibrary::Get("white"), {0, 2.3f, 0});
+    eng::Canvas& canvas = eng::ui::CreateCanvas("PlateCanvas", eng::RenderMode::WorldSpace);
+    canvas.object().transform.SetParent(&sign.transform, false);
+    canvas.object().transform.localPosition = {0, 2.3f, -0.07f};
+    canvas.object().transform.localScale = vec3(0.01f);
+    canvas.rectTransform()->sizeDelta = {240, 80};
+    eng::Text& text = eng::ui::CreateText("Text", canvas.object().transform, "", 44, {240, 80});
+    text.alignment = eng::TextAnchor::MiddleCenter;
+    text.color = mk::Rgb(90, 55, 25);
+    sign.AddComponent<ZonePlate>().levelText = &text;
+}
+
+void AddPlaces(eng::Object& root, const IslandDef& d) {
+    eng::Object& places = eng::CreateObject("Places", &root.transform);
+    for (auto& [name, p] : d.places) {
+        eng::Object& o = eng::CreateObject(name, &places.transform);
+        o.transform.SetPosition(OnGround(d.shape, p));
+    }
+}
+
+bool Free(const IslandDef& d, vec2 p, float margin) {
+    vec2 rel = p - d.baseCenter;
+    if (std::fabs(rel.x) < d.baseSize.x / 2 + margin && std::fabs(rel.y) < d.baseSize.y / 2 + margin)
+        return false;
+    for (auto& [name, q] : d.places)
+        if (glm::distance(p, q) < 4.5f) return false;
+    return true;
+}
+
+void AddFlowers(eng::Object& root, const IslandDef& d) {
+    eng::Object& field = eng::CreateObject("Flowers", &root.transform);
+    std::mt19937 rng(uint32_t(d.seed) * 104729u + 17u);
+    std::uniform_real_distribution<float> unit(0, 1);
+    std::vector<vec2> placed;
+    for (const Patch& patch : d.patches) {
+        int made = 0;
+        for (int attempt = 0; attempt < patch.count * 40 && made < patch.count; ++attempt) {
+            float a = unit(rng) * 6.2831853f, r = std::sqrt(unit(rng)) * patch.radius;
+            vec2 p = patch.center + vec2(std::cos(a), std::sin(a)) * r;
+            if (d.shape.ShoreDistance(p.x, p.y) < 3.5f || !Free(d, p, 1.5f)) continue;
+            if (std::any_of(placed.begin(), placed.end(), [p](vec2 q) { return glm::distance(p, q) < 2.1f; }))
+                continue;
+            eng::Object* o =
+                eng::Instantiate(kFlowerTemplate, OnGround(d.shape, p), eng::Identity(), &field.transform);
+            if (!o) return;
+            Flower* f = o->GetComponent<Flower>();
+            f->tier = patch.tier;
+            f->customIndexForModel = patch.pinned;
+            placed.push_back(p);
+            ++made;
+        }
+    }
+}
+
+void AddScenery(eng::Object& root, const IslandDef& d) {
+    std::mt19937 rng(uint32_t(d.seed) * 31337u + 5u);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const IslandShape& s = d.shape;
+    float extent = s.Extent();
+    auto randomPoint = [&](float minShore, float maxShore) {
+        for (int i = 0; i < 200; ++i) {
+            vec2 p = s.center + vec2(unit(rng) * 2 - 1, unit(rng) * 2 - 1) * extent;
+            float sd = s.ShoreDistance(p.x, p.y);
+            if (sd >= minShore && sd <= maxShore && Free(d, p, 2)) return std::optional<vec2>(p);
+        }
+        return std::optional<vec2>();
+    };
+    eng::Object& scenery = eng::CreateObject("Scenery", &root.transform);
+    auto grassMat = MaterialLibrary::Get("grass_tuft");
+    for (int i = 0; i < d.grass; ++i) {
+        auto p = randomPoint(3, 1e9f);
+        if (!p) break;
+        eng::Object& tuft = mk::AddPart(scenery, "Grass", TuftMesh(), grassMat, OnGround(s, *p),
+                                        {0, unit(rng) * 360, 0}, vec3(0.8f + unit(rng) * 0.6f));
+        tuft.GetComponent<eng::MeshRenderer>()->castShadows = false;
+        auto& box = tuft.AddComponent<eng::BoxCollider>();
+        box.SetTrigger(true);
+        box.SetSize({0.7f, 1, 0.7f});
+        box.SetCenter({0, 0.5f, 0});
+        tuft.AddComponent<Grass>();
+    }
+    auto trunk = mk::Cylinder(0.18f, 0.13f, 1.6f, 6, mk::Rgb(130, 90, 55));
+    auto crown = mk::Icosphere(1.1f, 0, vec4(1.0f));
+    auto treeMat = eng::Material::Create("Lit", d.trees);
+    for (int i = 0; i < d.treeCount; ++i) {
+        auto p = randomPoint(2.5f, 9);
+        if (!p) break;
+        eng::Object& tree = eng::CreateObject("Tree", &scenery.transform);
+        tree.transform.localPosition = OnGround(s, *p);
+        tree.transform.localScale = vec3(0.9f + unit(rng) * 0.7f);
+        mk::AddPart(tree, "Trunk", trunk, MaterialLibrary::Get("white"));
+        mk::AddPart(tree, "Crown", crown, treeMat, {0, 2.2f, 0}, {0, unit(rng) * 360, 0}, {1, 1.2f, 1});
+    }
+    auto rock = mk::Icosphere(0.7f, 0, vec4(1.0f));
+    auto rockMat = eng::Material::Create("Lit", d.rock);
+    for (int i = 0; i < d.rockCount; ++i) {
+        auto p = randomPoint(0.5f, 6);
+        if (!p) break;
+        mk::AddPart(scenery, "Rock", rock, rockMat, OnGround(s, *p) - vec3(0, 0.2f, 0),
+                    {unit(rng) * 40, unit(rng) * 360, 0},
+                    {1 + unit(rng), 0.6f + unit(rng) * 0.5f, 1 + unit(rng)});
+    }
+}
+
+void BuildIsland(eng::Object& root, const IslandDef& d) {
+    auto& level = root.AddComponent<Level>();
+    level.difficult = d.difficult;
+    level.waterColors.colors = d.waterColors;
+
+    GroundMeshes ground = BuildGround(d);
+    eng::Object& groundNode = eng::CreateObject("Ground", &root.transform);
+    eng::Object& meadow =
+        mk::AddPart(groundNode, "Meadow", ground.meadow, MaterialLibrary::Get("meadow_" + d.name));
+    mk::AddPart(groundNode, "Shore", ground.shore, MaterialLibrary::Get("white"));
+    level.polyShapes.push_back(meadow.GetComponent<eng::MeshRenderer>());
+    auto& col = groundNode.AddComponent<eng::MeshCollider>();
+    col.SetMesh(ground.positions, ground.indices);
+    AttachNavigation(root, d.name, ground.positions, ground.indices);
+
+    const IslandShape& s = d.shape;
+    eng::Object& sea = mk::AddPart(
+        root, "Sea",
+        mk::Sea(
+            s.Extent() * 2 + 260, 110, [&s](float x, float z) { return -s.ShoreDistance(x, z) + 1.6f; }, 28),
+        MaterialLibrary::Get("sea"), {s.center.x, 0, s.center.y});
+    sea.GetComponent<eng::MeshRenderer>()->castShadows = false;
+    level.seaRenderer = sea.GetComponent<eng::MeshRenderer>();
+
+    AddBase(root, level, d);
+    AddPlaces(root, d);
+    AddScenery(root, d);
+    AddFlowers(root, d);
+}
+
+}  // namespace
+
+std::string IslandFolder() {
+    return ContentDir() + "/islands";
+}
+
+IslandList RegisterIslands(const std::string& folder) {
+    IslandList list;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (auto& e : std::filesystem::directory_iterator(folder, ec))
+        if (e.path().extension() == ".json") files.push_back(e.path());
+    if (ec) eng::Log::Error("island folder " + folder + ": " + ec.message());
+    std::sort(files.begin(), files.end());
+    std::vector<std::pair<int, std::string>> regular;
+    for (auto& path : files) {
+        Reader r{path.filename().string(), {}};
+        std::ifstream in(path);
+        json j = json::parse(in, nullptr, false);
+        auto def = std::make_shared<IslandDef>();
+        if (j.is_discarded()) {
+            r.Fail("/", "not valid JSON");
+        } else if (ReadIsland(j, r, *def)) {
+            // The shape is what the sea and the heights depend on.
+            def->shape.flattenCenter = def->baseCenter;
+            def->shape.flattenRadius = glm::length(def->baseSize) / 2 + 2;
+            MaterialLibrary::GetOrCreate("meadow_" + def->name, def->meadow);
+            eng::Templates::Register(def->name, [def](eng::Object& root) { BuildIsland(root, *def); });
+            (def->bonus ? list.bonus : list.regular).push_back(def->name);
+            continue;
+        }
+        eng::Log::Error("island file " + r.error);
+    }
+    return list;
+}
+
+}  // namespace content

@@ -1,0 +1,47 @@
+#include "player/CameraController.h"
+
+#include <algorithm>
+
+#include "data/GameTypes.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "player/PlayerBase.h"
+
+void CameraController::Awake() {
+    currentSmooth = smooth;
+    if (!player) player = target;
+    PlayerBase::baseEntered.Add(*this, [this](PlayerBase& base) {
+        isBaseEntered = true;
+        target = base.cameraViewPoint;
+    });
+    PlayerBase::baseExit.Add(*this, [this] {
+        isBaseEntered = false;
+        target = player;
+    });
+    if (isFreezeOnBuildingActivated) {
+        buildingActivated.Add(*this, [this] { isFreezed = true; });
+        buildingDeactivated.Add(*this, [this] { isFreezed = false; });
+    }
+}
+
+void CameraController::OnBoosterActivated(int type) {
+    if (type == int(BoosterType::Speed)) currentSmooth = 2 * smooth;
+}
+
+void CameraController::OnBoosterDeactivated(int type) {
+    if (type == int(BoosterType::Speed)) currentSmooth = smooth;
+}
+
+void CameraController::LateUpdate() {
+    eng::Object* t = target.get();
+    if (!t || isFreezed) return;
+    eng::vec3 tp = t->transform.position();
+    eng::vec3 desired(tp.x + offset.x, offset.y, tp.z + offset.z);
+    float k = std::clamp(GetCurrentSmooth() * eng::Time::deltaTime, 0.0f, 1.0f);
+    eng::vec3 p = transform().position();
+    transform().SetPosition(p + (desired - p) * k);
+}
+
+void CameraController::RefreshCamera() {
+    if (eng::Object* t = target.get()) transform().SetPosition(t->transform.position() + offset);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// On a selling station (the sell market's seller): every honey ball in the Selling state that
+// arrives is paid at its grade's price and destroyed. The station subscribes to currencySold.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+class HoneySeller : public eng::Component {
+  public:
+    eng::Event<int32_t, double> currencySold;  // (currency level, gold paid)
+
+    void OnTriggerEnter(eng::Collider& other) override;
+};

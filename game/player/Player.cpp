@@ -1,0 +1,68 @@
+#include "player/Player.h"
+
+#include "data/PlayerDataManager.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/render/Animator.h"
+#include "frame/SettingsManager.h"
+#include "player/CameraController.h"
+#include "player/HoneyBag.h"
+#include "player/PlayerController.h"
+#include "world/IGatherer.h"
+
+void Player::Awake() {
+    current_ = this;
+    playerController = GetComponent<PlayerController>();
+}
+
+void Player::Start() {
+    UpdateDamage();
+    UpdateHoneyBag();
+    LoadPosition();
+}
+
+void Player::SetSpeed(float s) {
+    speed_ = s;
+    if (auto* pc = playerController.get())
+        if (auto* anim = pc->animator.get()) anim->speed = s;
+}
+
+void Player::UpdateDamage() {
+    // Without tuning content the keeper keeps the tuning's base damage instead of hitting for 0.
+    if (auto& formula = SettingsManager::Instance().playerDamage)
+        baseDamage = formula->GetValue();
+    else
+        baseDamage = SettingsManager::Instance().playerBaseDamage;
+}
+
+void Player::UpdateHoneyBag() {
+    if (HoneyBag* bag = honeyBag.get()) bag->UpdateBag();
+}
+
+void Player::TeleportTo(eng::vec3 point) {
+    PlayerController* pc = playerController.get();
+    if (pc) pc->SetAgentEnabled(false);
+    transform().SetPosition(point);
+    if (pc) pc->SetAgentEnabled(true);
+    for (auto& ref : bees) {
+        eng::Component* bee = ref.get();
+        if (!bee) continue;
+        bee->transform().SetPosition(transform().position() + eng::Random::insideUnitSphere() * 5.0f +
+                                     eng::vec3(0, 5, 0));
+        if (auto* g = dynamic_cast<IGatherer*>(bee)) {
+            g->CancelFlower();
+            g->ResetChangePositionCooldown();
+        }
+    }
+    if (pc) pc->CheckColliders();
+    playerTeleported.Invoke(*this);
+}
+
+void Player::LoadPosition() {
+    PlayerDataManager& rec = Record();
+    eng::vec3 saved(rec.playerPositionX, rec.playerPositionY, rec.playerPositionZ);
+    if (saved == eng::vec3(0.0f)) return;
+    TeleportTo(saved);
+    if (auto* cam = eng::FindObjectOfType<CameraController>()) cam->RefreshCamera();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The keeper: identity, damage, his tamed bees, teleporting and the saved position. His object
+// also carries the PlayerController (walking and attacking), his body volume (a trigger capsule
+// with a kinematic body, so flowers, grass and base zones notice him) and, on children, the honey
+// collector volume, the weapon's hit volume and the animated model.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+class Bee;
+class HoneyBag;
+class PlayerController;
+
+class Player : public eng::Component {
+  public:
+    static inline eng::Event<Bee&> beeTamed;
+    static inline eng::Event<Player&> playerTeleported;
+
+    eng::Ref<PlayerController> playerController;
+    eng::Ref<HoneyBag> honeyBag;
+    // The tamed bees in taming order; each is a bee component implementing IGatherer.
+    std::vector<eng::Ref<eng::Component>> bees;
+    double baseDamage = 25;
+    float damageMultiplier = 1;  // raised by the power booster
+    float speedMultiplier = 1;   // designer-visible; no rule reads it
+
+    // The keeper in the scene (the last one that woke), or null.
+    static Player* Current() { return current_.get(); }
+
+    // Playback speed of the keeper's animations (also sets the animator's speed).
+    float speed() const { return speed_; }
+    void SetSpeed(float s);
+
+    void UpdateDamage();
+    void UpdateHoneyBag();
+    void TeleportTo(eng::vec3 point);
+    // Teleports to the saved position unless it is exactly (0, 0, 0), and snaps the camera.
+    void LoadPosition();
+
+    void Awake() override;
+    void Start() override;
+
+  private:
+    float speed_ = 1;
+    static inline eng::Ref<Player> current_;
+};

@@ -1,0 +1,24 @@
+#include "player/PlayerBase.h"
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "frame/SettingsManager.h"
+#include "player/Player.h"
+
+// Only the keeper's body volume counts (the volume on the object that carries the Player), so his
+// collector and weapon volumes do not announce the same walk again.
+void PlayerBase::OnTriggerEnter(eng::Collider& other) {
+    if (other.GetComponent<Player>()) baseEntered.Invoke(*this);
+}
+
+void PlayerBase::OnTriggerExit(eng::Collider& other) {
+    if (other.GetComponent<Player>()) baseExit.Invoke();
+}
+
+void PlayerBase::Update() {
+    if (!SettingsManager::Instance().noWorldSpaceUIs) return;
+    for (eng::Object* station : {buildingBeeHive.get(), buildingHoneyBagMarket.get()})
+        if (station)
+            if (eng::Transform* zone = station->transform.Find("ActivationZone"))
+                zone->object().SetActive(false);
+}

@@ -1,0 +1,178 @@
+#include "world/Flower.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "balance/DataManager.h"
+#include "content/MaterialLibrary.h"
+#include "data/PlayerDataManager.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Animator.h"
+#include "engine/tween/Tween.h"
+#include "flow/LevelManager.h"
+#include "player/Player.h"
+#include "world/FlowerRecolor.h"
+#include "world/IGatherer.h"
+
+int Flower::ModelIndex() const {
+    if (customIndexForModel >= 1 && Record().levelNumber <= 3) return customIndexForModel;
+    return flowerLevel;
+}
+
+void Flower::RandomYaw() {
+    if (eng::Object* c = content.get())
+        c->transform.SetLocalEulerAngles({0, eng::Random::Range(110.0f, 230.0f), 0});
+}
+
+void Flower::Start() {
+    RandomYaw();
+    transform().localScale *= eng::Random::Range(0.75f, 1.25f);
+    transform().Translate(eng::kUp * -eng::Random::Range(0.0f, 0.2f));
+    HP = honeyRemain = baseHP;
+    Init();
+    CheckSpawnPossibility();
+}
+
+void Flower::Init() {
+    flowerLevel = Record().totalDifficulty + tier;
+    if (eng::Object* m = flowerModel.get()) eng::DestroyImmediate(*m);
+    SetupModel();
+    ApplyFlowerData();
+}
+
+void Flower::SetupModel() {
+    const FlowerModelData& data = DataManager::Instance().GetFlowerModelByLevel(ModelIndex());
+    if (eng::Object* m = flowerModel.get()) eng::DestroyImmediate(*m);
+    eng::Object* c = content.get();
+    eng::Object* model = eng::Instantiate(data.model, c ? c->transform.position() : transform().position(),
+                                          c ? c->transform.rotation() : transform().rotation(),
+                                          c ? &c->transform : &transform());
+    flowerModel = model;
+    if (!model) return;
+    if (auto* recolor = model->GetComponent<FlowerRecolor>()) {
+        eng::MaterialPtr leaf;
+        if (Level* level = LevelManager::Instance().currentLevel.get())
+            if (!level->usedMaterials.empty()) leaf = level->usedMaterials.back();
+        // A level without materials keeps the model's own leaves.
+        recolor->Recolor(MaterialLibrary::GetOrCreate(data.petalMaterial, data.color), leaf);
+    }
+}
+
+void Flower::ApplyFlowerData() {
+    FlowerData data = DataManager::Instance().GetFlowerDataByLevel(flowerLevel);
+    baseHP = HP = honeyRemain = data.hp;
+    rewardValue = data.rewardValue;
+    rewardCurrencyLevel = ModelIndex();
+}
+
+float Flower::BendAngle(float dx) {
+    // 30 / +-0 is +-infinity, which the clamp turns into +-60 with the sign of the zero.
+    return std::clamp(30.0f / dx, -60.0f, 60.0f);
+}
+
+void Flower::OnTriggerEnter(eng::Collider& other) {
+    if (other.GetComponent<Player>()) BendAway(other.object());
+}
+
+void Flower::BendAway(eng::Object& other) {
+    if (!isAlive) return;
+    float angle = BendAngle(transform().position().x - other.transform.position().x);
+    eng::Tween::Complete(object());
+    eng::Tween::Complete(object());
+    eng::Transform& t = transform();
+    eng::Tween::Rotate(t, {0, 0, -angle}, 0.2f)
+        .SetRelative()
+        .SetEase(eng::Ease::Linear)
+        .OnComplete([&t, angle] {
+            eng::Tween::Rotate(t, {0, 0, angle}, 2.5f).SetRelative().SetEase(eng::Ease::Linear);
+        });
+}
+
+void Flower::Attacked(double value, eng::Object* attacker) {
+    if (!isAlive) return;
+    if (eng::Component* bee = gatheringBee.get())
+        if (auto* g = dynamic_cast<IGatherer*>(bee)) g->CancelFlower();
+    ChangeValue(-value, attacker);
+    PlayDamageAnimation(attacker);
+}
+
+void Flower::ChangeValue(double value, eng::Object* changer) {
+    HP += value;
+    valueChanged.Invoke(*this, value, changer);
+    localValueChanged.Invoke(value, changer);
+    if (value < 0) {
+        if (HP <= 0) Kill();
+        PlayDamageAnimation();
+    }
+}
+
+void Flower::CheckDeath() {
+    if (HP <= 0) Kill();
+}
+
+void Flower::Kill() {
+    isAlive = false;
+    PlayDeathAnimation();
+    died.Invoke(*this);
+    StartRoutine(RespawnAfter(kRespawnSeconds));
+}
+
+eng::Routine Flower::RespawnAfter(double seconds) {
+    co_await eng::WaitSeconds(seconds);
+    Respawn();
+}
+
+void Flower::Respawn() {
+    isAlive = true;
+    HP = honeyRemain = baseHP;
+    SetupModel();
+    eng::Object* c = content.get();
+    if (!c) return;
+    RandomYaw();
+    c->transform.localScale = eng::vec3(0.0f);
+    c->transform.localPosition = eng::vec3(0.0f);
+    eng::Tween::Scale(c->transform, 1.0f, 1.0f).SetEase(eng::Ease::Linear);
+}
+
+void Flower::PlayDeathAnimation() {
+    if (auto* clips = GetComponent<eng::ClipPlayer>()) clips->Play(kDeathClip);
+}
+
+void Flower::PlayDamageAnimation() {
+    eng::Object* c = content.get();
+    if (!c) return;
+    eng::Tween::Complete(*c);
+    eng::ShakeParams shake;
+    shake.vibrato = 3;
+    shake.randomness = 90;
+    shake.snapping = false;
+    shake.fadeOut = true;
+    eng::Tween::ShakePosition(c->transform, 0.2f, 0.15f, shake);
+}
+
+void Flower::PlayDamageAnimation(eng::Object* attacker) {
+    eng::Object* c = content.get();
+    if (!c || !attacker) return;
+    eng::Tween::Complete(*c);
+    eng::vec3 d = transform().position() - attacker->transform.position();
+    d.y = 0;
+    if (glm::length(d) > 0) d = glm::normalize(d);
+    eng::Tween::Move(c->transform, d * 0.35f, 0.08f)
+        .SetRelative()
+        .SetLoops(2, eng::LoopType::Yoyo)
+        .SetEase(eng::Ease::Linear);
+}
+
+void Flower::CheckSpawnPossibility() {
+    RespawnData* entry = Record().GetRespawnID(respawnID);
+    if (!entry) return;
+    eng::DateTime now = eng::Clock::UtcNow();
+    if (!(entry->respawnTime > now)) return;
+    isAlive = false;
+    PlayDeathAnimation();
+    StartRoutine(RespawnAfter(entry->respawnTime.SecondsSince(now)));
+}

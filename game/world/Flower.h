@@ -1,0 +1,82 @@
+#pragma once
+// A harvestable flower. Hits from the keeper and gathering bees lower its HP; as HP falls the
+// model's pieces break off in packs (ShatteredFlower), each becoming a honey ball worth a share of
+// the reward. At zero HP it dies, plays "FlowerDeath", raises `died` and comes back 300 s of game
+// time later with full HP and a whole new model.
+//
+// Strength and reward follow the flower level: the record's totalDifficulty plus `tier`. On the
+// first four islands a designer may pin the model and honey grade with customIndexForModel >= 1.
+//
+// Object layout the code expects: the Flower and its trigger volume on the flower's own object
+// (so overlap searches that find the volume find the flower), a ClipPlayer with "FlowerDeath",
+// `content` (the node that carries the model; it shakes, is pushed, shrinks and grows) and
+// `gatherPoint`.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "world/FlowerType.h"
+#include "world/IAttackable.h"
+
+namespace eng {
+class Object;
+}
+
+class Flower : public eng::Component, public IAttackable {
+  public:
+    static constexpr double kRespawnSeconds = 300;
+    static constexpr const char* kDeathClip = "FlowerDeath";
+
+    static inline eng::Event<Flower&> died;
+    static inline eng::Event<Flower&, double, eng::Object*> valueChanged;  // (flower, change, changer)
+    eng::Event<double, eng::Object*> localValueChanged;                    // (change, changer)
+
+    eng::Ref<eng::Object> content;
+    eng::Ref<eng::Object> flowerModel;
+    bool isAlive = true;
+    double HP = 100;
+    double honeyRemain = 100;
+    eng::Ref<eng::Component> gatheringBee;  // the bee that claimed this flower (an IGatherer)
+    eng::Ref<eng::Object> gatherPoint;
+    int32_t tier = 0;
+    int32_t flowerLevel = 0;
+    double baseHP = 100;
+    double rewardValue = 1;
+    double honeyBallsCount = 4;  // designer value no rule reads
+    int32_t rewardCurrencyLevel = 0;
+    FlowerType flowerType = FlowerType::Ordinary0;
+    int32_t respawnID = -1;
+    int32_t customIndexForModel = -1;
+
+    // The model index: the pinned one on the first four islands, else the flower level.
+    int ModelIndex() const;
+
+    void Init();
+    void ChangeValue(double value, eng::Object* changer);
+    void ChangeHoneyRemain(double value) { honeyRemain += value; }
+    void CheckDeath();
+    void Kill();
+    void Respawn();
+    void PlayDeathAnimation();
+    void PlayDamageAnimation();
+    void PlayDamageAnimation(eng::Object* attacker);
+    void CheckSpawnPossibility();
+
+    bool CanBeAttacked() override { return isAlive; }
+    virtual void BendAway(eng::Object& other);
+    virtual void SetupModel();
+    virtual void ApplyFlowerData();
+    void Attacked(double value, eng::Object* attacker) override;
+
+    // The bend angle for a keeper dx metres to the flower's left (x of flower - keeper).
+    static float BendAngle(float dx);
+
+    // Creation runs at Start, once the island that holds the flower has its materials.
+    void Start() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+
+  private:
+    eng::Routine RespawnAfter(double seconds);
+    void RandomYaw();
+};

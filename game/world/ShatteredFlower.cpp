@@ -1,0 +1,114 @@
+#include "world/ShatteredFlower.h"
+
+#include <algorithm>
+
+#include "bees/HoneyBall.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "flow/LevelManager.h"
+#include "player/Player.h"
+#include "world/Flower.h"
+#include "world/IGatherer.h"
+
+namespace {
+const eng::vec4 kOutlineColor{1.0f, 0.92156863f, 0.019607844f, 0.56078434f};
+}
+
+void ShatteredFlower::Awake() {
+    flower = GetComponentInParent<Flower>();
+    availablePart = objectsToShatter;
+    packShare = shatteredPacks.empty() ? 1.0f : 1.0f / float(shatteredPacks.size());
+    if (Flower* f = flower.get())
+        f->localValueChanged.Add(*this, [this](double, eng::Object* changer) { OnValueChanged(changer); });
+}
+
+int ShatteredFlower::PackIndexFor(double ratio, int n) {
+    if (n <= 0) return -1;
+    float share = 1.0f / float(n);
+    float r = float(ratio);
+    float x = ((1.0f - r) - share) / share;
+    if (x < 0) return -1;
+    return std::clamp(int(x), 0, n - 1);
+}
+
+void ShatteredFlower::OnValueChanged(eng::Object* changer) {
+    Flower* f = flower.get();
+    if (!f) return;
+    int n = int(shatteredPacks.size());
+    packShare = n > 0 ? 1.0f / float(n) : 1.0f;
+    int index = PackIndexFor(f->HP / f->baseHP, n);
+    if (index >= 0) ActivateShatteredPack(index, changer);
+}
+
+void ShatteredFlower::ActivateShatteredPack(int index, eng::Object* changer) {
+    if (index < 0 || index >= int(shatteredPacks.size())) return;
+    if (index > 0) ActivateShatteredPack(index - 1, changer);
+    ShatteredPack& pack = shatteredPacks[size_t(index)];
+    if (pack.isActivated) return;
+    pack.isActivated = true;
+    for (auto& ref : std::vector<eng::Ref<eng::Object>>(pack.parts))
+        if (eng::Object* piece = ref.get()) BreakOff(*piece, changer);
+}
+
+void ShatteredFlower::BreakOff(eng::Object& piece, eng::Object* changer) {
+    availablePart.erase(std::remove(availablePart.begin(), availablePart.end(), eng::Ref<eng::Object>(piece)),
+                        availablePart.end());
+    piece.AddComponent<eng::Outline>(kOutlineColor, kOutlineWidth);
+    Flower* f = flower.get();
+    int level = f ? f->rewardCurrencyLevel : 0;
+    double share = (f ? f->rewardValue : 0) * packShare;
+    if (!changer) return;
+    if (Player* keeper = changer->GetComponent<Player>()) {
+        auto& col = piece.AddComponent<eng::MeshCollider>();
+        if (auto* r = piece.GetComponent<eng::MeshRenderer>(); r && r->mesh) col.SetMesh(r->mesh->positions);
+        col.SetConvex(true);
+        col.SetTrigger(false);
+        auto& rb = piece.AddComponent<eng::Rigidbody>();
+        rb.SetCollisionDetectionMode(eng::CollisionDetectionMode::Continuous);
+        if (Level* lvl = LevelManager::Instance().currentLevel.get())
+            piece.transform.SetParent(&lvl->transform());
+        eng::vec3 away = piece.transform.position() - keeper->transform().position();
+        if (glm::length(away) > 0) away = glm::normalize(away);
+        rb.AddForce(away * 250.0f);
+        rb.AddForce({0, 900, 0});
+        rb.AddTorque(transform().up() * 10.0f);
+        piece.AddComponent<HoneyBall>().Init(level, share, keeper, true);
+        return;
+    }
+    for (auto& c : changer->components())
+        if (auto* bee = dynamic_cast<IGatherer*>(c.get()); bee && !c->IsDestroyed()) {
+            HoneyBall& ball = piece.AddComponent<HoneyBall>().Init(level, share, Player::Current(), false);
+            bee->AttachHoneyBall(ball);
+            return;
+        }
+    // Any other changer: the piece stays outlined on the model and counts as gone.
+}
+
+eng::Object* ShatteredFlower::GetRandomAvailablePart() {
+    std::vector<eng::Object*> live;
+    for (auto& r : availablePart)
+        if (r) live.push_back(r.get());
+    if (live.empty()) return nullptr;
+    return live[size_t(eng::Random::Range(0, int(live.size())))];
+}
+
+void ShatteredFlower::GenerateShatteredPacks() {
+    shatteredPacks.clear();
+    for (auto& piece : objectsToShatter) shatteredPacks.push_back({false, {piece}});
+}
+
+void ShatteredFlower::SortShatteredPacks() {
+    shatteredPacks.clear();
+    eng::Object* centre = centralObject.get();
+    if (!centre) return;
+    eng::vec3 c = centre->transform.position();
+    std::stable_sort(objectsToShatter.begin(), objectsToShatter.end(), [c](const auto& a, const auto& b) {
+        float da = a ? glm::distance(a->transform.position(), c) : 0;
+        float db = b ? glm::distance(b->transform.position(), c) : 0;
+        return da > db;
+    });
+}
