@@ -5,6 +5,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/AudioInternal.h"
@@ -55,6 +56,11 @@ bool MakeContext(const ALCint* attrs) {
     }
     ++d.generation;
     alListenerf(AL_GAIN, d.master);
+    static bool closeAtExit = false;
+    if (!closeAtExit) {
+        closeAtExit = true;
+        std::atexit([] { Audio::Close(); });  // a device left open makes the library complain at exit
+    }
     return true;
 }
 
