@@ -1,17 +1,43 @@
 #pragma once
-// The game scene's hub: turns purchases and happenings into record and world changes, and keeps the
-// minute clock of total play time. (Its handlers land with the economy; the events and the
-// minute clock are here now.)
+// The game scene's hub: turns purchases and happenings (hires, upgrades, collected honey, a wild
+// hive merge, the base entered, an island completed, the way home) into record and world changes,
+// creates bees, keeps the minute clock of total play time and announces the results through its
+// static events.
+//
+// Order a designer can rely on: Initialize and AfterInit run in the root's start (the recorded
+// roster is re-created around the keeper in AfterInit, after the island exists); the gameplay and
+// button events are subscribed at the manager's first frame, so anything raised before it is not
+// handled. The game manager never unsubscribes.
 #include <cstdint>
+#include <string>
 
+#include "data/GameTypes.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "frame/Singleton.h"
 
+namespace eng {
+class Camera;
+}
 class Bee;
+class BuildingWildBeeHive;
+class CameraController;
+class Level;
+class Player;
+class PlayerBase;
 
 class GameManager : public Singleton<GameManager> {
-public:
-    int64_t currentMinute = 0;  // last whole minute of total play time announced
+  public:
+    eng::Ref<CameraController> cameraController;  // the follow camera
+    eng::Ref<eng::Camera> worldUICamera;          // event camera of the stations' world panels
+    eng::Ref<Player> player;                      // the keeper; his `bees` is the roster
+    std::string honeyBallTemplate = "HoneyBall";  // balls of the markets and boats
+    std::string psTameHearth = "TameHearth";      // effect shown on a newly tamed bee
+    int64_t currentMinute = 0;                    // last whole minute of total play time announced
+
+    static constexpr const char* kHaveCollectedHoneyKey = "haveCollectedHoney";
+    static constexpr float kWildHiveIncomeStep = 0.05f;  // offline income multiplier per hive merge
 
     static inline eng::Event<int64_t> newMinuteInGame;
     static inline eng::Event<Bee&> beeSpawned;
@@ -22,5 +48,37 @@ public:
     static inline eng::Event<> bagUpgraded;
 
     void Initialize() override;
+    void AfterInit() override;
+    void Start() override;
     void Update() override;
+
+    // Creates one bee of that kind and level in the world; callers add it to roster and record
+    // (BeeRoster does both together).
+    Bee* SpawnBee(BeeRarity beeType, eng::vec3 position, int level);
+    // Keeper position into the record, then the record to its file.
+    void SavePlayerData();
+
+    // The keeper of the running game (the designer reference, else the scene's), or null.
+    static Player* Keeper();
+    // The base of the current island, or null.
+    static PlayerBase* CurrentBase();
+
+    // Handlers, public so that tests and tools can drive them directly.
+    void OnHireBee(int level);
+    void OnUpgradeBee();
+    void OnUpgradeBag();
+    void OnUpgradeWeapon();
+    void OnHoneyCollected(int32_t currencyLevel, double amount);
+    void OnWildHiveMerged(BuildingWildBeeHive& hive);
+    void OnBaseEntered(PlayerBase& base);
+    void OnIslandCompleted();
+    void OnTeleportHome();
+
+  private:
+    void SubscribeGameplay();
+    // Every island gets its stations once, whichever path created it (start-up, island change,
+    // developer reset).
+    void EnsureStations();
+    eng::Ref<Level> stationsPlacedOn_;
+    eng::vec3 KeeperPosition() const;
 };

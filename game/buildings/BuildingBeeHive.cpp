@@ -1,0 +1,34 @@
+#include "buildings/BuildingBeeHive.h"
+
+#include <string>
+
+#include "data/PlayerDataManager.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+#include "flow/LevelManager.h"
+#include "player/PlayerBase.h"
+
+void BuildingBeeHive::Start() {
+    Building::Start();
+    if (LevelManager* lm = LevelManager::Existing())
+        if (Level* level = lm->currentLevel.get()) beesLevel = level->hireBeeLevel;
+}
+
+void BuildingBeeHive::Update() {
+    Building::Update();
+    if (beesCountTextUI) beesCountTextUI->text = std::to_string(Record().GetBeesCount());
+    if (beesUpgradeLevelTextUI) beesUpgradeLevelTextUI->text = std::to_string(Record().beePowerLevel);
+}
+
+BuildingBeeHive* BuildingBeeHive::Current() {
+    LevelManager* lm = LevelManager::Existing();
+    Level* level = lm ? lm->currentLevel.get() : nullptr;
+    PlayerBase* base = level ? level->playerBase.get() : nullptr;
+    eng::Object* station = base ? base->buildingBeeHive.get() : nullptr;
+    return station ? station->GetComponent<BuildingBeeHive>() : nullptr;
+}
+
+int BuildingBeeHive::CurrentHiveLevel() {
+    BuildingBeeHive* hive = Current();
+    return hive ? hive->beesLevel : 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The island changer: its panel offers the way to the next island for `cost`, payable in gold
+// (NextLevelButton) or in honey of any grade (NextLevelButtonHoney). The price is read once at
+// start and stays fixed for the life of the island. When either button is paid, the changer
+// folds its panel and reports the change; the game manager does the move.
+#include "buildings/Building.h"
+
+class BuildingLevelChanger : public Building {
+  public:
+    double cost = 0;  // price of the next island
+
+    void Start() override;
+
+  private:
+    void Completed();
+};

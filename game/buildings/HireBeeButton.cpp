@@ -1,0 +1,19 @@
+#include "buildings/HireBeeButton.h"
+
+#include "buildings/BuildingBeeHive.h"
+#include "data/PlayerDataManager.h"
+#include "frame/SettingsManager.h"
+
+double HireBeeButton::GetCost() const {
+    return ValueOf(SettingsManager::Instance().hireBeeCost);
+}
+
+void HireBeeButton::Hire() {
+    clicked.Invoke(BuildingBeeHive::CurrentHiveLevel());
+    Record().ChangeGold(0);
+}
+
+void HireBeeButton::OnRewarded(bool success) {
+    if (success) Hire();
+    ReportReward("beeamount", success, Record().hiredBeesCount);
+}

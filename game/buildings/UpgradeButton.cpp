@@ -1,0 +1,54 @@
+#include "buildings/UpgradeButton.h"
+
+#include "balance/GameExtensions.h"
+#include "buildings/UpgradeButtonDisabler.h"
+#include "data/PlayerDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "platform/AdvManager.h"
+#include "platform/SendPointMsg.h"
+
+void UpgradeButton::Start() {
+    disabler = GetComponent<UpgradeButtonDisabler>();
+    button = GetComponent<eng::Button>();
+    if (button) button->onClick.Add(*this, [this] { OnButtonClicked(); });
+    UpdateUI();
+    PlayerDataManager::goldChanged.Add(*this, [this] { UpdateUI(); });
+}
+
+void UpgradeButton::DoEnable() {
+    if (disabler) disabler->DoEnable();
+}
+void UpgradeButton::DoDisable() {
+    if (disabler) disabler->DoDisable();
+}
+void UpgradeButton::ButtonDoDisable() {
+    if (disabler) disabler->ButtonDoDisable();
+}
+
+void UpgradeButton::UpdateUI() {
+    double cost = GetCost();
+    if (Locked())
+        ButtonDoDisable();
+    else if (cost > Record().gold)
+        DoDisable();
+    else
+        DoEnable();
+    if (textUI) textUI->text = GameExtensions::ToShortView(cost);
+}
+
+void UpgradeButton::OnButtonClicked() {
+    if (GetCost() > Record().gold) {
+        // No gold changes hands on this path; the callback grants the purchase on success.
+        AdvManager::ShowRewardedVideo(Rewarded(), PlacementName());
+    } else {
+        Record().ChangeGold(-GetCost());
+        Purchase();
+        AdvManager::ShowInterstitial(nullptr, false, "");
+    }
+    UpdateUI();
+}
+
+void UpgradeButton::ReportReward(const char* placement, bool success, long long level) {
+    SendPointMsg::Instance().SendMsg(placement, success ? "1" : "0", std::to_string(level));
+}

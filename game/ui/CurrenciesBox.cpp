@@ -1,0 +1,23 @@
+#include "ui/CurrenciesBox.h"
+
+#include <cstdio>
+
+#include "data/GameTypes.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/CurrencyUI.h"
+
+void CurrenciesBox::Update() {
+    int row = 0;
+    hud::SyncCurrencyEntries(
+        currencyUIs, currencyUITemplate, transform(), [&](CurrencyUI& e, const Currency& c) {
+            // Lines stack downwards in bag order.
+            if (auto* r = e.GetComponent<eng::RectTransform>()) r->anchoredPosition.y = -r->sizeDelta.y * row;
+            ++row;
+            if (!e.textUI) return;
+            char buf[40];
+            std::snprintf(buf, sizeof buf, "%.15g", c.amount);  // the general number format
+            e.textUI->text = buf;
+        });
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The HUD's list of honey amounts, one line per grade in bag order, each amount in full (not the
+// short form). Entries are made when a grade first has honey and dropped when its amount is 0.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class CurrencyUI;
+
+class CurrenciesBox : public eng::Component {
+  public:
+    std::vector<eng::Ref<CurrencyUI>> currencyUIs;
+    std::string currencyUITemplate = "CurrencyUI";
+
+    void Update() override;
+};

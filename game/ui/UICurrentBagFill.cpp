@@ -1,0 +1,45 @@
+#include "ui/UICurrentBagFill.h"
+
+#include <algorithm>
+
+#include "balance/DataManager.h"
+#include "data/PlayerDataManager.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/CurrencyUI.h"
+#include "ui/UICurrenciesFill.h"
+
+void UICurrentBagFill::Awake() {
+    if (uiCurrenciesFill)
+        if (auto* r = uiCurrenciesFill->GetComponent<eng::RectTransform>()) maxHeight = r->sizeDelta.y;
+}
+
+void UICurrentBagFill::Update() {
+    double fill = UICurrenciesFill::Fill(), capacity = UICurrenciesFill::Capacity();
+    float barHeight = capacity > 0 ? static_cast<float>(maxHeight / capacity * fill) : 0.0f;
+    if (auto* bar = GetComponent<eng::RectTransform>()) bar->sizeDelta.y = barHeight;
+
+    float stacked = 0;  // segments stack upwards from the bar's bottom in bag order
+    hud::SyncCurrencyEntries(
+        currencyUIs, currencyUITemplate, transform(), [&](CurrencyUI& e, const Currency& c) {
+            if (auto* r = e.GetComponent<eng::RectTransform>()) {
+                r->sizeDelta.y = fill > 0 ? static_cast<float>(barHeight / fill * c.amount) : 0.0f;
+                r->anchoredPosition.y = stacked;
+                stacked += r->sizeDelta.y;
+            }
+            if (e.image) e.image->color = DataManager::Instance().GetColorByCurrencyType(c.currencyLevel);
+        });
+    // Grades no longer in the record at all.
+    const auto& cs = Record().currencies;
+    std::vector<eng::Ref<CurrencyUI>> gone;
+    for (auto& e : currencyUIs)
+        if (e && std::none_of(cs.begin(), cs.end(),
+                              [&](const Currency& c) { return c.currencyLevel == e->currencyLevel; }))
+            gone.push_back(e);
+    for (auto& e : gone) {
+        currencyUIs.erase(std::find(currencyUIs.begin(), currencyUIs.end(), e));
+        eng::Destroy(e->object());
+    }
+}
