@@ -11,18 +11,7 @@
 
 namespace {
 
-class AdvManagerTest : public testing_support::TestWorld {
-  protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        host = &RecordingHost::Install();
-    }
-    void TearDown() override {
-        eng::HostBridge::Install(nullptr);
-        TestWorld::TearDown();
-    }
-    RecordingHost* host = nullptr;
-};
+using AdvManagerTest = RecordingHostWorld;
 
 TEST_F(AdvManagerTest, ForwardsToTheBridge) {
     AdvManager::ShowBanner();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/host/HostBridge.h"
+#include "tests/support/TestWorld.h"
 
 class RecordingHost : public eng::HostBridge {
   public:
@@ -41,4 +42,18 @@ class RecordingHost : public eng::HostBridge {
 
   private:
     eng::HostRef cls_ = NewRef(), obj_ = NewRef();
+};
+
+// A test world with a fresh recording host installed (and the silent bridge back afterwards).
+class RecordingHostWorld : public testing_support::TestWorld {
+  protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        host = &RecordingHost::Install();
+    }
+    void TearDown() override {
+        eng::HostBridge::Install(nullptr);
+        TestWorld::TearDown();
+    }
+    RecordingHost* host = nullptr;
 };

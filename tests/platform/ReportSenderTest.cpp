@@ -13,20 +13,18 @@
 namespace {
 using testing_support::HttpsTestServer;
 
-class ReportSenderTest : public testing_support::TestWorld {
+class ReportSenderTest : public RecordingHostWorld {
   protected:
     static void SetUpTestSuite() { server = new HttpsTestServer(); }
     static void TearDownTestSuite() { delete server; }
     void SetUp() override {
-        TestWorld::SetUp();
-        host = &RecordingHost::Install();
+        RecordingHostWorld::SetUp();
         SendPointMsg::ClearForwarders();
     }
     void TearDown() override {
         SendPointMsg::ClearForwarders();
         ReportSender::Install({});
-        eng::HostBridge::Install(nullptr);
-        TestWorld::TearDown();
+        RecordingHostWorld::TearDown();
     }
     void Identity() {
         SDKProxy& p = SDKProxy::getInstance();
@@ -42,7 +40,6 @@ class ReportSenderTest : public testing_support::TestWorld {
         Frames(2);
     }
     static inline HttpsTestServer* server = nullptr;
-    RecordingHost* host = nullptr;
 };
 
 TEST_F(ReportSenderTest, WithoutEndpointReportsGoToTheHostOnly) {

@@ -10,18 +10,9 @@
 
 namespace {
 
-class SDKProxyTest : public testing_support::TestWorld {
+class SDKProxyTest : public RecordingHostWorld {
   protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        host = &RecordingHost::Install();
-    }
-    void TearDown() override {
-        eng::HostBridge::Install(nullptr);
-        TestWorld::TearDown();
-    }
     static void Answer(const char* method) { eng::HostMessages::Post("SDKProxy", method); }
-    RecordingHost* host = nullptr;
 };
 
 TEST_F(SDKProxyTest, EveryOperationCallsItsHostMethodAndLogsIt) {
