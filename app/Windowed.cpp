@@ -1,8 +1,83 @@
-#include "app/Runner.h"
-#include "engine/core/Log.h"
+// The desktop front end: a window, real frame times, the same start-up as the headless runner.
+//
+// Until the game scene brings a camera of its own, the demo scene (app/demo) is shown, so the
+// window never stays empty. MEADOWHIVE_DEMO=1 shows it at once; MEADOWHIVE_DEMO=stress shows the
+// large island (2,000 flowers, 200 bees, 500 honey balls) and prints the draw figures at the end.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
-// Replaced by the desktop front end.
-int RunWindowed(const RunOptions&) {
-    eng::Log::Error("this build has no window front end; use --headless");
-    return 2;
+#include "app/Runner.h"
+#include "app/Startup.h"
+#include "app/demo/DemoScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/view/View.h"
+
+namespace {
+struct FrameFigures {
+    std::vector<float> ms;
+    long drawCalls = 0, triangles = 0;
+    void Print() {
+        if (ms.empty()) return;
+        std::vector<float> s = ms;
+        std::sort(s.begin(), s.end());
+        std::printf(
+            "draw figures: %zu frames, median frame %.2f ms (p90 %.2f ms), %ld draw calls, %ld triangles a "
+            "frame\n",
+            s.size(), s[s.size() / 2], s[s.size() * 9 / 10], drawCalls, triangles);
+    }
+};
+}  // namespace
+
+int RunWindowed(const RunOptions& options) {
+    const char* demoEnv = std::getenv("MEADOWHIVE_DEMO");
+    std::string demo = demoEnv ? demoEnv : "";
+    bool stress = demo == "stress";
+
+    eng::view::View view;
+    eng::view::ViewOptions vo;
+    vo.width = options.width;
+    vo.height = options.height;
+    vo.fullscreen = options.fullscreen;
+    vo.vsync = !stress;
+    if (!view.Open(vo)) return 1;
+    if (!StartGame(options)) return 1;
+
+    bool demoShown = false;
+    auto showDemo = [&] {
+        DemoSceneSize size;
+        if (stress) size = {2000, 200, 500, 34.0f};
+        BuildDemoScene(size);
+        demoShown = true;
+        eng::Log::Info(stress ? "showing the large demo island" : "showing the demo scene");
+    };
+    if (!demo.empty()) showDemo();
+
+    FrameFigures figures;
+    float dt = 1.0f / 60.0f;
+    int frame = 0;
+    while (options.frames < 0 || frame < options.frames) {
+        if (!view.PumpEvents() || eng::Application::quitRequested) break;
+        view.EnsureDrawSystem();
+        StepGame(options, dt);  // the Draw stage draws the frame into the back buffer
+        ++frame;
+        // The start-up loads its scenes at the ends of the first frames.
+        if (!demoShown && frame == 3 && !eng::Camera::main()) showDemo();
+        bool last = options.frames >= 0 && frame >= options.frames;
+        if (last && !options.screenshot.empty()) view.SaveScreenshot(options.screenshot);
+        view.Present();
+        dt = view.frameSeconds();
+        if (stress && frame > 10) {
+            figures.ms.push_back(dt * 1000.0f);
+            figures.drawCalls = view.stats().drawCalls;
+            figures.triangles = view.stats().triangles;
+        }
+    }
+    if (stress) figures.Print();
+    StopGame();
+    return 0;
 }

@@ -5,25 +5,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/LateSystem.h"
+#include "engine/render/Registry.h"
 
 namespace eng {
 namespace {
-template <class T>
-std::vector<T*>& Registry() {
-    static std::vector<T*> all;
-    return all;
-}
-template <class T>
-void Unregister(T* p) {
-    auto& r = Registry<T>();
-    r.erase(std::remove(r.begin(), r.end(), p), r.end());
-}
 void StepAll() {
     float dt = Time::deltaTime;
-    auto animators = Registry<Animator>();
+    auto animators = Registry<Animator>::List();
     for (Animator* a : animators)
         if (!a->IsDestroyed() && a->isActiveAndEnabled()) a->Step(dt);
-    auto players = Registry<ClipPlayer>();
+    auto players = Registry<ClipPlayer>::List();
     for (ClipPlayer* p : players)
         if (!p->IsDestroyed() && p->isActiveAndEnabled()) p->Step(dt);
 }
@@ -41,11 +32,11 @@ void Notify(const Listeners& listeners, const std::string& name) {
 }  // namespace
 
 Animator::Animator() {
-    Registry<Animator>().push_back(this);
+    Registry<Animator>::Add(this);
     Stepper().Ensure();
 }
 Animator::~Animator() {
-    Unregister(this);
+    Registry<Animator>::Remove(this);
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -128,11 +119,11 @@ void Animator::Step(float dt) {
 }
 
 ClipPlayer::ClipPlayer() {
-    Registry<ClipPlayer>().push_back(this);
+    Registry<ClipPlayer>::Add(this);
     Stepper().Ensure();
 }
 ClipPlayer::~ClipPlayer() {
-    Unregister(this);
+    Registry<ClipPlayer>::Remove(this);
 }
 
 void ClipPlayer::AddClip(AnimationClip clip) {

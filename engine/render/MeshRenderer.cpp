@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-namespace eng {
-namespace {
-std::vector<MeshRenderer*>& Registry() {
-    static std::vector<MeshRenderer*> all;
-    return all;
-}
-}  // namespace
+#include "engine/render/Registry.h"
 
+namespace eng {
 MeshRenderer::MeshRenderer() {
-    Registry().push_back(this);
+    Registry<MeshRenderer>::Add(this);
 }
 
 MeshRenderer::MeshRenderer(MeshPtr m, MaterialPtr mat) : MeshRenderer() {
@@ -20,12 +15,11 @@ MeshRenderer::MeshRenderer(MeshPtr m, MaterialPtr mat) : MeshRenderer() {
 }
 
 MeshRenderer::~MeshRenderer() {
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    Registry<MeshRenderer>::Remove(this);
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() {
-    return Registry();
+    return Registry<MeshRenderer>::List();
 }
 
 void MeshRenderer::SetSharedMaterials(std::vector<MaterialPtr> list) {

@@ -141,6 +141,27 @@ MeshPtr Cone(float radius, float height, int segments, vec4 color) {
     return m;
 }
 
+MeshPtr Lathe(const std::vector<vec2>& profile, int segments, const std::function<vec4(int)>& bandColor) {
+    segments = std::max(segments, 3);
+    MeshBuilder b;
+    auto at = [&](size_t i, int s) {
+        float a = kTau * float(s) / float(segments);
+        return vec3(std::cos(a) * profile[i].x, profile[i].y, std::sin(a) * profile[i].x);
+    };
+    for (size_t i = 0; i + 1 < profile.size(); ++i) {
+        vec4 color = bandColor(int(i));
+        // The band's own centre on the axis: faces point away from it, which is outward for any
+        // profile that does not fold back on itself.
+        vec3 inside(0, (profile[i].y + profile[i + 1].y) * 0.5f, 0);
+        for (int s = 0; s < segments; ++s) {
+            vec3 a = at(i, s), b1 = at(i, s + 1), c = at(i + 1, s + 1), d = at(i + 1, s);
+            if (profile[i].x > 1e-5f) b.TriangleFacingAway(a, b1, c, inside, color);
+            if (profile[i + 1].x > 1e-5f) b.TriangleFacingAway(a, c, d, inside, color);
+        }
+    }
+    return b.Build("Lathe");
+}
+
 MeshPtr Box(vec3 size, vec4 color) {
     vec3 h = size * 0.5f;
     vec3 c[8];

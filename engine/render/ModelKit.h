@@ -47,6 +47,9 @@ MeshPtr Icosphere(float radius, int subdivisions, vec4 color);
 MeshPtr Cylinder(float radiusBottom, float radiusTop, float height, int segments, vec4 color,
                  bool caps = true);
 MeshPtr Cone(float radius, float height, int segments, vec4 color);
+// A profile of (radius, y) points from bottom to top turned around the Y axis: vases, jars, bee
+// bodies. bandColor(i) colours the band between profile points i and i + 1 (stripes).
+MeshPtr Lathe(const std::vector<vec2>& profile, int segments, const std::function<vec4(int band)>& bandColor);
 // Centred at the origin.
 MeshPtr Box(vec3 size, vec4 color);
 // Flat disc in the XZ plane facing up, centred at the origin.

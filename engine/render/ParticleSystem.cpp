@@ -6,18 +6,15 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/LateSystem.h"
+#include "engine/render/Registry.h"
 
 namespace eng {
 namespace {
-std::vector<ParticleSystem*>& Registry() {
-    static std::vector<ParticleSystem*> all;
-    return all;
-}
 uint64_t nextSeed = 0x9E3779B97F4A7C15ull;
 
 void StepAll() {
     float dt = Time::deltaTime;
-    auto snapshot = Registry();
+    auto snapshot = Registry<ParticleSystem>::List();
     for (ParticleSystem* p : snapshot)
         if (!p->IsDestroyed() && p->isActiveAndEnabled()) p->Simulate(dt);
 }
@@ -28,17 +25,16 @@ LateSystem& Stepper() {
 }  // namespace
 
 ParticleSystem::ParticleSystem() : rng_(nextSeed += 0x9E3779B97F4A7C15ull) {
-    Registry().push_back(this);
+    Registry<ParticleSystem>::Add(this);
     Stepper().Ensure();
 }
 
 ParticleSystem::~ParticleSystem() {
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    Registry<ParticleSystem>::Remove(this);
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::All() {
-    return Registry();
+    return Registry<ParticleSystem>::List();
 }
 
 void ParticleSystem::Start() {

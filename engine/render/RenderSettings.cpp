@@ -22,8 +22,8 @@ void RenderSettings::Reset() {
     shadowStrength = 0.55f;
     sunDirection = vec3(-0.45f, -0.8f, 0.35f);
     sunColor = vec3(1.0f, 0.95f, 0.85f);
-    sunIntensity = 1.0f;
-    ambientColor = vec3(0.52f, 0.56f, 0.66f);
+    sunIntensity = 0.9f;
+    ambientColor = vec3(0.5f, 0.53f, 0.62f);
     fog = true;
     fogColor = vec3(0.62f, 0.82f, 0.96f);
     fogStart = 60.0f;

@@ -32,6 +32,12 @@ TEST(ModelKit, ClosedShapesFaceOutwardWithFlatNormals) {
     ExpectOutwardFlat(*mk::Box(vec3(1, 2, 3), w), vec3(0), "box");
     ExpectOutwardFlat(*mk::Extrude({{0, 1}, {1, 0}, {0, -1}, {-1, 0}}, 0.5f, w), vec3(0, 0.25f, 0),
                       "extrusion");
+    auto lathe = mk::Lathe({{0, -1}, {0.6f, -0.7f}, {0.8f, 0}, {0.6f, 0.7f}, {0, 1}}, 8,
+                           [](int band) { return band % 2 ? vec4(0, 0, 0, 1) : vec4(1); });
+    ExpectOutwardFlat(*lathe, vec3(0), "lathe");
+    EXPECT_EQ(lathe->triangleCount(), 8u * 6u) << "the closed ends are single triangles";
+    EXPECT_EQ(lathe->colors.front(), vec4(1));
+    EXPECT_EQ(lathe->colors.back(), vec4(0, 0, 0, 1));
     EXPECT_EQ(mk::Icosphere(1, 0, w)->triangleCount(), 20u);
     EXPECT_EQ(mk::Icosphere(1, 1, w)->triangleCount(), 80u);
 }

@@ -1,0 +1,52 @@
+#pragma once
+// Text rasterised with FreeType into one glyph atlas, glyph by glyph as texts need them (so the
+// Chinese texts cost only the characters they use). Sizes are whole pixels; a glyph is kept per
+// (character, size). When the atlas is full it starts over, and the glyphs of the next frame are
+// rasterised again.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/view/Gl.h"
+
+typedef struct FT_LibraryRec_* FT_Library;
+typedef struct FT_FaceRec_* FT_Face;
+
+namespace eng::view {
+
+struct Glyph {
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas coordinates
+    int width = 0, height = 0;             // bitmap pixels
+    int left = 0, top = 0;                 // bitmap offset from the pen, y up
+    float advance = 0;                     // pixels
+};
+
+class Font {
+  public:
+    ~Font();
+    // False, with one clear log line naming the file, when the font cannot be opened.
+    bool Load(const std::string& path, int faceIndex = 0);
+    bool loaded() const { return face_ != nullptr; }
+    const Glyph& Get(uint32_t codepoint, int pixelSize);
+    float LineHeight(int pixelSize);
+    float Ascender(int pixelSize);
+    float Kerning(uint32_t left, uint32_t right, int pixelSize);
+    GLuint atlas() const { return atlas_; }
+    // Bumped whenever the atlas started over (glyph coordinates fetched before are stale).
+    int generation() const { return generation_; }
+
+  private:
+    void SetSize(int px);
+    void Reset();
+    FT_Library lib_ = nullptr;
+    FT_Face face_ = nullptr;
+    GLuint atlas_ = 0;
+    int atlasSize_ = 2048;
+    int penX_ = 1, penY_ = 1, rowH_ = 0;
+    int currentSize_ = 0;
+    int generation_ = 0;
+    std::unordered_map<uint64_t, Glyph> glyphs_;
+};
+
+}  // namespace eng::view

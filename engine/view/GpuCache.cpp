@@ -1,0 +1,154 @@
+#include "engine/view/GpuCache.h"
+
+#include <map>
+#include <vector>
+
+namespace eng::view {
+namespace {
+constexpr int kVertexFloats = 15;  // position 3, normal 3, colour 4, uv 2, smooth normal 3
+
+// Normals averaged over every vertex at the same place: the outline pushes the hull out along
+// these so that flat-shaded corners do not crack open.
+std::vector<vec3> SmoothNormals(const eng::Mesh& m) {
+    std::map<std::tuple<int, int, int>, vec3> sum;
+    auto key = [](vec3 p) {
+        return std::tuple<int, int, int>(int(std::lround(p.x * 1000)), int(std::lround(p.y * 1000)),
+                                         int(std::lround(p.z * 1000)));
+    };
+    for (size_t i = 0; i < m.positions.size(); ++i) sum[key(m.positions[i])] += m.normals[i];
+    std::vector<vec3> out(m.positions.size());
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        vec3 s = sum[key(m.positions[i])];
+        out[i] = glm::length(s) > 1e-6f ? glm::normalize(s) : m.normals[i];
+    }
+    return out;
+}
+
+void Upload(GpuMesh& g, const eng::Mesh& src) {
+    eng::Mesh m = src;
+    m.CompleteAttributes();
+    std::vector<vec3> smooth = SmoothNormals(m);
+    std::vector<float> data;
+    data.reserve(m.positions.size() * kVertexFloats);
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        const vec3 &p = m.positions[i], &n = m.normals[i], &s = smooth[i];
+        const vec4& c = m.colors[i];
+        const vec2& uv = m.uvs[i];
+        data.insert(data.end(),
+                    {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, uv.x, uv.y, s.x, s.y, s.z});
+    }
+    Bounds b = m.bounds();
+    g.minY = b.min.y;
+    g.maxY = b.max.y;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        const int sizes[5] = {3, 3, 4, 2, 3};
+        size_t off = 0;
+        for (int a = 0; a < 5; ++a) {
+            glEnableVertexAttribArray(GLuint(a));
+            glVertexAttribPointer(GLuint(a), sizes[a], GL_FLOAT, GL_FALSE, kVertexFloats * 4,
+                                  reinterpret_cast<void*>(off));
+            off += size_t(sizes[a]) * 4;
+        }
+        for (int a = 5; a <= 10; ++a) {
+            glEnableVertexAttribArray(GLuint(a));
+            glVertexAttribDivisor(GLuint(a), 1);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * 4), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * 4), m.indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+}  // namespace
+
+GpuCache::~GpuCache() {
+    for (auto& [id, g] : meshes_) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ebo);
+    }
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
+    if (white_) glDeleteTextures(1, &white_);
+}
+
+void GpuCache::BindInstances(GLuint buffer, size_t byteOffset) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (int i = 0; i < 6; ++i)
+        glVertexAttribPointer(GLuint(5 + i), 4, GL_FLOAT, GL_FALSE, kInstanceFloats * 4,
+                              reinterpret_cast<void*>(byteOffset + size_t(i) * 16));
+}
+
+GpuMesh* GpuCache::Mesh(const std::shared_ptr<eng::Mesh>& m) {
+    if (!m || m->indices.empty()) return nullptr;
+    GpuMesh& g = meshes_[m->id()];
+    if (g.revision != m->revision()) {
+        Upload(g, *m);
+        g.revision = m->revision();
+        g.source = m;
+    }
+    g.lastUsed = frame_;
+    return &g;
+}
+
+GLuint GpuCache::WhiteTexture() {
+    if (!white_) {
+        const uint8_t px[4] = {255, 255, 255, 255};
+        glGenTextures(1, &white_);
+        glBindTexture(GL_TEXTURE_2D, white_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    return white_;
+}
+
+GLuint GpuCache::Texture(const std::shared_ptr<eng::Texture>& t) {
+    if (!t) return WhiteTexture();
+    GpuTexture& g = textures_[t->id()];
+    if (!g.id) glGenTextures(1, &g.id);
+    if (g.revision != t->revision()) {
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t->pixels().data());
+        GLint f = t->filterLinear ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        g.revision = t->revision();
+        g.source = t;
+    }
+    g.lastUsed = frame_;
+    return g.id;
+}
+
+void GpuCache::Sweep() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired() || frame_ - it->second.lastUsed > 600) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ebo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired() || frame_ - it->second.lastUsed > 600) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace eng::view

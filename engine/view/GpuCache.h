@@ -1,0 +1,48 @@
+#pragma once
+// GPU copies of meshes and textures, keyed by the asset's id and refreshed when its revision moves.
+// Entries whose asset is gone (or that went unused for a while) are freed by Sweep().
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/view/Gl.h"
+
+namespace eng::view {
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    uint64_t revision = 0;
+    int64_t lastUsed = 0;
+    std::weak_ptr<Mesh> source;
+    float minY = 0, maxY = 0;  // local bounds (the honey shader fills between them)
+};
+
+class GpuCache {
+  public:
+    ~GpuCache();
+    // The VAO has the mesh attributes (0-4) and instance attributes 5-10 enabled with divisor 1;
+    // the caller points 5-10 at its instance data (BindInstances).
+    GpuMesh* Mesh(const std::shared_ptr<eng::Mesh>& m);
+    GLuint Texture(const std::shared_ptr<eng::Texture>& t);
+    GLuint WhiteTexture();
+    void Sweep();
+    void NextFrame() { ++frame_; }
+    static void BindInstances(GLuint buffer, size_t byteOffset);
+    static constexpr int kInstanceFloats = 24;  // mat4, colour, extra
+
+  private:
+    struct GpuTexture {
+        GLuint id = 0;
+        uint64_t revision = 0;
+        int64_t lastUsed = 0;
+        std::weak_ptr<eng::Texture> source;
+    };
+    std::unordered_map<uint64_t, GpuMesh> meshes_;
+    std::unordered_map<uint64_t, GpuTexture> textures_;
+    GLuint white_ = 0;
+    int64_t frame_ = 0;
+};
+
+}  // namespace eng::view

@@ -1,0 +1,448 @@
+#include "engine/view/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+
+namespace eng::view {
+
+namespace {
+enum class Kind : uint8_t { Lit, Unlit, Sea, Honey };
+
+Kind KindOf(const std::string& shader) {
+    if (shader == "Unlit") return Kind::Unlit;
+    if (shader == "Sea") return Kind::Sea;
+    if (shader == "Honey") return Kind::Honey;
+    return Kind::Lit;
+}
+
+void PushInstance(std::vector<float>& out, const mat4& m, vec4 color, vec4 extra) {
+    const float* p = &m[0][0];
+    out.insert(out.end(), p, p + 16);
+    out.insert(out.end(), {color.r, color.g, color.b, color.a, extra.x, extra.y, extra.z, extra.w});
+}
+}  // namespace
+
+// Instances that share a mesh range and a material kind, drawn with one instanced call.
+struct SceneRenderer::Batch {
+    std::shared_ptr<Mesh> mesh;
+    int subMesh = 0;
+    Kind kind = Kind::Lit;
+    std::shared_ptr<Texture> texture;
+    bool transparent = false, castShadows = true, doubleSided = false;
+    std::vector<float> instances;  // gathered here, then copied into instanceData_
+    size_t offset = 0;             // byte offset in the instance buffer
+    int count = 0;
+};
+
+// Objects whose material has per-object shader values (sea, honey).
+struct SceneRenderer::Single {
+    std::shared_ptr<Mesh> mesh;
+    int subMesh = 0;
+    std::shared_ptr<Material> material;
+    mat4 model{1.0f};
+    Kind kind;
+};
+
+SceneRenderer::SceneRenderer() = default;
+
+bool SceneRenderer::Init(bool gles) {
+    bool ok = lit_.Build("lit", shaders::Lit(), gles) && depth_.Build("depth", shaders::Depth(), gles) &&
+              sea_.Build("sea", shaders::Sea(), gles) && honey_.Build("honey", shaders::Honey(), gles) &&
+              outline_.Build("outline", shaders::Outline(), gles) &&
+              particle_.Build("particle", shaders::Particle(), gles);
+    if (!ok) return false;
+    glGenBuffers(1, &instanceBuf_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuf_);
+    glBufferData(GL_ARRAY_BUFFER, GpuCache::kInstanceFloats * 4, nullptr, GL_DYNAMIC_DRAW);
+
+    // Particles: one quad drawn once per particle.
+    const float quad[] = {-0.5f, -0.5f, 0, -0.5f, 0.5f, 0, 0.5f, 0.5f, 0, 0.5f, -0.5f, 0};
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleQuad_);
+    glGenBuffers(1, &particleBuf_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleQuad_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 12, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuf_);
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, 32, nullptr);
+    glVertexAttribDivisor(5, 1);
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(16));
+    glVertexAttribDivisor(9, 1);
+    glBindVertexArray(0);
+
+    // Shadow map: a depth texture compared in the shader (sampler2DShadow).
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteBuffers(1, &instanceBuf_);
+    glDeleteBuffers(1, &particleQuad_);
+    glDeleteBuffers(1, &particleBuf_);
+    glDeleteVertexArrays(1, &particleVao_);
+    glDeleteFramebuffers(1, &shadowFbo_);
+    glDeleteTextures(1, &shadowTex_);
+}
+
+void SceneRenderer::Collect() {
+    batches_.clear();
+    singles_.clear();
+    struct Key {
+        uint64_t mesh;
+        int sub;
+        Kind kind;
+        uint64_t tex;
+        uint8_t flags;
+        bool operator==(const Key& o) const {
+            return mesh == o.mesh && sub == o.sub && kind == o.kind && tex == o.tex && flags == o.flags;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<uint64_t>()(k.mesh * 1315423911u ^ k.tex * 2654435761u ^ uint64_t(k.sub) << 40 ^
+                                         uint64_t(k.kind) << 48 ^ uint64_t(k.flags) << 56);
+        }
+    };
+    std::unordered_map<Key, size_t, KeyHash> index;
+    for (MeshRenderer* r : MeshRenderer::All()) {
+        if (!r->mesh || r->IsDestroyed() || !r->isActiveAndEnabled()) continue;
+        const auto& mats = r->sharedMaterials();
+        if (mats.empty()) continue;
+        mat4 model = r->transform().localToWorldMatrix();
+        int subs = r->mesh->subMeshCount();
+        for (int s = 0; s < subs; ++s) {
+            const MaterialPtr& mat = mats[size_t(std::min(s, int(mats.size()) - 1))];
+            if (!mat) continue;
+            Kind kind = KindOf(mat->shader);
+            if (kind == Kind::Sea || kind == Kind::Honey) {
+                singles_.push_back({r->mesh, s, mat, model, kind});
+                continue;
+            }
+            TexturePtr tex = mat->GetTexture("_MainTex");
+            bool transparent = mat->isTransparent();
+            bool doubleSided = mat->GetFloat("_Cull", 2.0f) == 0.0f;
+            uint8_t flags = uint8_t((transparent ? 1 : 0) | (r->castShadows ? 2 : 0) | (doubleSided ? 4 : 0));
+            Key key{r->mesh->id(), s, kind, tex ? tex->id() : 0, flags};
+            auto [it, fresh] = index.try_emplace(key, batches_.size());
+            if (fresh) {
+                Batch b;
+                b.mesh = r->mesh;
+                b.subMesh = s;
+                b.kind = kind;
+                b.texture = tex;
+                b.transparent = transparent;
+                b.castShadows = r->castShadows && !transparent;
+                b.doubleSided = doubleSided;
+                batches_.push_back(std::move(b));
+            }
+            Batch& b = batches_[it->second];
+            vec4 emission = mat->GetColor("_Emission", vec4(0.0f));
+            PushInstance(b.instances, model, mat->color(),
+                         vec4(vec3(emission), mat->GetFloat("_Smoothness", 0.15f)));
+            ++b.count;
+        }
+    }
+    // One upload for every batch of the frame.
+    instanceData_.clear();
+    for (Batch& b : batches_) {
+        b.offset = instanceData_.size() * 4;
+        instanceData_.insert(instanceData_.end(), b.instances.begin(), b.instances.end());
+    }
+    if (instanceData_.empty()) PushInstance(instanceData_, mat4(1.0f), vec4(1.0f), vec4(0.0f));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuf_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * 4), instanceData_.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::FitShadow(const Camera& cam, float aspect) {
+    vec3 L = glm::normalize(RenderSettings::sunDirection);
+    // The part of the view the shadows cover: from the near plane to shadowDistance.
+    float farD = std::min(RenderSettings::shadowDistance, cam.farClip);
+    mat4 invVP = glm::inverse(
+        glm::perspectiveLH_NO(glm::radians(cam.fieldOfView), aspect, cam.nearClip, farD) * cam.viewMatrix());
+    vec3 corners[8];
+    vec3 centre(0.0f);
+    for (int i = 0; i < 8; ++i) {
+        vec4 p = invVP * vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
+        corners[i] = vec3(p) / p.w;
+        centre += corners[i] / 8.0f;
+    }
+    // A light-space box of fixed size around the slice (its bounding sphere), moved in whole
+    // texels: the shadow edges stay put while the camera glides.
+    float radius = 0;
+    for (vec3 c : corners) radius = std::max(radius, glm::length(c - centre));
+    radius = std::ceil(radius);
+    vec3 up = std::abs(L.y) > 0.99f ? vec3(0, 0, 1) : vec3(0, 1, 0);
+    mat4 lightView = glm::lookAtLH(vec3(0.0f), L, up);
+    vec3 lc = vec3(lightView * vec4(centre, 1.0f));
+    float texel = 2.0f * radius / float(shadowSize_);
+    lc.x = std::floor(lc.x / texel) * texel;
+    lc.y = std::floor(lc.y / texel) * texel;
+    mat4 proj = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius,
+                                lc.z - radius - 60.0f, lc.z + radius);
+    lightViewProj_ = proj * lightView;
+}
+
+void SceneRenderer::SetLighting(Shader& s) {
+    s.Set("uViewProj", viewProj_);
+    s.Set("uLightViewProj", lightViewProj_);
+    s.Set("uSunDir", -glm::normalize(RenderSettings::sunDirection));
+    s.Set("uSunColor", RenderSettings::sunColor * RenderSettings::sunIntensity);
+    s.Set("uAmbient", RenderSettings::ambientColor);
+    s.Set("uFogColor", RenderSettings::fogColor);
+    s.Set("uFogOn", RenderSettings::fog ? 1.0f : 0.0f);
+    s.Set("uFogRange", vec2(RenderSettings::fogStart, RenderSettings::fogEnd));
+    s.Set("uCamPos", camPos_);
+    s.Set("uShadowOn", shadowsOn_ ? 1.0f : 0.0f);
+    s.Set("uShadowStrength", RenderSettings::shadowStrength);
+    s.Set("uShadowTexel", vec2(1.0f / float(shadowSize_)));
+    s.Set("uTime", float(Time::time));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    s.Set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::ShadowPass(DrawStats& stats) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glDisable(GL_CULL_FACE);  // thin parts (petals, leaves) cast from both sides
+    depth_.Use();
+    depth_.Set("uLightViewProj", lightViewProj_);
+    for (Batch& b : batches_) {
+        if (!b.castShadows) continue;
+        DrawBatch(b, stats);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::DrawBatch(Batch& b, DrawStats& stats) {
+    GpuMesh* g = cache_.Mesh(b.mesh);
+    if (!g) return;
+    SubMesh sm = b.mesh->subMesh(b.subMesh);
+    glBindVertexArray(g->vao);
+    GpuCache::BindInstances(instanceBuf_, b.offset);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(size_t(sm.indexStart) * 4), b.count);
+    ++stats.drawCalls;
+    stats.triangles += long(sm.indexCount / 3) * b.count;
+}
+
+void SceneRenderer::DrawBatches(bool transparent, DrawStats& stats) {
+    lit_.Use();
+    SetLighting(lit_);
+    lit_.Set("uMainTex", 0);
+    for (Batch& b : batches_) {
+        if (b.transparent != transparent) continue;
+        if (b.doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        lit_.Set("uUnlit", b.kind == Kind::Unlit ? 1.0f : 0.0f);
+        lit_.Set("uHasTex", b.texture ? 1.0f : 0.0f);
+        glBindTexture(GL_TEXTURE_2D, cache_.Texture(b.texture));
+        DrawBatch(b, stats);
+    }
+    glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawSingles(DrawStats& stats) {
+    for (Single& s : singles_) {
+        GpuMesh* g = cache_.Mesh(s.mesh);
+        if (!g) continue;
+        const Material& m = *s.material;
+        Shader& sh = s.kind == Kind::Sea ? sea_ : honey_;
+        sh.Use();
+        SetLighting(sh);
+        sh.Set("uModel", s.model);
+        if (s.kind == Kind::Sea) {
+            glEnable(GL_CULL_FACE);
+            sh.Set("uShallow", m.GetColor("_DepthGradientShallow", vec4(0.33f, 0.86f, 0.86f, 1)));
+            sh.Set("uDeep", m.GetColor("_DepthGradientDeep", vec4(0.09f, 0.36f, 0.72f, 1)));
+            sh.Set("uFoam", m.GetColor("_FoamColor", vec4(1)));
+        } else {
+            glDisable(GL_CULL_FACE);
+            TexturePtr t = m.GetTexture("RainbowTexture");
+            glBindTexture(GL_TEXTURE_2D, cache_.Texture(t));
+            sh.Set("uRainbow", 0);
+            sh.Set("uHasTex", t ? 1.0f : 0.0f);
+            sh.Set("uFill", m.GetFloat("_FillAmount", 0.0f));
+            sh.Set("uBoundsY", vec2(g->minY, g->maxY));
+            sh.Set("uWobble", vec2(m.GetFloat("_WobbleX"), m.GetFloat("_WobbleZ")));
+            sh.Set("uTint", m.color());
+            sh.Set("uFoam", m.GetColor("_FoamColor", vec4(1, 0.9f, 0.5f, 1)));
+        }
+        SubMesh sm = s.mesh->subMesh(s.subMesh);
+        glBindVertexArray(g->vao);
+        GpuCache::BindInstances(instanceBuf_, 0);
+        glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(size_t(sm.indexStart) * 4));
+        ++stats.drawCalls;
+        stats.triangles += long(sm.indexCount / 3);
+    }
+    glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawOutlines(int width, int height, DrawStats& stats) {
+    std::unordered_map<uint64_t, std::pair<std::shared_ptr<Mesh>, std::vector<float>>> byMesh;
+    float scale = float(height) / 720.0f;
+    for (Outline* o : Outline::All()) {
+        if (o->IsDestroyed() || !o->isActiveAndEnabled() || o->width <= 0) continue;
+        for (MeshRenderer* r : o->object().GetComponentsInChildren<MeshRenderer>()) {
+            if (!r->mesh || !r->enabled()) continue;
+            auto& entry = byMesh[r->mesh->id()];
+            entry.first = r->mesh;
+            PushInstance(entry.second, r->transform().localToWorldMatrix(), o->color,
+                         vec4(o->width * scale, 0, 0, 0));
+        }
+    }
+    if (byMesh.empty()) return;
+    std::vector<float> data;
+    std::vector<std::tuple<std::shared_ptr<Mesh>, size_t, int>> draws;
+    for (auto& [id, e] : byMesh) {
+        draws.emplace_back(e.first, data.size() * 4, int(e.second.size() / GpuCache::kInstanceFloats));
+        data.insert(data.end(), e.second.begin(), e.second.end());
+    }
+    GLuint buf;
+    glGenBuffers(1, &buf);
+    glBindBuffer(GL_ARRAY_BUFFER, buf);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * 4), data.data(), GL_STREAM_DRAW);
+    outline_.Use();
+    outline_.Set("uViewProj", viewProj_);
+    outline_.Set("uViewport", vec2(float(width), float(height)));
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);  // only the pushed-out back of the hull shows, around the silhouette
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (auto& [mesh, offset, count] : draws) {
+        GpuMesh* g = cache_.Mesh(mesh);
+        if (!g) continue;
+        glBindVertexArray(g->vao);
+        GpuCache::BindInstances(buf, offset);
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(mesh->indices.size()), GL_UNSIGNED_INT, nullptr, count);
+        ++stats.drawCalls;
+        stats.triangles += long(mesh->triangleCount()) * count;
+    }
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glDeleteBuffers(1, &buf);
+}
+
+void SceneRenderer::DrawParticles(DrawStats& stats) {
+    std::vector<float> data;
+    for (ParticleSystem* ps : ParticleSystem::All()) {
+        if (ps->IsDestroyed() || !ps->isActiveAndEnabled()) continue;
+        for (const Particle& p : ps->particles()) {
+            float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+            float size = p.size * glm::mix(1.0f, ps->endSizeFactor, t);
+            float alpha = p.color.a * (1.0f - glm::smoothstep(0.6f, 1.0f, t));
+            data.insert(data.end(), {p.position.x, p.position.y, p.position.z, size, p.color.r, p.color.g,
+                                     p.color.b, alpha});
+        }
+    }
+    int n = int(data.size() / 8);
+    stats.particles = n;
+    if (n == 0) return;
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuf_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * 4), data.data(), GL_STREAM_DRAW);
+    particle_.Use();
+    particle_.Set("uViewProj", viewProj_);
+    particle_.Set("uCamRight", camRight_);
+    particle_.Set("uCamUp", camUp_);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(particleVao_);
+    glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, n);
+    ++stats.drawCalls;
+    stats.triangles += 2L * n;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::Render(int width, int height, DrawStats& stats) {
+    cache_.NextFrame();
+    Camera* cam = Camera::main();
+    hasCamera_ = cam != nullptr;
+    vec4 clear = cam ? cam->backgroundColor : vec4(RenderSettings::fogColor, 1.0f);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!cam) return;
+    float aspect = float(width) / float(std::max(height, 1));
+    viewProj_ = cam->projectionMatrix(aspect) * cam->viewMatrix();
+    camPos_ = cam->transform().position();
+    camRight_ = cam->transform().right();
+    camUp_ = cam->transform().up();
+
+    Collect();
+    for (auto& b : batches_) stats.renderers += b.count;
+    stats.renderers += int(singles_.size());
+
+    // The engine's world is left-handed: front faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    shadowsOn_ = RenderSettings::shadowDistance > 0;
+    if (shadowsOn_) {
+        FitShadow(*cam, aspect);
+        ShadowPass(stats);
+        glViewport(0, 0, width, height);
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    DrawBatches(false, stats);
+    DrawSingles(stats);
+    DrawOutlines(width, height, stats);
+    DrawParticles(stats);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawBatches(true, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    if (Time::frameCount % 120 == 0) cache_.Sweep();
+}
+
+}  // namespace eng::view

@@ -1,0 +1,70 @@
+#pragma once
+// Draws the 3D scene of the main camera from the render data: a shadow pass of the sun, then lit
+// meshes batched by mesh and material kind (one instanced draw per batch, per-object matrices and
+// colours in the instance data), the sea and honey surfaces, outlines, particles and transparent
+// meshes. Counts of the last frame are kept for the developer overlay and the draw benchmark.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/view/GpuCache.h"
+#include "engine/view/Shader.h"
+
+namespace eng {
+class Camera;
+class MeshRenderer;
+class Material;
+}  // namespace eng
+
+namespace eng::view {
+
+struct DrawStats {
+    int drawCalls = 0;
+    long triangles = 0;
+    int renderers = 0;
+    int particles = 0;
+    void Reset() { *this = DrawStats(); }
+};
+
+class SceneRenderer {
+  public:
+    SceneRenderer();
+    ~SceneRenderer();
+    bool Init(bool gles);
+    // Draws into the bound framebuffer of the given size. Without a main camera it clears to the
+    // fog colour and draws nothing.
+    void Render(int width, int height, DrawStats& stats);
+    // The camera's matrices of the last Render (world-space canvases draw with them).
+    const mat4& viewProj() const { return viewProj_; }
+    bool hasCamera() const { return hasCamera_; }
+    GpuCache& cache() { return cache_; }
+
+  private:
+    struct Batch;
+    struct Single;
+    void Collect();
+    void ShadowPass(DrawStats& stats);
+    void DrawBatch(Batch& b, DrawStats& stats);
+    void DrawBatches(bool transparent, DrawStats& stats);
+    void DrawSingles(DrawStats& stats);
+    void DrawOutlines(int width, int height, DrawStats& stats);
+    void DrawParticles(DrawStats& stats);
+    void SetLighting(Shader& s);
+    void FitShadow(const Camera& cam, float aspect);
+
+    Shader lit_, depth_, sea_, honey_, outline_, particle_;
+    GpuCache cache_;
+    GLuint instanceBuf_ = 0, particleVao_ = 0, particleQuad_ = 0, particleBuf_ = 0;
+    GLuint shadowFbo_ = 0, shadowTex_ = 0;
+    int shadowSize_ = 2048;
+    bool shadowsOn_ = false;
+    bool hasCamera_ = false;
+    mat4 viewProj_{1.0f}, lightViewProj_{1.0f};
+    vec3 camPos_{0.0f}, camRight_{1, 0, 0}, camUp_{0, 1, 0};
+
+    std::vector<Batch> batches_;
+    std::vector<Single> singles_;
+    std::vector<float> instanceData_;
+};
+
+}  // namespace eng::view

@@ -1,0 +1,84 @@
+#include "engine/view/TextLayout.h"
+
+namespace eng::view {
+namespace {
+bool IsWide(uint32_t cp) {
+    return cp >= 0x2E80;
+}
+}  // namespace
+
+std::vector<TextLine> BreakLines(const std::vector<uint32_t>& cps, float maxW, bool wrap,
+                                 const std::function<float(uint32_t)>& advance) {
+    std::vector<TextLine> lines;
+    size_t start = 0;
+    float w = 0;
+    size_t lastSpace = std::string::npos;
+    float widthAtSpace = 0;
+    for (size_t i = 0; i < cps.size(); ++i) {
+        uint32_t cp = cps[i];
+        if (cp == '\n') {
+            lines.push_back({start, i, w});
+            start = i + 1;
+            w = 0;
+            lastSpace = std::string::npos;
+            continue;
+        }
+        float adv = advance(cp);
+        if (wrap && w + adv > maxW && i > start) {
+            if (cp == ' ') {  // the space at the break disappears
+                lines.push_back({start, i, w});
+                start = i + 1;
+                w = 0;
+                lastSpace = std::string::npos;
+                continue;
+            }
+            if (IsWide(cp) || lastSpace == std::string::npos) {
+                lines.push_back({start, i, w});
+                start = i;
+                w = 0;
+            } else {
+                lines.push_back({start, lastSpace, widthAtSpace});
+                start = lastSpace + 1;
+                w = 0;
+                for (size_t k = start; k < i; ++k) w += advance(cps[k]);
+            }
+            lastSpace = std::string::npos;
+        }
+        if (cp == ' ') {
+            lastSpace = i;
+            widthAtSpace = w;
+        } else if (IsWide(cp)) {
+            lastSpace = std::string::npos;  // a wide character is its own break point
+        }
+        w += adv;
+    }
+    lines.push_back({start, cps.size(), w});
+    return lines;
+}
+
+std::vector<uint32_t> DecodeUtf8(const std::string& s) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        auto c = uint8_t(s[i]);
+        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        uint32_t cp = n == 0 ? c : n == 1 ? (c & 0x1Fu) : n == 2 ? (c & 0x0Fu) : (c & 0x07u);
+        bool bad = n < 0;
+        for (int k = 1; k <= n && !bad; ++k) {
+            size_t j = i + size_t(k);
+            if (j >= s.size() || (uint8_t(s[j]) & 0xC0) != 0x80)
+                bad = true;
+            else
+                cp = (cp << 6) | (uint8_t(s[j]) & 0x3Fu);
+        }
+        if (bad) {
+            out.push_back(0xFFFD);  // a broken sequence shows one replacement mark and moves on
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += size_t(n) + 1;
+    }
+    return out;
+}
+
+}  // namespace eng::view
