@@ -1,5 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -106,6 +111,45 @@ struct AnyContact : btCollisionWorld::ContactResultCallback {
 bool Accepts(const Collider& c, uint32_t layerMask, QueryTriggers triggers) {
     if (triggers == QueryTriggers::Ignore && c.isTrigger()) return false;
     return (layerMask >> (uint32_t(c.object().layer) & 31u)) & 1u;
+}
+
+btVector3 ClosestOnTriangle(const btVector3& p, const btVector3& a, const btVector3& b, const btVector3& c) {
+    // Voronoi regions of the triangle (after Ericson, Real-Time Collision Detection 5.1.5).
+    btVector3 ab = b - a, ac = c - a, ap = p - a;
+    btScalar d1 = ab.dot(ap), d2 = ac.dot(ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    btVector3 bp = p - b;
+    btScalar d3 = ab.dot(bp), d4 = ac.dot(bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    btScalar vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    btVector3 cp = p - c;
+    btScalar d5 = ab.dot(cp), d6 = ac.dot(cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    btScalar vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    btScalar va = d3 * d6 - d5 * d4;
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    btScalar denom = 1 / (va + vb + vc);
+    return a + ab * (vb * denom) + ac * (vc * denom);
+}
+
+// Whether any triangle of a static mesh comes within r of p (both in the mesh's own space).
+bool MeshTouchesSphere(const btConcaveShape& mesh, const btVector3& p, btScalar r) {
+    struct Near : btTriangleCallback {
+        btVector3 p;
+        btScalar r2;
+        bool hit = false;
+        void processTriangle(btVector3* t, int, int) override {
+            if (!hit) hit = (ClosestOnTriangle(p, t[0], t[1], t[2]) - p).length2() <= r2;
+        }
+    } cb;
+    cb.p = p;
+    cb.r2 = r * r;
+    btVector3 e(r, r, r);
+    mesh.processAllTriangles(&cb, p - e, p + e);
+    return cb.hit;
 }
 
 float DistanceToSegment(const btVector3& p, const btVector3& a, const btVector3& b) {
@@ -535,12 +579,44 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(vec3 center, float radius, ui
                 hit = DistanceToSegment(c, t * axis, t * -axis) <= cap->getRadius() + radius;
                 break;
             }
+            case SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE: {
+                // The mesh's own space is scaled; test there against the probe's centre (exact for the
+                // uniform scales that ground and scenery use, a little generous otherwise).
+                auto* scaled = static_cast<const btScaledBvhTriangleMeshShape*>(s);
+                btVector3 k = scaled->getLocalScaling();
+                btVector3 local = t.invXform(c) / k;
+                btScalar kmin = std::min(std::abs(k.x()), std::min(std::abs(k.y()), std::abs(k.z())));
+                hit = MeshTouchesSphere(*scaled->getChildShape(), local,
+                                        radius / std::max(kmin, btScalar(1e-6)));
+                break;
+            }
             case EMPTY_SHAPE_PROXYTYPE:
                 break;
             default: {
-                AnyContact cb;
-                world_->contactPairTest(&probe, obj, cb);
-                hit = cb.hit;
+                // Small pieces are mostly wholly inside or outside: decide those by their bounding
+                // sphere, and only the ones on the rim by an exact test.
+                btVector3 bc;
+                btScalar br;
+                s->getBoundingSphere(bc, br);
+                btScalar d = (t * bc - c).length();
+                if (d > radius + br) break;
+                if (d + br <= radius) {
+                    hit = true;
+                } else if (s->isConvex()) {
+                    btVoronoiSimplexSolver simplex;
+                    btGjkEpaPenetrationDepthSolver epa;
+                    btGjkPairDetector gjk(&probeShape, static_cast<const btConvexShape*>(s), &simplex, &epa);
+                    btGjkPairDetector::ClosestPointInput in;
+                    in.m_transformA = probe.getWorldTransform();
+                    in.m_transformB = t;
+                    btPointCollector out;
+                    gjk.getClosestPoints(in, out, nullptr);
+                    hit = out.m_hasResult && out.m_distance <= 0;
+                } else {
+                    AnyContact cb;
+                    world_->contactPairTest(&probe, obj, cb);
+                    hit = cb.hit;
+                }
             }
         }
         if (hit) out.push_back(col);

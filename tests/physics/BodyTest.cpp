@@ -186,6 +186,9 @@ TEST_F(Bodies, OverlapSphereIsExactPerShape) {
     big.transform.localPosition = vec3(0, 0, -10);
     big.transform.localScale = vec3(3.0f, 1.0f, 1.0f);
     big.AddComponent<SphereCollider>();
+    Ground().transform.localPosition = vec3(0, -20, 0);  // moved after creation: synced below
+    Physics::SyncTransforms();
+    Piece(vec3(0, 0, 20));                 // a 0.6 m hull whose middle is at (1, 0, 20)
     const float corner = std::sqrt(2.0f);  // the turned box reaches this far along x
     for (Case c : {Case{"box corner inside", vec3(corner + 0.4f, 0, 0), 0.45f, true},
                    Case{"box corner outside", vec3(corner + 0.5f, 0, 0), 0.45f, false},
@@ -193,7 +196,12 @@ TEST_F(Bodies, OverlapSphereIsExactPerShape) {
                    Case{"capsule beyond cap", vec3(2.6f, 0, 10), 0.05f, false},
                    Case{"capsule side", vec3(0, 0.9f, 10), 0.45f, true},
                    Case{"scaled sphere", vec3(0, 1.45f, -10), 0.1f, true},
-                   Case{"scaled sphere outside", vec3(0, 1.7f, -10), 0.1f, false}}) {
+                   Case{"scaled sphere outside", vec3(0, 1.7f, -10), 0.1f, false},
+                   Case{"ground mesh just below", vec3(5, -19.6f, 5), 0.45f, true},
+                   Case{"ground mesh just out of reach", vec3(5, -19.5f, 5), 0.45f, false},
+                   Case{"hull face (with its margin)", vec3(1.7f, 0, 20), 0.45f, true},
+                   Case{"hull face out of reach", vec3(1.85f, 0, 20), 0.45f, false},
+                   Case{"hull wholly inside", vec3(1, 0, 20), 3.0f, true}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Physics::OverlapSphere(c.probe, c.radius).size(), c.expected ? 1u : 0u);
     }
