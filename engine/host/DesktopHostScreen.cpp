@@ -61,11 +61,13 @@ void DesktopHostScreen::Build() {
     native_ = &native.object();
 
     Image& card = Panel("Card", top, kShade);
+    card.cornerRadius = 0;  // full screen
     card.GetComponent<RectTransform>()->Stretch();
     cardText_ = &Label("Text", card.object().transform, "", 48);
     card_ = &card.object();
 
     Image& rewarded = Panel("Rewarded", top, kShade);
+    rewarded.cornerRadius = 0;
     rewarded.GetComponent<RectTransform>()->Stretch();
     Transform& rt = rewarded.object().transform;
     Text& title = Label("Title", rt, "Rewarded video (stand-in)", 52);
@@ -74,6 +76,7 @@ void DesktopHostScreen::Build() {
     countdown_ = &Label("Countdown", rt, "", 44);
     countdown_->GetComponent<RectTransform>()->anchoredPosition = {0, -120};
     Button& close = ui::CreateButton("Close", rt, {260, 90}, {0, 0}, vec4(0.85f, 0.3f, 0.25f, 1));
+    close.GetComponent<Image>()->cornerRadius = 16;
     RectTransform& c = *close.GetComponent<RectTransform>();
     c.SetAnchors({1, 1}, {1, 1});
     c.pivot = {1, 1};
