@@ -68,7 +68,7 @@ eng::Text& Label(const std::string& name, eng::Transform& parent, const std::str
     return t;
 }
 
-// The trigger zone in front of a station (the keeper walks in from the camera's side, -z).
+// The trigger zone around a station: the keeper walks up to it from any side.
 void AddActivationZone(eng::Object& root, vec3 center, vec3 size) {
     eng::Object& zone = eng::CreateObject("ActivationZone", &root.transform);
     zone.transform.localPosition = center;
@@ -150,7 +150,7 @@ void BuildBeeHive(eng::Object& root) {
     eng::Object& spawn = eng::CreateObject("BeeSpawnPoint", &root.transform);
     spawn.transform.localPosition = vec3(0, 3.5f, -1.0f);
     hive.beeSpawnPoint = &spawn;
-    AddActivationZone(root, {0, 1.5f, -2.5f}, {4.5f, 3.0f, 4.0f});
+    AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
     Panel p = AddPanel(hive, 5.2f, {520, 330});
     eng::Transform& c = AddContents(hive, *p.frame);
@@ -178,7 +178,7 @@ void BuildHoneyBagMarket(eng::Object& root) {
     mk::AddPart(root, "Bag", mk::Icosphere(0.45f, 1, Rgb(222, 190, 140)), Lit(kWhite), {-0.6f, 1.5f, 0});
     mk::AddPart(root, "Sickle", mk::Box({0.1f, 0.9f, 0.1f}, kWoodDark), Lit(kWhite), {0.7f, 1.55f, 0},
                 {0, 0, 20});
-    AddActivationZone(root, {0, 1.5f, -2.5f}, {4.5f, 3.0f, 4.0f});
+    AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
     Panel p = AddPanel(market, 5.0f, {520, 330});
     eng::Transform& c = AddContents(market, *p.frame);
@@ -208,7 +208,7 @@ void BuildSellMarket(eng::Object& root) {
     sphere.SetRadius(0.6f);
     sphere.SetTrigger(true);
     market.honeySeller = &seller.AddComponent<HoneySeller>();
-    AddActivationZone(root, {0, 1.5f, -2.3f}, {4.5f, 3.0f, 3.6f});
+    AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
     // The summary: switched on while there is something to show, never animated.
     eng::Object& c = eng::CreateObject("Canvas", &root.transform);
@@ -248,7 +248,7 @@ void BuildLevelChanger(eng::Object& root) {
     auto portal = eng::Material::Create("Lit", glow);
     portal->SetColor("_Emission", Rgb(40, 120, 160));
     mk::AddPart(root, "Portal", mk::Box({2.4f, 3.0f, 0.1f}, kWhite), portal, {0, 1.6f, 0});
-    AddActivationZone(root, {0, 1.5f, -2.3f}, {4.5f, 3.0f, 3.6f});
+    AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
     Panel p = AddPanel(changer, 5.6f, {520, 300});
     eng::Transform& c = AddContents(changer, *p.frame);
