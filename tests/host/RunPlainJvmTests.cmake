@@ -1,0 +1,19 @@
+# Builds and runs test_host_jni without sanitizers (cmake -P; see CMakeLists.txt here).
+# Inputs: SOURCE, BINARY, GENERATOR, CXX.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
+          -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEADOWHIVE_SANITIZE=OFF -DMEADOWHIVE_VIEW=OFF
+          -DMEADOWHIVE_BENCH=OFF -DMEADOWHIVE_TESTS=ON
+  OUTPUT_QUIET RESULT_VARIABLE rc)
+if(rc)
+  message(FATAL_ERROR "configuring the plain JVM test build failed (${rc})")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} --target test_host_jni --parallel 4
+                OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
+if(rc)
+  message(FATAL_ERROR "building the plain JVM test failed:\n${out}")
+endif()
+execute_process(COMMAND ${BINARY}/tests/host/test_host_jni RESULT_VARIABLE rc)
+if(rc)
+  message(FATAL_ERROR "test_host_jni failed (${rc})")
+endif()
