@@ -34,7 +34,12 @@ void ReportSender::Install(ReportSettings settings) {
         settings.endpoint.clear();
     }
     Current() = std::move(settings);
-    if (ReportSender* r = Existing()) r->client_.reset();  // the next report starts one for the new settings
+    if (ReportSender* r = Existing()) {
+        // Requests of the old settings are dropped with their client; the next report starts one
+        // for the new settings.
+        r->StopAllRoutines();
+        r->client_.reset();
+    }
     // The report point has no way to take a forwarder back: an older one stays registered and
     // does nothing once a newer Install has run.
     int generation = ++Generation();
