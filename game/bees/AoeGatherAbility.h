@@ -1,0 +1,23 @@
+#pragma once
+// Every `cooldown` seconds one of the bee's pecks also hits every living flower within 4 m
+// (its own flower included, which takes a second hit). Pieces broken off attach to this bee.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class Bee;
+
+class AoeGatherAbility : public eng::Component {
+public:
+    static constexpr float kRadius = 4;
+    static constexpr const char* kEffectTemplate = "AoeGatherPS";
+
+    float cooldown = 3;
+    float aoeTimer = 0;
+
+    void Start() override;
+    void Update() override;
+    void OnGather();
+
+private:
+    eng::Ref<Bee> bee_;
+};

@@ -1,0 +1,23 @@
+#include "bees/BeeSpawner.h"
+
+#include "balance/DataManager.h"
+#include "bees/Bee.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "frame/ToolBox.h"
+#include "player/Player.h"
+
+Bee* SpawnBeeObject(BeeRarity beeType, eng::vec3 position, int level) {
+    const std::string& name = DataManager::Instance().GetBeeDataByType(beeType).beeTemplate;
+    eng::Object* dyn = ToolBox::Instance().WorldDynamic.get();
+    eng::Object* o = eng::Instantiate(name, position, eng::Identity(), dyn ? &dyn->transform : nullptr);
+    Bee* bee = o ? o->GetComponent<Bee>() : nullptr;
+    if (!bee) {
+        eng::Log::Error("bee template " + name + " makes no bee");
+        if (o) eng::DestroyImmediate(*o);
+        return nullptr;
+    }
+    if (Player* keeper = Player::Current()) bee->Init(*keeper, beeType, level);
+    return bee;
+}
