@@ -185,7 +185,10 @@ void BuildFloatingInfo(eng::Object& root) {
     text.alignment = eng::TextAnchor::MiddleLeft;
     text.color = mk::Rgb(255, 236, 120);
     text.outlineWidth = 4;
-    eng::Image& icon = eng::ui::CreateImage("Icon", canvas.object().transform, {80, 80}, {-140, 0});
+    // Coloured and rounded like a coin, so it reads as gold also while its picture is missing.
+    eng::Image& icon =
+        eng::ui::CreateImage("Icon", canvas.object().transform, {80, 80}, {-140, 0}, mk::Rgb(255, 200, 50));
+    icon.cornerRadius = 40;
     icon.raycastTarget = false;
     info.infoText = &text;
     info.icon = &icon;

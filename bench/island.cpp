@@ -1,0 +1,95 @@
+// The island at play: the largest designed island, the keeper walking from flower to flower and
+// swinging, honey balls flying into his bag. Headless with a fixed frame time, so what is measured
+// is the game's own work per frame (no drawing). Reports the median and 95th percentile frame
+// times and the process's peak memory.
+//
+// `bench_island --prepare-save DIR` instead plays 6 s among the flowers of the first island and saves the
+// record in DIR with the keeper standing among flowers, so a windowed run with `--data-dir DIR` opens on the
+// keeper at work (for screenshots).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "data/PlayerDataManager.h"
+#include "engine/core/Log.h"
+#include "tests/support/TestWorld.h"
+#include "tests/world/KeeperScript.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+double PeakRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_LargestIslandAtPlay(benchmark::State& state) {
+    const std::string dir = "/tmp/mh-bench-island";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    testing_support::ResetEngine(dir);
+    Record().levelNumber = 9;  // Island10, the largest designed island
+    if (!island_testing::StartGameScene()) {
+        state.SkipWithError("game scene did not start");
+        return;
+    }
+    island_testing::KeeperScript script;
+    std::vector<double> ms;
+    const int frames = int(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < frames; ++i) {
+            script.Step(kDt);
+            auto t0 = std::chrono::steady_clock::now();
+            eng::World::Get().Frame(kDt);
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+    state.counters["peak_rss_MB"] = PeakRssMegabytes();
+    state.counters["flowers"] = double(island_testing::Flowers().size());
+    state.counters["objects"] = double(eng::World::Get().objectCount());
+    state.counters["honey"] = Record().GetCurrenciesCount();
+    eng::World::Reset();
+}
+BENCHMARK(BM_LargestIslandAtPlay)->Arg(1800)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int PrepareSave(const std::string& dir) {
+    std::filesystem::create_directories(dir);
+    testing_support::ResetEngine(dir);
+    if (!island_testing::StartGameScene()) return 1;
+    // Away from the base and its stations, into the flower patches.
+    Player::Current()->TeleportTo({0, 0.5f, 18});
+    island_testing::KeeperScript script;
+    script.standSeconds = 1e9f;  // stay at the first flower
+    for (int i = 0; i < 60 * 6; ++i) {
+        script.Step(kDt);
+        eng::World::Get().Frame(kDt);
+    }
+    eng::vec3 p = Player::Current()->transform().position();
+    Record().playerPositionX = p.x;
+    Record().playerPositionY = p.y;
+    Record().playerPositionZ = p.z;
+    bool ok = PlayerDataManager::Save();
+    eng::World::Reset();
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--prepare-save") == 0) return PrepareSave(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
