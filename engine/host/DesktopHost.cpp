@@ -59,14 +59,15 @@ DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(option
         card_ = {"video", options_.fullScreenVideoSeconds};
     });
     methods_["SendEventInfo"] = none([this](const HostArgs&) { PushIdentity(); });
-    methods_["ShowRewardedVideo"] = {1, [this](const HostArgs& a) {
-                                         if (rewarded_.showing) {
-                                             // One at a time; the newcomer still gets its answer.
-                                             Post("_rewardVideoError");
-                                             return;
-                                         }
-                                         rewarded_ = {true, a[0].value_or(""), options_.rewardedSeconds};
-                                     }};
+    methods_["ShowRewardedVideo"] = {
+        1, [this](const HostArgs& a) {
+            if (rewarded_.showing) {
+                // One at a time; the newcomer still gets its answer.
+                Post("_rewardVideoError");
+                return;
+            }
+            rewarded_ = {true, a[0].value_or(""), options_.rewardedSeconds, false};
+        }};
     methods_["SendEvent"] = {3, [this](const HostArgs& a) {
                                  Keep(events_, {a[0].value_or(""), a[1].value_or(""), a[2].value_or("")});
                              }};
@@ -111,9 +112,10 @@ void DesktopHost::Tick(float dt) {
         card_.secondsLeft -= dt;
         if (card_.secondsLeft <= 0) card_ = {};
     }
-    if (rewarded_.showing && rewarded_.secondsLeft > 0) {
+    if (rewarded_.showing && !rewarded_.watched) {
         rewarded_.secondsLeft = std::max(0.0f, rewarded_.secondsLeft - dt);
         if (rewarded_.secondsLeft == 0) {
+            rewarded_.watched = true;
             switch (options_.rewardedAnswer) {
                 case DesktopHostOptions::Rewarded::ByPlayer:
                     break;
@@ -133,7 +135,7 @@ void DesktopHost::Tick(float dt) {
 }
 
 void DesktopHost::CloseRewarded() {
-    if (rewarded_.showing) Answer(rewarded_.secondsLeft <= 0);
+    if (rewarded_.showing) Answer(rewarded_.watched);
 }
 
 void DesktopHost::Answer(bool watched) {

@@ -73,7 +73,8 @@ class DesktopHost : public HostBridge {
     struct RewardedAd {
         bool showing = false;
         std::string tag;        // placement tag, empty when the game sent none
-        float secondsLeft = 0;  // countdown; 0 means watched to the end
+        float secondsLeft = 0;  // countdown
+        bool watched = false;   // the countdown ran out (counted at the frame's tick)
     };
     struct Card {
         std::string kind;  // "interstitial", "video"; empty when none shows

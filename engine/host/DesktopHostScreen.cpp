@@ -1,5 +1,6 @@
 #include "engine/host/DesktopHostScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -104,9 +105,9 @@ void DesktopHostScreen::Refresh() {
     rewarded_->SetActive(ad.showing);
     if (ad.showing) {
         tag_->text = ad.tag.empty() ? "no placement tag" : "placement: " + ad.tag;
-        int left = static_cast<int>(std::ceil(ad.secondsLeft));
-        countdown_->text = left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned";
-        closeLabel_->text = left > 0 ? "Close early" : "Collect";
+        int left = std::max(1, static_cast<int>(std::ceil(ad.secondsLeft)));
+        countdown_->text = ad.watched ? "Reward earned" : "Reward in " + std::to_string(left) + " s";
+        closeLabel_->text = ad.watched ? "Collect" : "Close early";
     }
 }
 

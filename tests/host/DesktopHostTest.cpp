@@ -112,6 +112,16 @@ TEST_F(DesktopHostTest, EveryRewardedRequestIsAnsweredOnce) {
     }
 }
 
+TEST_F(DesktopHostTest, ZeroLengthAdvertisementAnswersAtTheNextFrame) {
+    DesktopHostOptions o;
+    o.rewardedAnswer = Rewarded::AutoComplete;
+    o.rewardedSeconds = 0;
+    DesktopHost& h = Make(o);
+    Call(h, "ShowRewardedVideo", {"superspeed"});
+    Frames(2);
+    EXPECT_EQ(listener->got, std::vector<std::string>{"_rewardVideoComplete"});
+}
+
 TEST_F(DesktopHostTest, RequestWhileOneShowsIsRefusedAtOnce) {
     DesktopHostOptions o;
     o.rewardedAnswer = Rewarded::AutoComplete;
