@@ -1,0 +1,70 @@
+#pragma once
+// Designer data of the tuning manager, the game data catalogue and the A/B variants, read from the
+// content folder: tuning.json (settings values, the formula assets and which asset fills each
+// role), catalogue.json (the catalogue tables) and variants.json (the variants and their
+// substitutions). See content/README.md for the files' shape.
+//
+// LoadContent parses and validates all three files into the plain structs below and keeps them
+// only when everything is sound: a broken file gives one message naming the file, the place in it
+// (a JSON pointer such as /currencies/3/price) and what is wrong, and nothing of it is kept.
+// ApplyContent then fills the settings, the catalogue and the root's variant list.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "balance/CatalogueRows.h"
+#include "balance/DataManager.h"
+#include "frame/SettingsManager.h"
+
+// The seven formula roles, in the order a balance substitution applies them.
+inline constexpr std::array<std::string_view, 7> kFormulaRoleNames = {
+    "hireBeeCost", "upgradeBeeCost",    "upgradeBagCost", "upgradePlayerDamageCost",
+    "beeDamage",   "playerBagCapacity", "playerDamage"};
+// Name of the formula asset filling each role, in kFormulaRoleNames order.
+using FormulaRoles = std::array<std::string, 7>;
+
+// One formula asset: a class and its custom values. Roles name assets, so roles and variants that
+// name the same asset share one object at run time.
+struct FormulaAssetDef {
+    std::string name;
+    std::string className;
+    std::vector<double> customValues;
+};
+
+struct SubstitutionDef {
+    enum class Kind { Balance, Levels } kind = Kind::Balance;
+    FormulaRoles roles;                 // Balance
+    std::vector<BeeTypeData> beeTypes;  // Balance
+    std::vector<std::string> levels;    // Levels: island template names
+};
+
+struct VariantDef {
+    std::string version;
+    std::vector<SubstitutionDef> substitutions;
+};
+
+struct BalanceContent {
+    SettingsValues settings;
+    std::vector<FormulaAssetDef> formulas;
+    FormulaRoles roles;  // the settings' roles before any variant is applied
+    CatalogueTables catalogue;
+    std::vector<VariantDef> variants;
+};
+
+// The content folder: the override when one is set, else MEADOWHIVE_CONTENT_DIR.
+std::string ContentDir();
+void SetContentDirOverride(const std::string& dir);  // empty clears it
+
+// Reads and validates the three files of contentDir. On success the result replaces what was
+// loaded before; on failure *error (when given) holds the one message and nothing changes.
+bool LoadContent(const std::string& contentDir, std::string* error);
+// What the last successful LoadContent read, or null.
+const BalanceContent* LoadedContent();
+// Forgets the loaded content (tests; a later ApplyContent loads ContentDir() again).
+void UnloadContent();
+
+// Fills SettingsManager::Instance(), DataManager::Instance() and the root's ABVersions from the
+// loaded content (loading ContentDir() first if nothing is loaded; a failure is logged and
+// nothing is applied). Formula assets are made afresh on each call.
+void ApplyContent();
