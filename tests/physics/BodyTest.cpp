@@ -101,6 +101,23 @@ TEST_F(Bodies, ForcesApplyOverTheNextStepOnly) {
     EXPECT_GT(rb.angularVelocity().y, 0.1f);
 }
 
+TEST_F(Bodies, PinnedCenterOfMassIsWhatTheBodyTurnsAbout) {
+    Object& o = CreateObject("paddle");
+    o.AddComponent<BoxCollider>().SetSize(vec3(2, 0.2f, 0.2f));
+    auto& rb = o.AddComponent<Rigidbody>();
+    rb.SetUseGravity(false);
+    rb.SetCenterOfMass(vec3(1, 0, 0));  // at the paddle's right end
+    EXPECT_EQ(rb.centerOfMass(), vec3(1, 0, 0));
+    rb.SetAngularVelocity(vec3(0, 3, 0));
+    Step(20);
+    // The mass centre stays put while the object's origin swings round it at one metre.
+    EXPECT_NEAR(glm::length(rb.worldCenterOfMass() - vec3(1, 0, 0)), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(o.transform.position() - vec3(1, 0, 0)), 1.0f, 1e-3f);
+    EXPECT_GT(glm::length(o.transform.position()), 0.5f);
+    rb.ResetCenterOfMass();
+    EXPECT_EQ(rb.centerOfMass(), vec3(0.0f));
+}
+
 TEST_F(Bodies, KinematicSwitchAtRunTime) {
     Ground();
     Object& o = CreateObject("ball");

@@ -194,4 +194,29 @@ TEST_F(Triggers, KinematicSwitchInsideKeepsThePair) {
     EXPECT_EQ(Count("flower stay ball"), 3);
 }
 
+TEST_F(Triggers, MovedFlowerFindsASleepingBody) {
+    Object& ground = CreateObject("ground");
+    ground.transform.localPosition = vec3(0, -0.5f, 0);
+    ground.AddComponent<BoxCollider>().SetSize(vec3(20, 1, 20));
+    Object& ball = CreateObject("ball");
+    ball.transform.localPosition = vec3(0, 0.3f, 0);
+    ball.AddComponent<SphereCollider>().SetRadius(0.25f);
+    auto& rb = ball.AddComponent<Rigidbody>();
+    ball.AddComponent<Recorder>().log = &log;
+    Step(200);
+    ASSERT_TRUE(rb.IsSleeping());
+    Object& flower = Flower("flower", vec3(5, 0.5f, 0));
+    Step(2);
+    EXPECT_TRUE(log.empty());
+    flower.transform.localPosition = vec3(0.5f, 0.5f, 0);  // gameplay moves a flower onto the ball
+    Step();
+    EXPECT_EQ(Count("flower enter ball"), 1);
+    EXPECT_EQ(Count("ball enter flower"), 1);
+    Step(3);
+    EXPECT_EQ(Count("flower stay ball"), 3);  // the ball sleeps on inside it
+    flower.transform.localPosition = vec3(5, 0.5f, 0);
+    Step();
+    EXPECT_EQ(Count("flower exit ball"), 1);
+}
+
 }  // namespace
