@@ -320,7 +320,9 @@ NavMeshDataPtr NavMeshBuilder::Build(const NavMeshSources& src, const NavMeshBui
         for (size_t i; (i = next++) < tiles.size();)
             tiles[i].blob = BuildTile(job, tiles[i].x, tiles[i].z, polys[i]);
     };
-    int n = std::clamp(s.threads, 1, 16);
+    int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    int n = s.threads > 0 ? std::min(s.threads, 16) : std::min(cores, 4);
+    n = std::min<int>(n, int(tiles.size()));
     std::vector<std::thread> pool;
     for (int i = 1; i < n; ++i) pool.emplace_back(work);
     work();

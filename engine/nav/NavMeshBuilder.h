@@ -28,7 +28,7 @@ struct NavMeshBuildSettings {
     float cellSize = 0.3f;       // horizontal resolution, metres (rounded so that whole cells fill a tile)
     float cellHeight = 0.2f;     // vertical resolution, metres
     float minRegionArea = 4.0f;  // square metres; smaller isolated walkable patches are dropped
-    int threads = 1;             // tiles built in parallel; the result does not depend on it
+    int threads = 0;  // tiles built in parallel (0: up to four, as cores allow); same result either way
 };
 
 // Everything the builder reads, in world space.

@@ -30,12 +30,12 @@ void AddGround(NavMeshSources& s, float x0, float x1, float z0, float z1, float 
 }
 
 // 100 m of ground with a wall across the middle: 4 m thick, 30 m long (z from -15 to 15).
-NavMeshDataPtr Island() {
+NavMeshDataPtr Island(const NavMeshBuildSettings& settings = {}) {
     NavMeshSources s;
     AddGround(s, -50, 50, -50, 50);
     s.AddBox(vec3(0, 1.5f, 0), vec3(4, 3, 30));
     s.AddCylinder(vec3(30, 0, 30), 3, 4);
-    return NavMeshBuilder::Build(s);
+    return NavMeshBuilder::Build(s, settings);
 }
 
 bool InsideWall(vec3 p, float margin) {
@@ -77,8 +77,10 @@ TEST_F(Nav, BuildCutsObstaclesWithTheAgentMargin) {
     EXPECT_FALSE(NavMesh::SamplePosition(vec3(30, 0, 30), 2.0f, hit));  // the round building
     // Off the island.
     EXPECT_FALSE(NavMesh::SamplePosition(vec3(80, 0, 0), 5, hit));
-    // Building the same input again gives the same data.
-    NavMeshDataPtr again = Island();
+    // Building the same input again gives the same data, on one thread or several.
+    NavMeshBuildSettings oneThread;
+    oneThread.threads = 1;
+    NavMeshDataPtr again = Island(oneThread);
     ASSERT_EQ(again->tiles.size(), data->tiles.size());
     for (size_t i = 0; i < data->tiles.size(); ++i) EXPECT_EQ(again->tiles[i].blob, data->tiles[i].blob);
 }
