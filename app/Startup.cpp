@@ -1,6 +1,9 @@
 #include "app/Startup.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -9,7 +12,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "balance/Content.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostBridge.h"
 #include "frame/GameScenes.h"
+#include "platform/ReportSender.h"
 
 bool StartGame(const RunOptions& o) {
     if (!o.dataDir.empty()) eng::DataFolder::SetOverride(o.dataDir);
@@ -21,8 +28,22 @@ bool StartGame(const RunOptions& o) {
         // moves with the fixed frame time, so the same seed and frames give the same run.
         eng::Clock::Pin(o.utcStart > 0 ? eng::DateTime::FromUnixSeconds(o.utcStart) : eng::Clock::UtcNow());
     }
+    // Without a sound card a headless run plays silently instead of printing device errors.
+    if (o.headless) setenv("ALSOFT_DRIVERS", "null", 0);
     eng::Application::version = MEADOWHIVE_VERSION;
     eng::Log::Info("meadowhive " + eng::Application::version + ", data folder " + eng::DataFolder::Path());
+
+    // Designer data is checked before anything runs: a broken file stops here with one message.
+    std::string error;
+    if (!LoadContent(MEADOWHIVE_CONTENT_DIR, &error)) {
+        std::fprintf(stderr, "meadowhive: cannot start: %s\n", error.c_str());
+        return false;
+    }
+
+    // The desktop stands in for the host application: advertisements and identity values. The
+    // report sender is installed before the loader's first report.
+    eng::HostBridge::Install(std::make_unique<eng::DesktopHost>(eng::DesktopHostOptions::ForProgram(!o.headless)));
+    ReportSender::Install(ReportSettings::FromEnvironment());
 
     GameSceneOptions scenes;
     scenes.developer = o.developer;

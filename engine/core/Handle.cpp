@@ -8,14 +8,15 @@ struct Slot {
     void* occupant = nullptr;
     uint32_t generation = 1;
 };
-// Slot 0 is reserved so that index 0 with any generation never resolves.
+// Slot 0 is reserved so that index 0 with any generation never resolves. Both tables are left
+// alive at exit, so handles held by other static objects stay safe to check during teardown.
 std::vector<Slot>& Table() {
-    static std::vector<Slot> table(1);
-    return table;
+    static auto* table = new std::vector<Slot>(1);
+    return *table;
 }
 std::vector<uint32_t>& FreeList() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>();
+    return *free;
 }
 }  // namespace
 
