@@ -170,6 +170,8 @@ class Reader {
             if (x == std::floor(x) && std::fabs(x) < 1e15) j = static_cast<int64_t>(x);
             return j.dump();
         };
+        // The smallest positive float stands for "above zero".
+        if (min > 0 && min < 1e-30) return "(0, " + text(max) + "]";
         return "[" + text(min) + ", " + text(max) + "]";
     }
     std::string file_;

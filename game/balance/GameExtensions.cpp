@@ -1,5 +1,6 @@
 #include "balance/GameExtensions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -77,18 +78,21 @@ std::string WholeText(double value) {
     return s;
 }
 
-// Steps 4 and 5 shared by both forms: the first suffix row the value exceeds, else `fallback`.
-std::string Suffixed(double value, std::string fallback) {
+// Steps 3 to 5 shared by both forms: values up to 100000 in full, else one decimal and the suffix
+// of the first row (largest exponent first) that the value exceeds.
+std::string LargeText(double value) {
+    if (!(value > 100000)) return WholeText(value);
     const SuffixTable& t = Table();
-    for (int i = 0; i < GameExtensions::kSuffixCount; ++i)
-        if (value > t.powers[i]) {
-            std::string s;
-            s.reserve(16);
-            AppendFixed(s, value / t.powers[i], 1);
-            s += t.rows[i].suffix;
-            return s;
-        }
-    return fallback;
+    // The powers fall from row to row, so the rows the value does not exceed form a prefix; the
+    // first row after it is the one a walk from the top would stop at. The last row, 10^3,
+    // always matches here.
+    auto first =
+        std::partition_point(t.powers.begin(), t.powers.end(), [&](double p) { return !(value > p); });
+    size_t i = static_cast<size_t>(first - t.powers.begin());
+    std::string s;
+    AppendFixed(s, value / t.powers[i], 1);
+    s += t.rows[i].suffix;
+    return s;
 }
 
 }  // namespace
@@ -103,14 +107,11 @@ std::string GameExtensions::ToShortView(double value) {
         AppendFixed(s, value, 2);
         return s;
     }
-    if (!(value > 100000)) return WholeText(value);
-    return Suffixed(value, WholeText(value));
+    return LargeText(value);
 }
 
 std::string GameExtensions::ToShortView(float value) {
-    double v = value;
-    if (!(v > 100000)) return WholeText(v);
-    return Suffixed(v, WholeText(v));
+    return LargeText(static_cast<double>(value));
 }
 
 std::string GameExtensions::ToTimeFormat(double seconds) {

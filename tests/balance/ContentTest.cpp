@@ -101,7 +101,7 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
          "/roles/playerDamage: asset \"BagCapacityControl\" is a PlayerBagCapacityControl, which cannot "
          "fill"},
         {"tuning.json", "\"portionPerPiece\": 30", "\"portionPerPiece\": 0",
-         "/settings/portionPerPiece: number 0 is outside"},
+         "/settings/portionPerPiece: number 0 is outside (0, inf]"},
         {"tuning.json", "\"sellEveryHoney\": 2", "\"sellEveryHoney\": 2.5",
          "/settings/sellEveryHoney: expected a whole number"},
         {"variants.json", "\"hireBeeCost\": \"HireReworked\"", "\"hireBeeCost\": \"HireRewroked\"",

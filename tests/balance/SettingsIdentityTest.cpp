@@ -1,6 +1,7 @@
 // The settings panel's switches and the installation's user id.
 #include <cctype>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/core/World.h"
 #include "frame/AppManager.h"
 #include "frame/Setting.h"
+#include "ui/SoundManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -51,10 +53,13 @@ TEST_F(SettingTest, FirstRunShowsBothOnWritesBothKeysThenHides) {
 
 TEST_F(SettingTest, SwitchesToggleStoreAndDriveTheMusic) {
     Setting& s = MakePanel();
-    eng::LogCapture log;
+    SoundManager::Instance().AfterInit();  // its players, with the music started
+    eng::AudioSource* music = SoundManager::Instance().musicPlayer();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isPlaying());
     s.MusicButtonTapped();
     EXPECT_FALSE(s.musicOn());
-    EXPECT_TRUE(log.Contains("background music: stop requested"));
+    EXPECT_FALSE(music->isPlaying());
     EXPECT_FALSE(musicOn->activeSelf());
     EXPECT_TRUE(musicOff->activeSelf());
     s.VibrateButtonTapped();
@@ -62,7 +67,7 @@ TEST_F(SettingTest, SwitchesToggleStoreAndDriveTheMusic) {
     EXPECT_EQ(eng::Prefs::GetInt("music_On", -1), 0);
     EXPECT_EQ(eng::Prefs::GetInt("vibrateOn", -1), 0);
     s.MusicButtonTapped();
-    EXPECT_TRUE(log.Contains("background music: start requested"));
+    EXPECT_TRUE(music->isPlaying());
     // A later panel reads the stored switches.
     s.VibrateButtonTapped();
     s.VibrateButtonTapped();
