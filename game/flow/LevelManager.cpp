@@ -23,7 +23,8 @@ void LevelManager::ReplaceLevel(const std::string& templateName, bool recolour) 
         eng::DestroyImmediate(old->object());
     }
     currentLevel = nullptr;
-    eng::Object* parent = ToolBox::Instance().WorldDynamic.get();
+    ToolBox* root = ToolBox::Existing();
+    eng::Object* parent = root ? root->WorldDynamic.get() : nullptr;
     eng::Object* made = eng::Instantiate(templateName, eng::vec3(0.0f), eng::Identity(),
                                          parent ? &parent->transform : nullptr);
     Level* level = made ? made->GetComponent<Level>() : nullptr;
