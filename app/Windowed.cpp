@@ -1,9 +1,11 @@
 // The desktop front end: a window, real frame times, the same start-up as the headless runner.
 //
 // Until the game scene brings a camera of its own, the demo scene (app/demo) is shown, so the
-// window never stays empty. MEADOWHIVE_DEMO=1 shows it at once; MEADOWHIVE_DEMO=stress shows the
-// large island (2,000 flowers, 200 bees, 500 honey balls) and prints the draw figures at the end.
+// window never stays empty. MEADOWHIVE_DEMO=1 shows it alone, without the game; MEADOWHIVE_DEMO=stress
+// shows the large island (2,000 flowers, 200 bees, 500 honey balls) and prints the draw figures at
+// the end.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +16,7 @@
 #include "app/demo/DemoScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/view/View.h"
 
@@ -45,7 +48,10 @@ int RunWindowed(const RunOptions& options) {
     vo.fullscreen = options.fullscreen;
     vo.vsync = !stress;
     if (!view.Open(vo)) return 1;
-    if (!StartGame(options)) return 1;
+    // An asked-for demo runs alone (no game scenes under it); otherwise the game starts as it
+    // does headless.
+    if (demo.empty() && !StartGame(options)) return 1;
+    if (!demo.empty()) eng::Random::SetSeed(options.seed ? options.seed : 7);
 
     bool demoShown = false;
     auto showDemo = [&] {
@@ -61,6 +67,7 @@ int RunWindowed(const RunOptions& options) {
     float dt = 1.0f / 60.0f;
     int frame = 0;
     while (options.frames < 0 || frame < options.frames) {
+        auto start = std::chrono::steady_clock::now();
         if (!view.PumpEvents() || eng::Application::quitRequested) break;
         view.EnsureDrawSystem();
         StepGame(options, dt);  // the Draw stage draws the frame into the back buffer
@@ -70,14 +77,16 @@ int RunWindowed(const RunOptions& options) {
         bool last = options.frames >= 0 && frame >= options.frames;
         if (last && !options.screenshot.empty()) view.SaveScreenshot(options.screenshot);
         view.Present();
-        dt = view.frameSeconds();
+        dt = view.frameSeconds();  // real time, cut to a quarter second after a stall
         if (stress && frame > 10) {
-            figures.ms.push_back(dt * 1000.0f);
+            figures.ms.push_back(
+                std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
             figures.drawCalls = view.stats().drawCalls;
             figures.triangles = view.stats().triangles;
         }
     }
     if (stress) figures.Print();
-    StopGame();
+    std::fflush(stdout);
+    if (demo.empty()) StopGame();
     return 0;
 }

@@ -232,9 +232,13 @@ void Hud() {
     };
     Image& gold = corner("gold", vec2(0, 1), vec2(250, 64), vec2(20, -20), vec4(0.12f, 0.1f, 0.2f, 0.55f));
     gold.cornerRadius = 32;
-    Image& coin =
-        ui::CreateImage("coin", gold.transform(), vec2(48, 48), vec2(-92, 0), mk::Rgb(255, 200, 40));
-    coin.cornerRadius = 24;
+    Image& coin = ui::CreateImage("coin", gold.transform(), vec2(52, 52), vec2(-92, 0));
+    coin.spriteName = "gold";
+    const char* icons[] = {"honey", "bee", "speed", "power"};
+    for (int i = 0; i < 4; ++i) {
+        Image& icon = corner(icons[i], vec2(0, 1), vec2(56, 56), vec2(20 + 64 * float(i), -136), vec4(1));
+        icon.spriteName = icons[i];
+    }
     Text& g = ui::CreateText("amount", gold.transform(), "12.5k", 40, vec2(170, 60), vec2(28, 0));
     g.alignment = TextAnchor::MiddleLeft;
     g.outlineWidth = 2.5f;
@@ -276,9 +280,12 @@ void BuildDemoScene(const DemoSceneSize& size) {
     Object& camObj = CreateObject("Main Camera");
     Camera& cam = camObj.AddComponent<Camera>();
     cam.backgroundColor = vec4(RenderSettings::fogColor, 1.0f);
-    vec3 focus(0, 0, -4);
-    camObj.transform.localPosition = focus + vec3(0, 17, -14.5f);
-    camObj.transform.LookAt(focus);
+    // The base sits towards the north shore, so the view takes in meadow, beach, foam and sea;
+    // the camera looks down at about 50 degrees from behind the keeper.
+    vec3 focus(0, 0, size.islandRadius * 0.45f);
+    focus.y = island.Height(focus.x, focus.z);
+    camObj.transform.localPosition = focus + vec3(0, 11.5f, -9.5f);
+    camObj.transform.LookAt(focus + vec3(0, 0, 2.5f));
 
     float groundSize = size.islandRadius * 2.0f + 24.0f;
     Object& ground = CreateObject("Island");
@@ -305,7 +312,8 @@ void BuildDemoScene(const DemoSceneSize& size) {
     for (int tries = 0; int(placed) < size.flowers && tries < size.flowers * 40; ++tries) {
         float x = Random::Range(-size.islandRadius, size.islandRadius);
         float z = Random::Range(-size.islandRadius, size.islandRadius);
-        if (island.ShoreDistance(x, z) < 3.0f || glm::length(vec2(x, z + 4)) < 5.0f) continue;
+        if (island.ShoreDistance(x, z) < 3.0f || glm::length(vec2(x, z) - vec2(focus.x, focus.z)) < 3.0f)
+            continue;
         int grade = int(std::floor((glm::length(vec2(x, z)) / size.islandRadius) * 7.0f)) % 7;
         Flower(kit, vec3(x, island.Height(x, z), z), grade, Random::Range(0.0f, 360.0f));
         ++placed;
@@ -338,17 +346,19 @@ void BuildDemoScene(const DemoSceneSize& size) {
         float r = 1.2f + 0.09f * float(i % 40);
         Object& ball = CreateObject("HoneyBall");
         ball.transform.localPosition =
-            vec3(3.5f + std::cos(a) * r, 0.5f + 0.12f * float(i % 5), -3 + std::sin(a) * r);
+            focus + vec3(-3.0f + std::cos(a) * r, 0.5f + 0.12f * float(i % 5), 1.0f + std::sin(a) * r);
         ball.AddComponent<MeshRenderer>(kit.ball, kit.honeyBall);
     }
 
     Object& keeper = Keeper(focus, 200.0f);
     (void)keeper;
-    Station(vec3(-6, island.Height(-6, -2), -2), cam);
+    vec3 station = focus + vec3(5.0f, 0, 3.5f);
+    Station(vec3(station.x, island.Height(station.x, station.z), station.z), cam);
 
     // A broken-off petal lying on the grass, outlined as the game does with loose pieces.
     Object& loose = CreateObject("LoosePiece");
-    loose.transform.localPosition = vec3(2.2f, island.Height(2.2f, -6.5f) + 0.2f, -6.5f);
+    vec3 piece = focus + vec3(1.8f, 0, -1.8f);
+    loose.transform.localPosition = vec3(piece.x, island.Height(piece.x, piece.z) + 0.2f, piece.z);
     loose.transform.localRotation = Euler(0, 30, 0);
     loose.transform.localScale = vec3(1.6f);
     loose.AddComponent<MeshRenderer>(kit.petal, kit.petals[4]);
@@ -356,10 +366,10 @@ void BuildDemoScene(const DemoSceneSize& size) {
 
     // A splash of flower damage particles that keeps going.
     Object& fx = CreateObject("DamageFx");
-    fx.transform.localPosition = vec3(4.5f, 1.2f, -1.5f);
+    fx.transform.localPosition = focus + vec3(-3.5f, 1.2f, 3.5f);
     auto& ps = fx.AddComponent<ParticleSystem>();
     ps.loop = true;
-    ps.duration = 0.8f;
+    ps.duration = 0.5f;
     ps.bursts = {{0.0f, 14}};
     ps.startLifetime = 0.7f;
     ps.startSpeed = 2.6f;

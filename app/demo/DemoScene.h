@@ -4,7 +4,7 @@
 // petals are separate parts, bees, the keeper with his honey bag, a station panel in the world and
 // a screen interface with Chinese and Latin texts and a button.
 struct DemoSceneSize {
-    int flowers = 60;
+    int flowers = 150;
     int bees = 8;
     int honeyBalls = 12;
     float islandRadius = 22.0f;

@@ -40,6 +40,8 @@ void Upload(GpuMesh& g, const eng::Mesh& src) {
     Bounds b = m.bounds();
     g.minY = b.min.y;
     g.maxY = b.max.y;
+    g.centre = b.center();
+    g.radius = glm::length(b.size()) * 0.5f;
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);

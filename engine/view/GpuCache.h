@@ -17,6 +17,8 @@ struct GpuMesh {
     int64_t lastUsed = 0;
     std::weak_ptr<Mesh> source;
     float minY = 0, maxY = 0;  // local bounds (the honey shader fills between them)
+    vec3 centre{0.0f};         // local bounding sphere (culling)
+    float radius = 0;
 };
 
 class GpuCache {

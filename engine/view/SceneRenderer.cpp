@@ -40,9 +40,11 @@ struct SceneRenderer::Batch {
     Kind kind = Kind::Lit;
     std::shared_ptr<Texture> texture;
     bool transparent = false, castShadows = true, doubleSided = false;
-    std::vector<float> instances;  // gathered here, then copied into instanceData_
-    size_t offset = 0;             // byte offset in the instance buffer
-    int count = 0;
+    // Instances seen by the camera, and those inside the sun's shadow box (culled separately:
+    // something behind the camera may still throw a shadow into view).
+    std::vector<float> instances, shadowInstances;
+    size_t offset = 0, shadowOffset = 0;  // byte offsets in the instance buffer
+    int count = 0, shadowCount = 0;
 };
 
 // Objects whose material has per-object shader values (sea, honey).
@@ -116,9 +118,44 @@ SceneRenderer::~SceneRenderer() {
     glDeleteTextures(1, &shadowTex_);
 }
 
+namespace {
+// Planes of a clip-space box (x, y and z in [-w, w]) as (normal, distance) in world space.
+struct Frustum {
+    vec4 planes[6];
+    explicit Frustum(const mat4& vp) {
+        glm::mat4 t = glm::transpose(vp);
+        for (int i = 0; i < 3; ++i) {
+            planes[2 * i] = t[3] + t[i];
+            planes[2 * i + 1] = t[3] - t[i];
+        }
+        for (vec4& p : planes) p /= glm::length(vec3(p));
+    }
+    bool Sphere(vec3 c, float r) const {
+        for (const vec4& p : planes)
+            if (glm::dot(vec3(p), c) + p.w < -r) return false;
+        return true;
+    }
+};
+}  // namespace
+
+// World matrices of the frame, each transform computed once: the parts of a model share their
+// parents' matrices instead of walking the chain again for every part.
+const mat4& SceneRenderer::WorldMatrix(const Transform& t) {
+    auto it = worldMatrices_.find(&t);
+    if (it != worldMatrices_.end()) return it->second;
+    mat4 local = glm::mat4_cast(t.localRotation);
+    local[0] *= t.localScale.x;
+    local[1] *= t.localScale.y;
+    local[2] *= t.localScale.z;
+    local[3] = vec4(t.localPosition, 1.0f);
+    mat4 world = t.parent() ? WorldMatrix(*t.parent()) * local : local;
+    return worldMatrices_.emplace(&t, world).first->second;
+}
+
 void SceneRenderer::Collect() {
     batches_.clear();
     singles_.clear();
+    worldMatrices_.clear();
     struct Key {
         uint64_t mesh;
         int sub;
@@ -136,18 +173,28 @@ void SceneRenderer::Collect() {
         }
     };
     std::unordered_map<Key, size_t, KeyHash> index;
+    Frustum view(viewProj_), light(lightViewProj_);
     for (MeshRenderer* r : MeshRenderer::All()) {
         if (!r->mesh || r->IsDestroyed() || !r->isActiveAndEnabled()) continue;
         const auto& mats = r->sharedMaterials();
         if (mats.empty()) continue;
-        mat4 model = r->transform().localToWorldMatrix();
+        GpuMesh* g = cache_.Mesh(r->mesh);
+        if (!g) continue;
+        mat4 model = WorldMatrix(r->transform());
+        vec3 centre = vec3(model * vec4(g->centre, 1.0f));
+        float scale =
+            std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
+        float radius = g->radius * scale;
+        bool seen = view.Sphere(centre, radius);
+        bool casts = shadowsOn_ && r->castShadows && light.Sphere(centre, radius);
+        if (!seen && !casts) continue;
         int subs = r->mesh->subMeshCount();
         for (int s = 0; s < subs; ++s) {
             const MaterialPtr& mat = mats[size_t(std::min(s, int(mats.size()) - 1))];
             if (!mat) continue;
             Kind kind = KindOf(mat->shader);
             if (kind == Kind::Sea || kind == Kind::Honey) {
-                singles_.push_back({r->mesh, s, mat, model, kind});
+                if (seen) singles_.push_back({r->mesh, s, mat, model, kind});
                 continue;
             }
             TexturePtr tex = mat->GetTexture("_MainTex");
@@ -168,10 +215,16 @@ void SceneRenderer::Collect() {
                 batches_.push_back(std::move(b));
             }
             Batch& b = batches_[it->second];
-            vec4 emission = mat->GetColor("_Emission", vec4(0.0f));
-            PushInstance(b.instances, model, mat->color(),
-                         vec4(vec3(emission), mat->GetFloat("_Smoothness", 0.15f)));
-            ++b.count;
+            if (seen) {
+                vec4 emission = mat->GetColor("_Emission", vec4(0.0f));
+                PushInstance(b.instances, model, mat->color(),
+                             vec4(vec3(emission), mat->GetFloat("_Smoothness", 0.15f)));
+                ++b.count;
+            }
+            if (casts && b.castShadows) {
+                PushInstance(b.shadowInstances, model, vec4(1.0f), vec4(0.0f));
+                ++b.shadowCount;
+            }
         }
     }
     // One upload for every batch of the frame.
@@ -179,6 +232,8 @@ void SceneRenderer::Collect() {
     for (Batch& b : batches_) {
         b.offset = instanceData_.size() * 4;
         instanceData_.insert(instanceData_.end(), b.instances.begin(), b.instances.end());
+        b.shadowOffset = instanceData_.size() * 4;
+        instanceData_.insert(instanceData_.end(), b.shadowInstances.begin(), b.shadowInstances.end());
     }
     if (instanceData_.empty()) PushInstance(instanceData_, mat4(1.0f), vec4(1.0f), vec4(0.0f));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuf_);
@@ -244,23 +299,23 @@ void SceneRenderer::ShadowPass(DrawStats& stats) {
     depth_.Use();
     depth_.Set("uLightViewProj", lightViewProj_);
     for (Batch& b : batches_) {
-        if (!b.castShadows) continue;
-        DrawBatch(b, stats);
+        DrawBatch(b, true, stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::DrawBatch(Batch& b, DrawStats& stats) {
+void SceneRenderer::DrawBatch(Batch& b, bool shadow, DrawStats& stats) {
+    int count = shadow ? b.shadowCount : b.count;
     GpuMesh* g = cache_.Mesh(b.mesh);
-    if (!g) return;
+    if (!g || count == 0) return;
     SubMesh sm = b.mesh->subMesh(b.subMesh);
     glBindVertexArray(g->vao);
-    GpuCache::BindInstances(instanceBuf_, b.offset);
+    GpuCache::BindInstances(instanceBuf_, shadow ? b.shadowOffset : b.offset);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(size_t(sm.indexStart) * 4), b.count);
+                            reinterpret_cast<void*>(size_t(sm.indexStart) * 4), count);
     ++stats.drawCalls;
-    stats.triangles += long(sm.indexCount / 3) * b.count;
+    stats.triangles += long(sm.indexCount / 3) * count;
 }
 
 void SceneRenderer::DrawBatches(bool transparent, DrawStats& stats) {
@@ -268,7 +323,7 @@ void SceneRenderer::DrawBatches(bool transparent, DrawStats& stats) {
     SetLighting(lit_);
     lit_.Set("uMainTex", 0);
     for (Batch& b : batches_) {
-        if (b.transparent != transparent) continue;
+        if (b.transparent != transparent || b.count == 0) continue;
         if (b.doubleSided)
             glDisable(GL_CULL_FACE);
         else
@@ -276,7 +331,7 @@ void SceneRenderer::DrawBatches(bool transparent, DrawStats& stats) {
         lit_.Set("uUnlit", b.kind == Kind::Unlit ? 1.0f : 0.0f);
         lit_.Set("uHasTex", b.texture ? 1.0f : 0.0f);
         glBindTexture(GL_TEXTURE_2D, cache_.Texture(b.texture));
-        DrawBatch(b, stats);
+        DrawBatch(b, false, stats);
     }
     glEnable(GL_CULL_FACE);
 }
@@ -415,6 +470,8 @@ void SceneRenderer::Render(int width, int height, DrawStats& stats) {
     camRight_ = cam->transform().right();
     camUp_ = cam->transform().up();
 
+    shadowsOn_ = RenderSettings::shadowDistance > 0;
+    if (shadowsOn_) FitShadow(*cam, aspect);
     Collect();
     for (auto& b : batches_) stats.renderers += b.count;
     stats.renderers += int(singles_.size());
@@ -423,9 +480,7 @@ void SceneRenderer::Render(int width, int height, DrawStats& stats) {
     glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    shadowsOn_ = RenderSettings::shadowDistance > 0;
     if (shadowsOn_) {
-        FitShadow(*cam, aspect);
         ShadowPass(stats);
         glViewport(0, 0, width, height);
     }

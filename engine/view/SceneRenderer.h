@@ -4,6 +4,7 @@
 // colours in the instance data), the sea and honey surfaces, outlines, particles and transparent
 // meshes. Counts of the last frame are kept for the developer overlay and the draw benchmark.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -12,6 +13,7 @@
 
 namespace eng {
 class Camera;
+class Transform;
 class MeshRenderer;
 class Material;
 }  // namespace eng
@@ -43,8 +45,9 @@ class SceneRenderer {
     struct Batch;
     struct Single;
     void Collect();
+    const mat4& WorldMatrix(const Transform& t);
     void ShadowPass(DrawStats& stats);
-    void DrawBatch(Batch& b, DrawStats& stats);
+    void DrawBatch(Batch& b, bool shadow, DrawStats& stats);
     void DrawBatches(bool transparent, DrawStats& stats);
     void DrawSingles(DrawStats& stats);
     void DrawOutlines(int width, int height, DrawStats& stats);
@@ -65,6 +68,7 @@ class SceneRenderer {
     std::vector<Batch> batches_;
     std::vector<Single> singles_;
     std::vector<float> instanceData_;
+    std::unordered_map<const Transform*, mat4> worldMatrices_;
 };
 
 }  // namespace eng::view

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -97,6 +98,7 @@ void UiRenderer::Quad(const vec2 corners[4], const vec2 uv[4], vec4 color, vec2 
 void UiRenderer::ImageQuads(Image& img, const mat3& m, const Rect& r0, vec4 color) {
     Rect r = r0;
     std::shared_ptr<Texture> tex = img.sprite;
+    if (!tex && !img.spriteName.empty()) tex = Sprites::Find(img.spriteName);
     if (tex && img.preserveAspect && tex->height() > 0 && r.height > 0) {
         float aspect = float(tex->width()) / float(tex->height());
         if (r.width / r.height > aspect) {
@@ -208,7 +210,9 @@ void UiRenderer::DrawCanvas(Canvas& canvas, const mat4& proj, bool world, int wi
         vec4 color = g.color * TintOf(g);
         if (color.a <= 0.002f) continue;
         if (auto* img = dynamic_cast<Image*>(&g)) {
-            GLuint tex = img->sprite ? cache_->Texture(img->sprite) : white;
+            std::shared_ptr<Texture> sprite = img->sprite;
+            if (!sprite && !img->spriteName.empty()) sprite = Sprites::Find(img->spriteName);
+            GLuint tex = sprite ? cache_->Texture(sprite) : white;
             if (tex != boundTex_ || boundMode_ != 0) Flush(stats);
             Bind(tex, 0);
             ImageQuads(*img, it.toCanvas, it.rect, color);

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TestWorld.h"
 
@@ -253,4 +254,19 @@ TEST_F(Animation, ClipPlayerPlaysByNamePosesTracksAndEnds) {
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(head.transform.localScale, vec3(0));
     EXPECT_EQ(got, (std::vector<std::string>{"dead"})) << "an event at the very end fires once";
+}
+
+TEST_F(RenderData, BuiltInIconsAreRoundPicturesAndRegisteredOnesWin) {
+    for (const std::string& name : Sprites::BuiltInNames()) {
+        TexturePtr t = Sprites::Find(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(t->GetPixel(0, 0).a, 0.0f) << name << ": corners are transparent";
+        EXPECT_GT(t->GetPixel(t->width() / 2, t->height() / 2 - 8).a, 0.9f)
+            << name << ": the middle is painted";
+        EXPECT_EQ(Sprites::Find(name), t) << "drawn once";
+    }
+    EXPECT_EQ(Sprites::Find("no-such-icon"), nullptr);
+    auto own = Texture::Create(4, 4);
+    Sprites::Register("chest", own);
+    EXPECT_EQ(Sprites::Find("chest"), own);
 }
