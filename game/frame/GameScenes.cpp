@@ -1,5 +1,11 @@
 #include "frame/GameScenes.h"
 
+#include "balance/Content.h"
+#include "balance/DataManager.h"
+#include "content/BeeTemplates.h"
+#include "content/GameContent.h"
+#include "content/HiveModels.h"
+#include "frame/SettingsManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
@@ -67,6 +73,7 @@ void BuildGameScene() {
     box.WorldDynamic = &eng::CreateObject("WorldDynamic");
 
     eng::Object& managers = eng::CreateObject("Managers");
+    Place<SettingsManager>(managers);
     Place<LevelManager>(managers);
     Place<GameManager>(managers);
     Place<SoundManager>(managers);
@@ -74,8 +81,17 @@ void BuildGameScene() {
     Place<UIManager>(managers);
     Place<AdManager>(managers);
     Place<InputManager>(managers);
+    Place<DataManager>(managers);
     Place<EffectsManager>(managers);
     Place<CustomAnalyticsManager>(managers);
+
+    // Designer values reach the settings, the catalogue and the root's variants before anything
+    // reads them; the root's start then applies the player's variant on top.
+    ApplyContent();
+    RegisterBeeTemplates();
+    RegisterHiveModels();
+    // The keeper, the camera, the sea, the stick and the fade, and the island lists.
+    content::PlaceIslandWorld();
 }
 
 }  // namespace

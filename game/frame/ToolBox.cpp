@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 
 void ToolBox::Awake() {
+    // The variant is drawn or re-applied before the stamp: a new player or a new application
+    // version draws one, and a variant forced from the developer panel is the one applied.
+    InitVersion();
     // The stamp and save come before any manager runs, so a first launch has a file from here on.
     Record().appVersion = eng::Application::version;
     PlayerDataManager::Save();

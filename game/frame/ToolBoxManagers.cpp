@@ -8,20 +8,14 @@
 #include "ui/EffectsManager.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
-#if __has_include("frame/SettingsManager.h")
-#include "frame/SettingsManager.h"
-#endif
-#if __has_include("balance/DataManager.h")
 #include "balance/DataManager.h"
-#endif
+#include "frame/SettingsManager.h"
 
 // The start-up order of the managers. Each accessor finds the scene's instance or makes one, so
 // the passes never skip a manager.
 std::vector<Manager*> ToolBox::ManagersInOrder() {
     std::vector<Manager*> m;
-#if __has_include("frame/SettingsManager.h")
     m.push_back(&SettingsManager::Instance());
-#endif
     m.push_back(&LevelManager::Instance());
     m.push_back(&GameManager::Instance());
     m.push_back(&SoundManager::Instance());
@@ -29,9 +23,7 @@ std::vector<Manager*> ToolBox::ManagersInOrder() {
     m.push_back(&UIManager::Instance());
     m.push_back(&AdManager::Instance());
     m.push_back(&InputManager::Instance());
-#if __has_include("balance/DataManager.h")
     m.push_back(&DataManager::Instance());
-#endif
     m.push_back(&EffectsManager::Instance());
     m.push_back(&CustomAnalyticsManager::Instance());
     return m;

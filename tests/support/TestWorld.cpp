@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Clock.h"
@@ -14,6 +15,7 @@
 namespace testing_support {
 
 void ResetEngine(const std::string& dataDir) {
+    setenv("ALSOFT_DRIVERS", "null", 0);  // no sound card: a silent device, not ALSA's complaints
     eng::World::Reset();
     eng::Log::SetConsole(false);
     eng::DataFolder::SetOverride(dataDir);
