@@ -20,6 +20,7 @@
 #include "player/HoneySeller.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
+#include "ui/CurrencyUI.h"
 #include "ui/SelledInfo.h"
 
 void BuildingSellMarket::Start() {
@@ -122,8 +123,7 @@ void BuildingSellMarket::RecordSale(int currencyLevel, double gold) {
             if (s && s->currencyLevel == c.currencyLevel) row = s.get();
         if (!row) {
             eng::Transform* parent = soldInfosParent ? &soldInfosParent->transform : &object().transform;
-            eng::Object* o =
-                eng::Instantiate(selledInfoTemplate, parent->position(), eng::Identity(), parent);
+            eng::Object* o = hud::InstantiateElement(selledInfoTemplate, *parent);
             row = o ? o->GetComponent<SelledInfo>() : nullptr;
             if (!row) continue;
             row->Init(c.currencyLevel);

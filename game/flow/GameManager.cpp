@@ -4,6 +4,7 @@
 #include "bees/Bee.h"
 #include "bees/BeeSpawner.h"
 #include "buildings/BuildingBeeHive.h"
+#include "buildings/BuildingWildBeeHive.h"
 #include "buildings/HireBeeButton.h"
 #include "buildings/NextLevelButton.h"
 #include "buildings/UpgradeBeeButton.h"
@@ -28,10 +29,6 @@
 #include "player/Player.h"
 #include "player/PlayerBase.h"
 #include "ui/UIManager.h"
-#if __has_include("buildings/BuildingWildBeeHive.h")
-#include "buildings/BuildingWildBeeHive.h"
-#define MEADOWHIVE_HAS_WILD_HIVES 1
-#endif
 #if __has_include("player/TeleportButton.h")
 #include "player/TeleportButton.h"
 #define MEADOWHIVE_HAS_TELEPORT 1
@@ -71,9 +68,7 @@ void GameManager::SubscribeGameplay() {
 #ifdef MEADOWHIVE_HAS_TELEPORT
     TeleportButton::buttonClicked.Add(*this, [this] { OnTeleportHome(); });
 #endif
-#ifdef MEADOWHIVE_HAS_WILD_HIVES
     BuildingWildBeeHive::clicked.Add(*this, [this](BuildingWildBeeHive& hive) { OnWildHiveMerged(hive); });
-#endif
     NextLevelButton::clicked.Add(*this, [this] { OnIslandCompleted(); });
     NextLevelButtonHoney::clicked.Add(*this, [this] { OnIslandCompleted(); });
     PlayerBase::baseEntered.Add(*this, [this](PlayerBase& base) { OnBaseEntered(base); });
@@ -182,7 +177,6 @@ void GameManager::OnHoneyCollected(int32_t currencyLevel, double amount) {
 }
 
 void GameManager::OnWildHiveMerged(BuildingWildBeeHive& hive) {
-#ifdef MEADOWHIVE_HAS_WILD_HIVES
     auto& r = Record();
     r.offlineIncomeMultiplier += kWildHiveIncomeStep;
     r.AddMergeID(hive.mergeID);
@@ -193,9 +187,6 @@ void GameManager::OnWildHiveMerged(BuildingWildBeeHive& hive) {
     eng::vec3 at = hive.beeSpawnPoint ? hive.beeSpawnPoint->transform.position() : KeeperPosition();
     if (Bee* bee = BeeRoster::AddBee(*keeper, BeeRarity::Common, hive.resultLevel, at))
         beeSpawned.Invoke(*bee);
-#else
-    (void)hive;
-#endif
 }
 
 void GameManager::OnBaseEntered(PlayerBase&) {

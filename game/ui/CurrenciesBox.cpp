@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "balance/DataManager.h"
 #include "data/GameTypes.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
@@ -20,4 +21,6 @@ void CurrenciesBox::Update() {
             std::snprintf(buf, sizeof buf, "%.15g", c.amount);  // the general number format
             e.textUI->text = buf;
         });
+    // A grade that left the bag leaves the list too, as it leaves the bag bar.
+    hud::DropLeftGrades(currencyUIs);
 }

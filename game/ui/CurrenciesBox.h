@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's list of honey amounts, one line per grade in bag order, each amount in full (not the
-// short form). Entries are made when a grade first has honey and dropped when its amount is 0.
+// short form). Entries are made when a grade first has honey and dropped when the grade leaves
+// the bag (its amount reaches 0).
 #include <string>
 #include <vector>
 

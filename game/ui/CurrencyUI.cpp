@@ -9,6 +9,15 @@
 
 namespace hud {
 
+eng::Object* InstantiateElement(const std::string& templateName, eng::Transform& parent) {
+    eng::Object* o = eng::Instantiate(templateName, parent.position(), parent.rotation(), &parent);
+    if (o) {
+        o->transform.localPosition = eng::vec3(0.0f);
+        o->transform.localRotation = eng::Identity();
+    }
+    return o;
+}
+
 void SyncCurrencyEntries(std::vector<eng::Ref<CurrencyUI>>& list, const std::string& templateName,
                          eng::Transform& parent,
                          const std::function<void(CurrencyUI&, const Currency&)>& update) {
@@ -20,7 +29,7 @@ void SyncCurrencyEntries(std::vector<eng::Ref<CurrencyUI>>& list, const std::str
         });
         if (c.amount > 0) {
             if (it == list.end()) {
-                eng::Object* o = eng::Instantiate(templateName, parent.position(), eng::Identity(), &parent);
+                eng::Object* o = InstantiateElement(templateName, parent);
                 CurrencyUI* entry = o ? o->GetComponent<CurrencyUI>() : nullptr;
                 if (!entry) continue;
                 entry->currencyLevel = c.currencyLevel;
@@ -32,6 +41,19 @@ void SyncCurrencyEntries(std::vector<eng::Ref<CurrencyUI>>& list, const std::str
             eng::Destroy((*it)->object());
             list.erase(it);
         }
+    }
+}
+
+void DropLeftGrades(std::vector<eng::Ref<CurrencyUI>>& list) {
+    const auto& cs = Record().currencies;
+    std::vector<eng::Ref<CurrencyUI>> gone;  // collected first, then removed
+    for (auto& e : list)
+        if (e && std::none_of(cs.begin(), cs.end(),
+                              [&](const Currency& c) { return c.currencyLevel == e->currencyLevel; }))
+            gone.push_back(e);
+    for (auto& e : gone) {
+        list.erase(std::find(list.begin(), list.end(), e));
+        eng::Destroy(e->object());
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace eng {
 class Image;
+class Object;
 class Text;
 class Transform;
 }  // namespace eng
@@ -23,10 +24,14 @@ class CurrencyUI : public eng::Component {
 };
 
 namespace hud {
+// Makes an element from a template under `parent`, in the parent's plane (no offset, no turn).
+eng::Object* InstantiateElement(const std::string& templateName, eng::Transform& parent);
 // Keeps `list` holding one CurrencyUI per grade with honey in the record: `update` is called for
 // each such entry in record order (made from `templateName` under `parent` when missing); the
 // entry of a grade whose amount is 0 is destroyed. Shared by the currencies box and the bag bar.
 void SyncCurrencyEntries(std::vector<eng::Ref<CurrencyUI>>& list, const std::string& templateName,
                          eng::Transform& parent,
                          const std::function<void(CurrencyUI&, const Currency&)>& update);
+// Destroys the entries of grades that are no longer in the record at all.
+void DropLeftGrades(std::vector<eng::Ref<CurrencyUI>>& list);
 }  // namespace hud

@@ -31,15 +31,5 @@ void UICurrentBagFill::Update() {
             }
             if (e.image) e.image->color = DataManager::Instance().GetColorByCurrencyType(c.currencyLevel);
         });
-    // Grades no longer in the record at all.
-    const auto& cs = Record().currencies;
-    std::vector<eng::Ref<CurrencyUI>> gone;
-    for (auto& e : currencyUIs)
-        if (e && std::none_of(cs.begin(), cs.end(),
-                              [&](const Currency& c) { return c.currencyLevel == e->currencyLevel; }))
-            gone.push_back(e);
-    for (auto& e : gone) {
-        currencyUIs.erase(std::find(currencyUIs.begin(), currencyUIs.end(), e));
-        eng::Destroy(e->object());
-    }
+    hud::DropLeftGrades(currencyUIs);
 }

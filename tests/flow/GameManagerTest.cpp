@@ -9,6 +9,7 @@
 #include "balance/BalanceFormulae.h"
 #include "balance/DataManager.h"
 #include "bees/Bee.h"
+#include "buildings/BuildingWildBeeHive.h"
 #include "buildings/HireBeeButton.h"
 #include "buildings/NextLevelButton.h"
 #include "buildings/UpgradeHoneyBagButton.h"
@@ -175,6 +176,29 @@ TEST_F(Manager, CompletingAnIslandAdvancesTheRecord) {
     }
     NextLevelButtonHoney::clicked.Invoke();  // the honey button takes the same path
     EXPECT_EQ(Record().levelNumber, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Manager, AWildHiveMergeTakesItsBeesAndGivesOneOfTheNextLevel) {
+    Frames(1);
+    for (int i = 0; i < 4; ++i) HireBeeButton::clicked.Invoke(0);
+    BuildingWildBeeHive& hive = eng::CreateObject("Hive").AddComponent<BuildingWildBeeHive>();
+    hive.mergeID = 42;
+    hive.requirementLevel = 0;
+    hive.requirementBeesCount = 3;
+    hive.resultLevel = 1;
+    for (int merge = 1; merge <= 2; ++merge) {
+        BuildingWildBeeHive::clicked.Invoke(hive);
+        EXPECT_FLOAT_EQ(Record().offlineIncomeMultiplier, 1.0f + 0.05f * merge);
+    }
+    EXPECT_TRUE(Record().FindMergeID(42));
+    // The first merge took three of the four level-0 bees; the second found only one left.
+    EXPECT_EQ(Record().GetBeesCountByRarityAndLevel(BeeRarity::Common, 0), 0);
+    EXPECT_EQ(Record().GetBeesCountByRarityAndLevel(BeeRarity::Common, 1), 2);
+    EXPECT_EQ(keeper->bees.size(), 2u) << "roster and record stay equal";
 }
 
 }  // namespace

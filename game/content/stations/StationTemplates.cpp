@@ -134,6 +134,18 @@ ButtonT& AddPurchaseButton(eng::Transform& parent, const std::string& name, cons
     return b;
 }
 
+// Writes the grade's number (from 1) on an entry's swatch, so that colour is never the only cue.
+class GradeNumber : public eng::Component {
+  public:
+    eng::Ref<eng::Text> label;
+    void Update() override {
+        auto* e = GetComponent<CurrencyUI>();
+        auto* info = GetComponent<SelledInfo>();
+        int grade = e ? e->currencyLevel : info ? info->currencyLevel : 0;
+        if (label) label->text = std::to_string(grade + 1);
+    }
+};
+
 void BuildBeeHive(eng::Object& root) {
     auto& hive = root.AddComponent<BuildingBeeHive>();
     mk::AddPart(root, "Stand", mk::Box({3.0f, 0.4f, 3.0f}, kWood), Lit(kWhite), {0, 0.2f, 0});
@@ -212,7 +224,7 @@ void BuildSellMarket(eng::Object& root) {
 
     // The summary: switched on while there is something to show, never animated.
     eng::Object& c = eng::CreateObject("Canvas", &root.transform);
-    c.transform.localPosition = vec3(0, 4.6f, 0);
+    c.transform.localPosition = vec3(-2.6f, 3.2f, -0.5f);  // beside the barrel, clear of the stream
     c.transform.localRotation = eng::Euler(50, 0, 0);
     c.transform.localScale = vec3(kCanvasScale);
     c.AddComponent<eng::RectTransform>().sizeDelta = {300, 320};
@@ -231,6 +243,8 @@ void BuildSelledInfo(eng::Object& root) {
     eng::Image& swatch = eng::ui::CreateImage("Swatch", root.transform, {36, 36}, {-100, 0});
     swatch.cornerRadius = 18;
     info.image = &swatch;
+    root.AddComponent<GradeNumber>().label =
+        &Label("Grade", swatch.transform(), "1", 22, {36, 36}, {0, 0}, kInk);
     eng::Image& coin = eng::ui::CreateImage("Coin", root.transform, {26, 26}, {-55, 0}, kGold);
     coin.cornerRadius = 13;
     auto& text = Label("Count", root.transform, "0", 30, {170, 44}, {45, 0});
@@ -275,6 +289,8 @@ void BuildCurrencyLine(eng::Object& root) {
     eng::Image& swatch = eng::ui::CreateImage("Swatch", root.transform, {34, 34}, {-88, 0});
     swatch.cornerRadius = 17;
     ui.image = &swatch;
+    root.AddComponent<GradeNumber>().label =
+        &Label("Grade", swatch.transform(), "1", 22, {34, 34}, {0, 0}, kInk);
     auto& text = Label("Amount", root.transform, "0", 28, {170, 40}, {25, 0}, kWhite, 2);
     text.alignment = eng::TextAnchor::MiddleLeft;
     ui.textUI = &text;
