@@ -4,6 +4,8 @@
 // window never stays empty. MEADOWHIVE_DEMO=1 shows it alone, without the game; MEADOWHIVE_DEMO=stress
 // shows the large island (2,000 flowers, 200 bees, 500 honey balls) and prints the draw figures at
 // the end.
+#include <imgui.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +20,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/view/DevPanels.h"
 #include "engine/view/View.h"
 
 namespace {
@@ -63,6 +67,23 @@ int RunWindowed(const RunOptions& options) {
     };
     if (!demo.empty()) showDemo();
 
+    // Developer builds get a panel with the view's figures and switches.
+    int panel = 0;
+    if (options.developer)
+        panel = eng::view::AddImGuiPanel([&view] {
+            const eng::view::DrawStats& s = view.stats();
+            ImGui::SetNextWindowPos(ImVec2(10, 200), ImGuiCond_FirstUseEver);
+            ImGui::Begin("View");
+            ImGui::Text("%.1f ms a frame", double(view.frameSeconds()) * 1000.0);
+            ImGui::Text("%d draw calls, %ld triangles", s.drawCalls, s.triangles);
+            ImGui::Text("%d renderers, %d particles", s.renderers, s.particles);
+            bool shadows = eng::RenderSettings::shadowDistance > 0;
+            if (ImGui::Checkbox("shadows", &shadows))
+                eng::RenderSettings::shadowDistance = shadows ? 100.0f : 0.0f;
+            ImGui::Checkbox("fog", &eng::RenderSettings::fog);
+            ImGui::End();
+        });
+
     FrameFigures figures;
     float dt = 1.0f / 60.0f;
     int frame = 0;
@@ -87,6 +108,7 @@ int RunWindowed(const RunOptions& options) {
     }
     if (stress) figures.Print();
     std::fflush(stdout);
+    if (panel) eng::view::RemoveImGuiPanel(panel);
     if (demo.empty()) StopGame();
     return 0;
 }

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gui.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "engine/render/Outline.h"
@@ -123,6 +125,16 @@ class DemoBee : public Component {
         float flap = 35.0f * std::sin(float(Time::time) * 40.0f);
         if (Transform* w = transform().Find("wingL")) w->localRotation = Euler(0, 0, 20 + flap);
         if (Transform* w = transform().Find("wingR")) w->localRotation = Euler(0, 0, -20 - flap);
+    }
+};
+
+// The frame-rate line, as the developer overlay draws it (an immediate-mode label).
+class DemoFps : public Component {
+  public:
+    void LateUpdate() override {
+        float fps = Time::unscaledDeltaTime > 0 ? 1.0f / Time::unscaledDeltaTime : 0.0f;
+        Gui::Label(vec2(Screen::width - 230.0f * Screen::height / 720.0f, 8),
+                   "demo FPS: " + std::to_string(int(fps)), 20.0f * float(Screen::height) / 720.0f);
     }
 };
 
@@ -379,4 +391,5 @@ void BuildDemoScene(const DemoSceneSize& size) {
     ps.startColor = mk::Rgb(255, 150, 190);
 
     Hud();
+    CreateObject("Fps").AddComponent<DemoFps>();
 }

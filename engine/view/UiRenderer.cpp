@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gui.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -126,7 +127,8 @@ void UiRenderer::ImageQuads(Image& img, const mat3& m, const Rect& r0, vec4 colo
     Quad(c, uv, color, vec2(r.width, r.height) * 0.5f, shape);
 }
 
-void UiRenderer::TextQuads(Text& t, const mat3& m, const Rect& r, vec4 color, float ppu) {
+template <class T>
+void UiRenderer::TextQuads(const T& t, const mat3& m, const Rect& r, vec4 color, float ppu) {
     if (!font_.loaded() || t.text.empty() || t.fontSize <= 0) return;
     int px = std::clamp(int(std::lround(t.fontSize * ppu)), 4, 200);
     float unit = t.fontSize / float(px);  // canvas units per raster pixel
@@ -252,6 +254,40 @@ void UiRenderer::DrawScreenCanvases(int width, int height, DrawStats& stats) {
     mat4 proj = glm::orthoLH_NO(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f);
     for (Canvas* c : Canvas::RootCanvases())
         if (c->renderMode != RenderMode::WorldSpace) DrawCanvas(*c, proj, false, width, height, stats);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void UiRenderer::DrawLabels(int width, int height, DrawStats& stats) {
+    std::vector<GuiLabel> labels = Gui::CurrentLabels();
+    if (labels.empty() || !font_.loaded()) return;
+    struct LabelText {  // the fields TextQuads reads
+        std::string text;
+        float fontSize;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        vec4 outlineColor{0, 0, 0, 0.85f};
+        float outlineWidth = 1.5f;
+        bool wrap = false;
+        float lineSpacing = 1.0f;
+    };
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    shader_.Use();
+    shader_.Set("uProj", glm::orthoLH_NO(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f));
+    shader_.Set("uTex", 0);
+    toTarget_ = mat4(1.0f);
+    Flush(stats);
+    Bind(font_.atlas(), 1);
+    for (const GuiLabel& l : labels) {
+        // Label units: x right, y up from its top-left corner, so the flip lands on screen pixels.
+        mat3 m(1.0f);
+        m[1][1] = -1.0f;
+        m[2] = vec3(l.position, 1.0f);
+        LabelText t{l.text, l.fontSize};
+        TextQuads(t, m, Rect{0, -l.fontSize * 4, float(width), l.fontSize * 4}, l.color, 1.0f);
+    }
+    Flush(stats);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }

@@ -29,6 +29,8 @@ class UiRenderer {
     void DrawScreenCanvases(int width, int height, DrawStats& stats);
     // A full-screen colour over everything (the screen fade when drawn by the view itself).
     void DrawFullScreen(vec4 color, int width, int height, DrawStats& stats);
+    // The immediate-mode labels of this frame (eng::Gui), over everything.
+    void DrawLabels(int width, int height, DrawStats& stats);
     Font& font() { return font_; }
 
   private:
@@ -41,7 +43,9 @@ class UiRenderer {
     };
     void DrawCanvas(Canvas& c, const mat4& proj, bool world, int width, int height, DrawStats& stats);
     void ImageQuads(Image& img, const glm::mat3& toCanvas, const Rect& r, vec4 color);
-    void TextQuads(Text& t, const glm::mat3& toCanvas, const Rect& r, vec4 color, float pixelsPerUnit);
+    // T is a Text or anything with its fields (the immediate labels).
+    template <class T>
+    void TextQuads(const T& t, const glm::mat3& toCanvas, const Rect& r, vec4 color, float pixelsPerUnit);
     void Quad(const vec2 corners[4], const vec2 uv[4], vec4 color, vec2 halfSize, vec4 shape);
     void Bind(GLuint texture, int mode);
     void Flush(DrawStats& stats);

@@ -331,6 +331,7 @@ void View::Draw() {
     m.scene.Render(w, h, stats_);
     if (m.scene.hasCamera()) m.ui.DrawWorldCanvases(m.scene.viewProj(), w, h, stats_);
     m.ui.DrawScreenCanvases(w, h, stats_);
+    m.ui.DrawLabels(w, h, stats_);
     if (m.imgui && HasImGuiPanels()) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Gui.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -269,4 +270,18 @@ TEST_F(RenderData, BuiltInIconsAreRoundPicturesAndRegisteredOnesWin) {
     auto own = Texture::Create(4, 4);
     Sprites::Register("chest", own);
     EXPECT_EQ(Sprites::Find("chest"), own);
+}
+
+TEST_F(RenderData, ImmediateLabelsLastOneFrame) {
+    Gui::Label({10, 10}, "FPS: 60", 40);
+    ASSERT_EQ(Gui::CurrentLabels().size(), 1u);
+    EXPECT_EQ(Gui::CurrentLabels()[0].text, "FPS: 60");
+    Frames(1);
+    EXPECT_TRUE(Gui::CurrentLabels().empty()) << "a label not given again is gone";
+    for (int i = 0; i < 100; ++i) {
+        Gui::Label({0, 0}, "again");
+        Frames(1);
+    }
+    Gui::Label({0, 0}, "now");
+    EXPECT_EQ(Gui::CurrentLabels().size(), 1u) << "old frames never pile up headless";
 }
