@@ -1,11 +1,11 @@
 #include "ui/Music.h"
 
-#include "engine/core/Log.h"
+#include "ui/SoundManager.h"
 
-// Stand-ins until the sound manager's music source exists.
+// The sound manager decides: the music starts only while "music_On" is 1.
 void StartBackgroundMusic() {
-    eng::Log::Info("background music: start requested");
+    SoundManager::Instance().PlayBackGround();
 }
 void StopBackgroundMusic() {
-    eng::Log::Info("background music: stop requested");
+    SoundManager::Instance().StopBackGround();
 }
