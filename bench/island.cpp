@@ -11,12 +11,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "bees/HoneyBall.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
+#include "player/PlayerBase.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/KeeperScript.h"
 
@@ -40,6 +43,14 @@ void BM_LargestIslandAtPlay(benchmark::State& state) {
         state.SkipWithError("game scene did not start");
         return;
     }
+    // A variant may reorder the islands: make sure the largest one is the one in play.
+    LevelManager& lm = LevelManager::Instance();
+    auto it = std::find(lm.levels.begin(), lm.levels.end(), "Island10");
+    if (it != lm.levels.end() && lm.currentLevel->object().name != "Island10") {
+        lm.LoadLevel(int(it - lm.levels.begin()));
+        Player::Current()->TeleportTo(lm.currentLevel->playerBase->startPoint->transform.position());
+        eng::World::Get().Frame(kDt);
+    }
     island_testing::KeeperScript script;
     std::vector<double> ms;
     const int frames = int(state.range(0));
@@ -59,13 +70,16 @@ void BM_LargestIslandAtPlay(benchmark::State& state) {
     state.counters["flowers"] = double(island_testing::Flowers().size());
     state.counters["objects"] = double(eng::World::Get().objectCount());
     state.counters["honey"] = Record().GetCurrenciesCount();
+    state.counters["honey_balls"] = double(eng::World::Get().FindObjectsOfType<HoneyBall>().size());
     eng::World::Reset();
 }
 BENCHMARK(BM_LargestIslandAtPlay)->Arg(1800)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-int PrepareSave(const std::string& dir) {
+int PrepareSave(const std::string& dir, int levelNumber, bool bonus) {
     std::filesystem::create_directories(dir);
     testing_support::ResetEngine(dir);
+    Record().levelNumber = levelNumber;
+    Record().isBonusLevel = bonus;
     if (!island_testing::StartGameScene()) return 1;
     // Away from the base and its stations, into the flower patches.
     Player::Current()->TeleportTo({0, 0.5f, 18});
@@ -87,7 +101,9 @@ int PrepareSave(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--prepare-save") == 0) return PrepareSave(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "--prepare-save") == 0)
+        return PrepareSave(argv[2], argc >= 4 ? std::atoi(argv[3]) : 0,
+                           argc >= 5 && std::strcmp(argv[4], "bonus") == 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 // The keeper (a beekeeper in a straw hat with a sickle in his right hand and the honey bag on his
 // back), the honey ball and the floating reward text.
+#include "bees/BeeTamer.h"
 #include "bees/HoneyBall.h"
 #include "content/GameContent.h"
 #include "content/MaterialLibrary.h"
@@ -139,6 +140,14 @@ void BuildKeeper(eng::Object& root) {
     collectVolume.SetRadius(0.7f);
     collect.AddComponent<HoneyCollector>();
     controller.collectPoint = &collect;
+
+    // Wild bees that fly into this volume are tamed.
+    eng::Object& tamer = eng::CreateObject("BeeTamer", &root.transform);
+    tamer.transform.localPosition = {0, 1.2f, 0};
+    auto& tameVolume = tamer.AddComponent<eng::SphereCollider>();
+    tameVolume.SetTrigger(true);
+    tameVolume.SetRadius(2.0f);
+    tamer.AddComponent<BeeTamer>();
 
     eng::Object& weapon = eng::CreateObject("Weapon", &root.transform);
     auto& hit = weapon.AddComponent<eng::SphereCollider>();
