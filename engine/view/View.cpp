@@ -347,21 +347,29 @@ void View::Draw() {
     }
 }
 
-bool View::SaveScreenshot(const std::string& path) {
+std::vector<uint8_t> View::ReadPixels(int& w, int& h) {
     Impl& m = *impl_;
-    int w = m.drawW, h = m.drawH;
-    if (!m.window || w <= 0 || h <= 0) return false;
+    w = m.drawW;
+    h = m.drawH;
+    if (!m.window || w <= 0 || h <= 0) return {};
     std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    // GL rows run bottom-up; PNG rows top-down. The alpha channel is forced opaque.
+    // GL rows run bottom-up; images run top-down. Alpha is forced opaque.
     std::vector<uint8_t> flipped(px.size());
     size_t row = size_t(w) * 4;
     for (int y = 0; y < h; ++y)
         std::copy_n(px.begin() + long(size_t(h - 1 - y) * row), row, flipped.begin() + long(size_t(y) * row));
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-    if (!stbi_write_png(path.c_str(), w, h, 4, flipped.data(), int(row))) {
+    return flipped;
+}
+
+bool View::SaveScreenshot(const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = ReadPixels(w, h);
+    if (px.empty()) return false;
+    if (!stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4)) {
         Log::Error("screenshot " + path + " could not be written");
         return false;
     }

@@ -6,8 +6,10 @@
 // frame, fulfils screenshot requests and shows the developer panels (Dear ImGui).
 //
 // Use: Open, then per frame PumpEvents -> World::Frame (the Draw stage draws) -> Present.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/view/SceneRenderer.h"
 
@@ -40,6 +42,8 @@ class View {
     void Draw();
     // Writes the back buffer as PNG (rows flipped to top-down). Call after Draw, before Present.
     bool SaveScreenshot(const std::string& path);
+    // The back buffer as RGBA rows, top row first (what SaveScreenshot writes).
+    std::vector<uint8_t> ReadPixels(int& width, int& height);
     // Shows the frame and waits for the frame rate target (eng::Application::targetFrameRate).
     void Present();
     // Seconds since the previous Present (real time, for the next frame's dt).

@@ -1,0 +1,158 @@
+// Draws small scenes in a hidden window and reads the pixels back. Needs a display (run under
+// xvfb-run); without one every case is skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelKit.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Ui.h"
+#include "engine/view/View.h"
+#include "tests/support/TestWorld.h"
+
+// Mesa's drivers keep allocations for the life of the process, in modules the leak checker can no
+// longer name at exit: what the window and GL make is left out of the leak check (present only in
+// sanitizer builds, hence weak).
+extern "C" __attribute__((weak)) void __lsan_disable();
+
+using namespace eng;
+namespace mk = eng::ModelKit;
+
+class ViewDraw : public testing_support::TestWorld {
+  protected:
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY")) return;
+        if (__lsan_disable) __lsan_disable();
+        view = new view::View();
+        view::ViewOptions o;
+        o.width = 320;
+        o.height = 180;
+        o.hidden = true;
+        o.vsync = false;
+        if (!view->Open(o)) {
+            delete view;
+            view = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete view;
+        view = nullptr;
+    }
+    void SetUp() override {
+        TestWorld::SetUp();
+        if (!view) GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+    // One frame drawn; the pixels of its back buffer.
+    std::vector<uint8_t> Draw() {
+        view->PumpEvents();
+        view->EnsureDrawSystem();
+        World::Get().Frame(1.0f / 60.0f);
+        auto px = view->ReadPixels(w, h);
+        view->Present();
+        return px;
+    }
+    vec3 At(const std::vector<uint8_t>& px, vec2 p) const {
+        int x = std::clamp(int(p.x), 0, w - 1), y = std::clamp(int(p.y), 0, h - 1);
+        size_t o = (size_t(y) * size_t(w) + size_t(x)) * 4;
+        return vec3(px[o], px[o + 1], px[o + 2]) / 255.0f;
+    }
+    Camera& MakeCamera() {
+        Object& o = CreateObject("cam");
+        Camera& c = o.AddComponent<Camera>();
+        c.backgroundColor = vec4(0.2f, 0.4f, 0.9f, 1);
+        o.transform.localPosition = vec3(0, 6, -8);
+        o.transform.LookAt(vec3(0));
+        return c;
+    }
+    void Ground() {
+        CreateObject("ground").AddComponent<MeshRenderer>(
+            mk::Box(vec3(30, 0.2f, 30), vec4(0.9f, 0.9f, 0.9f, 1)), Material::Create("Lit"));
+        Object& g = *World::Get().Find("ground");
+        g.transform.localPosition = vec3(0, -0.1f, 0);
+    }
+    Object& Cube(vec3 at, MeshPtr mesh, MaterialPtr mat) {
+        Object& o = CreateObject("cube");
+        o.transform.localPosition = at;
+        o.AddComponent<MeshRenderer>(std::move(mesh), std::move(mat));
+        return o;
+    }
+    static inline view::View* view = nullptr;
+    int w = 0, h = 0;
+};
+
+TEST_F(ViewDraw, LitMeshOverSkyAndTheSunShadowFollowsTheShadowDistance) {
+    Camera& cam = MakeCamera();
+    Ground();
+    Cube(vec3(0, 0.5f, 0), mk::Box(vec3(1), vec4(1)), Material::Create("Lit", vec4(0.9f, 0.1f, 0.1f, 1)));
+    RenderSettings::fog = false;
+    auto px = Draw();
+    ASSERT_EQ(w, 320);
+    vec3 centre = At(px, vec2(cam.WorldToScreenPoint(vec3(0, 0.5f, 0))));
+    EXPECT_GT(centre.r, 0.5f);
+    EXPECT_LT(centre.g, 0.3f) << "the red cube is in the middle";
+    vec3 sky = At(px, vec2(5, 2));
+    EXPECT_NEAR(sky.b, 0.9f, 0.02f) << "clear colour above the horizon";
+
+    // Sunlight travels towards -x and +z, so the cube's top corner throws its shadow there.
+    vec2 shaded = vec2(cam.WorldToScreenPoint(vec3(-0.9f, 0, 0.8f)));
+    vec2 open = vec2(cam.WorldToScreenPoint(vec3(2.0f, 0, -1.5f)));
+    float withShadow = At(px, shaded).r, lit = At(px, open).r;
+    EXPECT_LT(withShadow, lit - 0.1f);
+    RenderSettings::shadowDistance = 0;
+    px = Draw();
+    EXPECT_NEAR(At(px, shaded).r, At(px, open).r, 0.05f) << "shadow distance 0 switches shadows off";
+}
+
+TEST_F(ViewDraw, ManyObjectsOfOneMeshAndMaterialCostOneDrawPerPass) {
+    MakeCamera();
+    Ground();
+    auto mesh = mk::Icosphere(0.2f, 1, vec4(1));
+    auto mat = Material::Create("Lit", vec4(1, 0.8f, 0.2f, 1));
+    for (int i = 0; i < 400; ++i)
+        Cube(vec3(float(i % 20) * 0.4f - 4, 0.3f, float(i / 20) * 0.4f - 4), mesh, mat);
+    // Own material copies with other colours still share the batch.
+    CreateObject("x");
+    World::Get().FindObjectsOfType<MeshRenderer>()[5]->material().SetColor(vec4(0, 1, 0, 1));
+    Draw();
+    const auto& s = view->stats();
+    EXPECT_LE(s.drawCalls, 4) << "ground and spheres, main pass and shadow pass";
+    EXPECT_GE(s.triangles, 400L * 80);
+}
+
+TEST_F(ViewDraw, ScreenCanvasDrawsPanelsAndChineseText) {
+    MakeCamera();
+    Canvas& c = ui::CreateCanvas("hud");
+    Image& panel = ui::CreateImage("panel", c.transform(), vec2(200, 60), vec2(0), vec4(1));
+    Text& t = ui::CreateText("label", panel.transform(), "", 40, vec2(200, 60));
+    t.color = vec4(0, 0, 0, 1);
+    auto dark = [&](const std::vector<uint8_t>& px) {
+        int n = 0;
+        for (int y = 60; y < 120; ++y)
+            for (int x = 60; x < 260; ++x) n += At(px, vec2(x, y)).r < 0.3f;
+        return n;
+    };
+    auto blank = Draw();
+    EXPECT_EQ(At(blank, vec2(160, 90)), vec3(1)) << "the white panel in the middle";
+    EXPECT_EQ(dark(blank), 0);
+    t.text = "奖励岛";
+    EXPECT_GT(dark(Draw()), 300) << "the glyphs show";
+}
+
+TEST_F(ViewDraw, ScreenshotIsAPng) {
+    MakeCamera();
+    std::string path = dataDir + "/shot.png";
+    Draw();
+    view->PumpEvents();
+    World::Get().Frame(1.0f / 60.0f);
+    ASSERT_TRUE(view->SaveScreenshot(path));
+    view->Present();
+    std::ifstream f(path, std::ios::binary);
+    char sig[8] = {};
+    f.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
