@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "buildings/HireBeeButton.h"
+#include "buildings/UpgradeBeeButton.h"
 #include "content/Sounds.h"
 #include "data/PlayerDataManager.h"
 #include "engine/audio/Audio.h"
@@ -12,9 +14,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
+#include "player/PlayerEventCatcher.h"
 #include "tests/support/TestWorld.h"
 #include "ui/Music.h"
 #include "ui/SoundManager.h"
+#include "world/Flower.h"
 
 namespace {
 
@@ -222,6 +226,37 @@ TEST_F(SoundManagerTest, GoldGainsChimeButSpendingDoesNot) {
     EXPECT_EQ(fx.clip, nullptr);
     Record().ChangeGold(5);
     EXPECT_EQ(fx.clip, s.soundSell);
+}
+
+TEST_F(SoundManagerTest, GameplayCuesReachTheirSounds) {
+    SoundManager& s = Started();
+    PlayerEventCatcher::startAttack.Invoke();
+    EXPECT_TRUE(s.attackPlayer()->isPlaying());
+    HireBeeButton::clicked.Invoke(0);
+    EXPECT_EQ(s.effectsPlayer()->clip, s.soundButtonClick);
+    eng::Object& o = eng::CreateObject("Flower");
+    Flower& f = o.AddComponent<Flower>();
+    f.SetEnabled(false);
+    s.effectsPlayer()->clip = nullptr;
+    Flower::died.Invoke(f);
+    EXPECT_EQ(s.effectsPlayer()->clip, nullptr) << "an ordinary flower dies quietly";
+    f.flowerType = FlowerType::Bonus;
+    Flower::died.Invoke(f);
+    EXPECT_EQ(s.effectsPlayer()->clip, s.soundBonusFlowerDeath);
+}
+
+TEST_F(SoundManagerTest, FastSaleStreamRingsAtMostOncePerGap) {
+    SoundManager& s = Started();
+    eng::AudioSource& fx = *s.effectsPlayer();
+    int chimes = 0;
+    for (int i = 0; i < 60; ++i) {  // one coin every 0.05 s for 3 s
+        fx.clip = nullptr;
+        Record().ChangeGold(1);
+        chimes += fx.clip == s.soundSell;
+        Frames(1, 0.05f);
+    }
+    EXPECT_GE(chimes, 25);
+    EXPECT_LE(chimes, 31);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// The effects and sound managers as the game scene starts them: through the root's two passes.
+#include <gtest/gtest.h>
+
+#include "balance/Content.h"
+#include "buildings/UpgradeWeaponButton.h"
+#include "content/Effects.h"
+#include "data/PlayerDataManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/World.h"
+#include "flow/GameManager.h"
+#include "frame/GameScenes.h"
+#include "player/Player.h"
+#include "tests/support/TestWorld.h"
+#include "ui/EffectsManager.h"
+#include "ui/SoundManager.h"
+#include "world/FlowerDamagePS.h"
+
+namespace {
+
+class GameSceneEffects : public testing_support::TestWorld {
+  protected:
+    void Launch() {
+        eng::Audio::UseSilent();
+        std::string error;
+        ASSERT_TRUE(LoadContent(MEADOWHIVE_CONTENT_DIR, &error)) << error;
+        RegisterGameScenes({});
+        eng::World::Get().LoadScene(0);
+        Frames(2);
+    }
+};
+
+TEST_F(GameSceneEffects, RootPassesStartSoundAndEffects) {
+    Record().AddBee(BeeRarity::Common, 0);
+    Record().Save();
+    PlayerDataManager::Forget();
+    Launch();
+    SoundManager* sound = SoundManager::Existing();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->object().GetComponents<eng::AudioSource>().size(), 5u);
+    EXPECT_FALSE(sound->musicPlayer()->isPlaying()) << "music key never written: off";
+    EXPECT_TRUE(sound->beesPlayer()->isPlaying()) << "the record holds a bee";
+
+    EffectsManager* fx = EffectsManager::Existing();
+    ASSERT_TRUE(fx);
+    ASSERT_TRUE(fx->flowerSplashes());
+    EXPECT_EQ(fx->flowerSplashes()->getAmount(), 50);
+    Player* keeper = GameManager::Keeper();
+    ASSERT_TRUE(keeper);
+    UpgradeWeaponButton::clicked.Invoke();
+    EXPECT_TRUE(keeper->transform().Find(content::kWeaponUpgradeBurst)) << "subscribed in the second pass";
+}
+
+TEST_F(GameSceneEffects, MusicPlaysFromTheStartWhenSwitchedOn) {
+    eng::Prefs::SetInt(SoundManager::kMusicKey, 1);
+    Launch();
+    ASSERT_TRUE(SoundManager::Existing());
+    EXPECT_TRUE(SoundManager::Existing()->musicPlayer()->isPlaying());
+    EXPECT_FALSE(SoundManager::Existing()->beesPlayer()->isPlaying()) << "no bees yet";
+}
+
+}  // namespace
