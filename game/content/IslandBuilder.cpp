@@ -380,7 +380,7 @@ void AddScenery(eng::Object& root, const IslandDef& d) {
 }
 
 void BuildIsland(eng::Object& root, const IslandDef& d) {
-    auto& level = root.AddComponent<Level>();
+    Level& level = d.bonus ? root.AddComponent<BonusLevel>() : root.AddComponent<Level>();
     level.difficult = d.difficult;
     level.waterColors.colors = d.waterColors;
 

@@ -45,3 +45,6 @@ class Level : public eng::Component {
 
     eng::Object* FindPlace(const std::string& name) const;
 };
+
+// A bonus island: a Level with nothing added, listed apart in the level manager's bonusLevels.
+class BonusLevel : public Level {};

@@ -2,6 +2,7 @@
 // navigation switch; and the island content itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "balance/Content.h"
@@ -117,6 +118,8 @@ TEST_F(EnvironmentTest, EveryIslandIsPlayable) {
         eng::Object* o = eng::Instantiate(name);
         ASSERT_NE(o, nullptr) << name;
         Level* level = o->GetComponent<Level>();
+        bool bonus = std::count(islands.bonus.begin(), islands.bonus.end(), name) != 0;
+        EXPECT_EQ(dynamic_cast<BonusLevel*>(level) != nullptr, bonus) << name;
         LevelManager::Instance().currentLevel = level;
         Frames(1);
         auto flowers = o->GetComponentsInChildren<Flower>();
