@@ -228,6 +228,24 @@ TEST_F(SoundManagerTest, GoldGainsChimeButSpendingDoesNot) {
     EXPECT_EQ(fx.clip, s.soundSell);
 }
 
+// What a player would hear with music and hum on together: clearly there, never near clipping.
+TEST_F(SoundManagerTest, MusicAndHumHeardTogetherStayModest) {
+    eng::Audio::Close();
+    if (!eng::Audio::OpenLoopback(44100)) GTEST_SKIP() << "no loopback device in this OpenAL";
+    eng::Prefs::SetInt(SoundManager::kMusicKey, 1);
+    Record().AddBee(BeeRarity::Common, 0);
+    Started();
+    std::vector<int16_t> buf(44100 * 2 * 4);  // four seconds, stereo
+    ASSERT_TRUE(eng::Audio::RenderLoopback(buf.data(), 44100 * 4));
+    int peak = 0;
+    double sum = 0;
+    for (int16_t v : buf) peak = std::max(peak, std::abs(int(v))), sum += double(v) * v;
+    float rms = float(std::sqrt(sum / buf.size()) / 32768);
+    EXPECT_GT(rms, 0.02f);
+    EXPECT_LT(peak / 32768.0f, 0.6f);
+    eng::Audio::Close();
+}
+
 TEST_F(SoundManagerTest, GameplayCuesReachTheirSounds) {
     SoundManager& s = Started();
     PlayerEventCatcher::startAttack.Invoke();
