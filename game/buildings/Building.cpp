@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -105,11 +104,11 @@ void Building::DeActivate(eng::Object&) {
 }
 
 namespace {
-// The keeper's object when the collider belongs to his body, else null.
+// The keeper's object when the collider is his own body volume (on the object carrying Player);
+// his other volumes (honey collector, weapon) sit on children and do not open stations.
 eng::Object* KeeperOf(eng::Collider& other) {
-    eng::Object* o = &other.object();
-    if (eng::Rigidbody* rb = other.attachedRigidbody()) o = &rb->object();
-    return o->GetComponent<Player>() ? o : nullptr;
+    eng::Object& o = other.object();
+    return o.GetComponent<Player>() ? &o : nullptr;
 }
 }  // namespace
 

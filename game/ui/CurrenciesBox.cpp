@@ -1,5 +1,6 @@
 #include "ui/CurrenciesBox.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "balance/DataManager.h"
@@ -11,16 +12,19 @@
 
 void CurrenciesBox::Update() {
     int row = 0;
-    hud::SyncCurrencyEntries(
-        currencyUIs, currencyUITemplate, transform(), [&](CurrencyUI& e, const Currency& c) {
-            // Lines stack downwards in bag order.
-            if (auto* r = e.GetComponent<eng::RectTransform>()) r->anchoredPosition.y = -r->sizeDelta.y * row;
-            ++row;
-            if (!e.textUI) return;
-            char buf[40];
-            std::snprintf(buf, sizeof buf, "%.15g", c.amount);  // the general number format
-            e.textUI->text = buf;
-        });
+    hud::SyncCurrencyEntries(currencyUIs, currencyUITemplate, transform(),
+                             [&](CurrencyUI& e, const Currency& c) {
+                                 // Lines stack downwards in bag order.
+                                 if (auto* r = e.GetComponent<eng::RectTransform>())
+                                     r->anchoredPosition.y = -r->sizeDelta.y * row;
+                                 ++row;
+                                 if (!e.textUI) return;
+                                 char buf[40];
+                                 // The general number format, without the float noise of the honey
+                                 // arithmetic.
+                                 std::snprintf(buf, sizeof buf, "%.15g", std::round(c.amount * 100) / 100);
+                                 e.textUI->text = buf;
+                             });
     // A grade that left the bag leaves the list too, as it leaves the bag bar.
     hud::DropLeftGrades(currencyUIs);
 }
