@@ -85,7 +85,9 @@ void BuildKeeper(eng::Object& root) {
     rb.SetUseGravity(false);
     AddKeeperMover(root, controller);
 
+    // The model is drawn a little larger than his body volume so he reads well from the camera.
     eng::Object& model = eng::CreateObject("Model", &root.transform);
+    model.transform.localScale = vec3(1.3f);
     auto& anim = model.AddComponent<eng::Animator>();
     AddAnimations(anim);
     model.AddComponent<PlayerEventCatcher>();

@@ -39,6 +39,9 @@ void HoneyBag::RememberGrade(int32_t level) {
 void HoneyBag::AddCurrency(int32_t level, double value) {
     double free = capacity - Record().GetCurrenciesCount();
     double amount = value > free ? free : value;
+    // A bag holding more than its capacity (a smaller capacity from a variant's formula) takes
+    // nothing in; it never hands honey back out through this door.
+    if (amount < 0 && value >= 0) amount = 0;
     Record().ChangeCurrency(level, amount);
     RememberGrade(level);
 }

@@ -24,7 +24,7 @@ class HoneyBagTest : public KeeperFixture {
 TEST_F(HoneyBagTest, AddingIsCutToTheFreeSpaceAndRecordsTheGrade) {
     struct Case {
         double holding, adding, expectedTotal;
-    } cases[] = {{55, 10, 60}, {60, 10, 60}, {0, 10, 10}, {20, 40, 60}};
+    } cases[] = {{55, 10, 60}, {60, 10, 60}, {0, 10, 10}, {20, 40, 60}, {70, 10, 70}};  // 70: over capacity
     for (auto c : cases) {
         Record().currencies = {{0, c.holding}};
         bag->AddCurrency(1, c.adding);
