@@ -302,7 +302,7 @@ void SceneRenderer::ShadowPass(DrawStats& stats) {
         DrawBatch(b, true, stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
 }
 
 void SceneRenderer::DrawBatch(Batch& b, bool shadow, DrawStats& stats) {
@@ -453,12 +453,13 @@ void SceneRenderer::DrawParticles(DrawStats& stats) {
     glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::Render(int width, int height, DrawStats& stats) {
+void SceneRenderer::Render(int width, int height, DrawStats& stats, GLuint target) {
     cache_.NextFrame();
     Camera* cam = Camera::main();
     hasCamera_ = cam != nullptr;
     vec4 clear = cam ? cam->backgroundColor : vec4(RenderSettings::fogColor, 1.0f);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    target_ = target;
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, width, height);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);

@@ -33,9 +33,9 @@ class SceneRenderer {
     SceneRenderer();
     ~SceneRenderer();
     bool Init(bool gles);
-    // Draws into the bound framebuffer of the given size. Without a main camera it clears to the
-    // fog colour and draws nothing.
-    void Render(int width, int height, DrawStats& stats);
+    // Draws into `target` (0: the window) of the given size. Without a main camera it clears to
+    // the fog colour and draws nothing.
+    void Render(int width, int height, DrawStats& stats, GLuint target = 0);
     // The camera's matrices of the last Render (world-space canvases draw with them).
     const mat4& viewProj() const { return viewProj_; }
     bool hasCamera() const { return hasCamera_; }
@@ -61,6 +61,7 @@ class SceneRenderer {
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
     int shadowSize_ = 2048;
     bool shadowsOn_ = false;
+    GLuint target_ = 0;
     bool hasCamera_ = false;
     mat4 viewProj_{1.0f}, lightViewProj_{1.0f};
     vec3 camPos_{0.0f}, camRight_{1, 0, 0}, camUp_{0, 1, 0};

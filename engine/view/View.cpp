@@ -323,15 +323,19 @@ void View::EnsureDrawSystem() {
     World::Get().AddSystem(Stage::Draw, [this] { Draw(); });
 }
 
+void View::DrawInto(unsigned framebuffer, int w, int h, DrawStats& stats) {
+    Impl& m = *impl_;
+    m.scene.Render(w, h, stats, framebuffer);
+    if (m.scene.hasCamera()) m.ui.DrawWorldCanvases(m.scene.viewProj(), w, h, stats);
+    m.ui.DrawScreenCanvases(w, h, stats);
+    m.ui.DrawLabels(w, h, stats);
+}
+
 void View::Draw() {
     Impl& m = *impl_;
     if (!m.window) return;
     stats_.Reset();
-    int w = m.drawW, h = m.drawH;
-    m.scene.Render(w, h, stats_);
-    if (m.scene.hasCamera()) m.ui.DrawWorldCanvases(m.scene.viewProj(), w, h, stats_);
-    m.ui.DrawScreenCanvases(w, h, stats_);
-    m.ui.DrawLabels(w, h, stats_);
+    DrawInto(0, m.drawW, m.drawH, stats_);
     if (m.imgui && HasImGuiPanels()) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
@@ -341,22 +345,18 @@ void View::Draw() {
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     }
     // Screenshots asked for by the game, of exactly this frame.
-    for (const ScreenshotRequest& r : ScreenCapture::TakeRequests()) {
-        if (r.superSize > 1) Log::Info("screenshot " + r.path + " is written at the screen's resolution");
-        SaveScreenshot(r.path);
-    }
+    for (const ScreenshotRequest& r : ScreenCapture::TakeRequests()) SaveScreenshot(r.path, r.superSize);
 }
 
-std::vector<uint8_t> View::ReadPixels(int& w, int& h) {
-    Impl& m = *impl_;
-    w = m.drawW;
-    h = m.drawH;
-    if (!m.window || w <= 0 || h <= 0) return {};
+namespace {
+// RGBA rows of a framebuffer, top row first, alpha forced opaque (GL rows run bottom-up).
+std::vector<uint8_t> ReadFramebuffer(GLuint fbo, int w, int h) {
     std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glReadBuffer(fbo ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    // GL rows run bottom-up; images run top-down. Alpha is forced opaque.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     std::vector<uint8_t> flipped(px.size());
     size_t row = size_t(w) * 4;
     for (int y = 0; y < h; ++y)
@@ -364,17 +364,70 @@ std::vector<uint8_t> View::ReadPixels(int& w, int& h) {
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
     return flipped;
 }
+}  // namespace
 
-bool View::SaveScreenshot(const std::string& path) {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px = ReadPixels(w, h);
-    if (px.empty()) return false;
+std::vector<uint8_t> View::ReadPixels(int& w, int& h) {
+    Impl& m = *impl_;
+    w = m.drawW;
+    h = m.drawH;
+    if (!m.window || w <= 0 || h <= 0) return {};
+    return ReadFramebuffer(0, w, h);
+}
+
+bool View::WritePng(const std::string& path, unsigned fbo, int w, int h) {
+    std::vector<uint8_t> px = ReadFramebuffer(fbo, w, h);
     if (!stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4)) {
         Log::Error("screenshot " + path + " could not be written");
         return false;
     }
     Log::Info("screenshot written: " + path);
     return true;
+}
+
+bool View::SaveScreenshot(const std::string& path) {
+    Impl& m = *impl_;
+    if (!m.window || m.drawW <= 0 || m.drawH <= 0) return false;
+    return WritePng(path, 0, m.drawW, m.drawH);
+}
+
+bool View::SaveScreenshot(const std::string& path, int scale) {
+    Impl& m = *impl_;
+    if (scale <= 1) return SaveScreenshot(path);
+    if (!m.window) return false;
+    GLint maxSize = 4096;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+    scale = std::min(scale, std::max(1, int(maxSize) / std::max(m.drawW, m.drawH)));
+    int w = m.drawW * scale, h = m.drawH * scale;
+    GLuint fbo = 0, rb[2] = {0, 0};
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(2, rb);
+    glBindRenderbuffer(GL_RENDERBUFFER, rb[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, rb[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rb[1]);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (ok) {
+        // The interface reads the screen size: lay it out for the big picture, then put it back.
+        int sw = Screen::width, sh = Screen::height;
+        Screen::width = w;
+        Screen::height = h;
+        DrawStats ignored;
+        DrawInto(fbo, w, h, ignored);
+        Screen::width = sw;
+        Screen::height = sh;
+        ok = WritePng(path, fbo, w, h);
+    } else {
+        Log::Error("screenshot " + path + ": no off-screen buffer of " + std::to_string(w) + "x" +
+                   std::to_string(h));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m.drawW, m.drawH);
+    glDeleteRenderbuffers(2, rb);
+    glDeleteFramebuffers(1, &fbo);
+    return ok;
 }
 
 void View::Present() {

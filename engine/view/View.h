@@ -42,6 +42,9 @@ class View {
     void Draw();
     // Writes the back buffer as PNG (rows flipped to top-down). Call after Draw, before Present.
     bool SaveScreenshot(const std::string& path);
+    // Draws the current scene again at `scale` times the screen's resolution (off screen) and
+    // writes it as PNG. The interface is laid out for the larger screen, so it keeps its look.
+    bool SaveScreenshot(const std::string& path, int scale);
     // The back buffer as RGBA rows, top row first (what SaveScreenshot writes).
     std::vector<uint8_t> ReadPixels(int& width, int& height);
     // Shows the frame and waits for the frame rate target (eng::Application::targetFrameRate).
@@ -52,6 +55,8 @@ class View {
     void ToggleFullscreen();
 
   private:
+    void DrawInto(unsigned framebuffer, int width, int height, DrawStats& stats);
+    bool WritePng(const std::string& path, unsigned framebuffer, int width, int height);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     DrawStats stats_;

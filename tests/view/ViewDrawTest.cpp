@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Ui.h"
 #include "engine/view/View.h"
 #include "tests/support/TestWorld.h"
@@ -152,7 +154,23 @@ TEST_F(ViewDraw, ScreenshotIsAPng) {
     ASSERT_TRUE(view->SaveScreenshot(path));
     view->Present();
     std::ifstream f(path, std::ios::binary);
-    char sig[8] = {};
-    f.read(sig, 8);
-    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    char head[24] = {};
+    f.read(head, 24);
+    EXPECT_EQ(std::string(head + 1, 3), "PNG");
+    auto be32 = [&](int at) {
+        return (uint32_t(uint8_t(head[at])) << 24) | (uint32_t(uint8_t(head[at + 1])) << 16) |
+               (uint32_t(uint8_t(head[at + 2])) << 8) | uint32_t(uint8_t(head[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 320u);
+    EXPECT_EQ(be32(20), 180u);
+
+    // The game's screenshot key asks for twice the resolution; the view draws it off screen.
+    std::string big = dataDir + "/big.png";
+    ScreenCapture::CaptureScreenshot(big, 2);
+    Draw();
+    std::ifstream g(big, std::ios::binary);
+    g.read(head, 24);
+    EXPECT_EQ(be32(16), 640u);
+    EXPECT_EQ(be32(20), 360u);
+    EXPECT_EQ(Screen::width, 320) << "the screen size is back";
 }
