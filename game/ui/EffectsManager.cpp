@@ -54,7 +54,7 @@ EffectsManager::EffectsManager()
 
 void EffectsManager::Initialize() {
     content::RegisterEffectTemplates();
-    pool_ = std::make_unique<ParticlePool>(flowerDamagedPS, kFlowerSplashPool);
+    if (!pool_) pool_ = std::make_unique<ParticlePool>(flowerDamagedPS, kFlowerSplashPool);
 }
 
 void EffectsManager::AfterInit() {

@@ -208,9 +208,11 @@ TEST_F(EffectsTest, MissingTemplatesShowNothing) {
     EXPECT_EQ(keeper.transform().childCount(), 0);
 }
 
-TEST_F(EffectsTest, SecondAfterInitDoesNotDoubleTheReactions) {
+TEST_F(EffectsTest, RepeatedPassesDoNotDoubleThePoolOrTheReactions) {
     Player& keeper = MakeKeeper();
+    fx->Initialize();
     fx->AfterInit();
+    EXPECT_EQ(eng::World::Get().FindObjectsOfType<FlowerDamagePS>().size(), 50u);
     UpgradeWeaponButton::clicked.Invoke();
     EXPECT_EQ(ChildrenNamed(keeper.object(), content::kWeaponUpgradeBurst), 1);
 }
