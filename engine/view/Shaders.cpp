@@ -37,14 +37,16 @@ float ShadowAt(vec4 lightPos) {
     if (uShadowOn < 0.5) return 1.0;
     vec3 p = lightPos.xyz / lightPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // Four taps, each filtered over 2x2 texels by the sampler: soft edges at a third of the cost
+    // of a 3x3 kernel.
     float s = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            s += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - 0.0015));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            s += texture(uShadowMap, vec3(p.xy + (vec2(float(x), float(y)) - 0.5) * 1.5 * uShadowTexel, p.z - 0.0015));
     // Fade out towards the edge of the shadow area instead of ending in a hard line.
     vec2 edge = min(p.xy, 1.0 - p.xy);
     float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
-    return mix(1.0, s / 9.0, fade);
+    return mix(1.0, s / 4.0, fade);
 }
 
 vec3 Light(vec3 base, vec3 n, vec3 world, float shadow, float smoothness) {
