@@ -402,6 +402,11 @@ void BuildIsland(eng::Object& root, const IslandDef& d) {
         MaterialLibrary::Get("sea"), {s.center.x, 0, s.center.y});
     sea.GetComponent<eng::MeshRenderer>()->castShadows = false;
     level.seaRenderer = sea.GetComponent<eng::MeshRenderer>();
+    // A floor under the sea: pieces flung off the island come to rest there (and still fly to the
+    // keeper later) instead of falling for ever.
+    eng::Object& floor = eng::CreateObject("SeaFloor", &root.transform);
+    floor.transform.localPosition = {s.center.x, -4.5f, s.center.y};
+    floor.AddComponent<eng::BoxCollider>().SetSize({s.Extent() * 2 + 260, 1, s.Extent() * 2 + 260});
 
     AddBase(root, level, d);
     AddPlaces(root, d);

@@ -142,3 +142,21 @@ TEST_F(EnvironmentTest, EveryIslandIsPlayable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnvironmentTest, PiecesFlungIntoTheSeaComeToRestOnItsFloor) {
+    ApplyContent();
+    content::RegisterAll();
+    eng::Object* island = eng::Instantiate("Island01");
+    ASSERT_NE(island, nullptr);
+    eng::Object& piece = eng::CreateObject("Piece");
+    piece.transform.localPosition = {90, 5, 10};
+    piece.AddComponent<eng::SphereCollider>().SetRadius(0.2f);
+    piece.AddComponent<eng::Rigidbody>();
+    Frames(240);
+    EXPECT_GT(piece.transform.position().y, -4.5f);
+    EXPECT_LT(piece.transform.position().y, -3.5f);
+}
+
+}  // namespace
