@@ -65,6 +65,7 @@ bool SceneRenderer::Init(bool gles) {
               particle_.Build("particle", shaders::Particle(), gles);
     if (!ok) return false;
     glGenBuffers(1, &instanceBuf_);
+    glGenBuffers(1, &outlineBuf_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuf_);
     glBufferData(GL_ARRAY_BUFFER, GpuCache::kInstanceFloats * 4, nullptr, GL_DYNAMIC_DRAW);
 
@@ -111,6 +112,7 @@ bool SceneRenderer::Init(bool gles) {
 
 SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &instanceBuf_);
+    glDeleteBuffers(1, &outlineBuf_);
     glDeleteBuffers(1, &particleQuad_);
     glDeleteBuffers(1, &particleBuf_);
     glDeleteVertexArrays(1, &particleVao_);
@@ -393,8 +395,7 @@ void SceneRenderer::DrawOutlines(int width, int height, DrawStats& stats) {
         draws.emplace_back(e.first, data.size() * 4, int(e.second.size() / GpuCache::kInstanceFloats));
         data.insert(data.end(), e.second.begin(), e.second.end());
     }
-    GLuint buf;
-    glGenBuffers(1, &buf);
+    GLuint buf = outlineBuf_;
     glBindBuffer(GL_ARRAY_BUFFER, buf);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * 4), data.data(), GL_STREAM_DRAW);
     outline_.Use();
@@ -416,7 +417,6 @@ void SceneRenderer::DrawOutlines(int width, int height, DrawStats& stats) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    glDeleteBuffers(1, &buf);
 }
 
 void SceneRenderer::DrawParticles(DrawStats& stats) {

@@ -174,3 +174,54 @@ TEST_F(ViewDraw, ScreenshotIsAPng) {
     EXPECT_EQ(be32(20), 360u);
     EXPECT_EQ(Screen::width, 320) << "the screen size is back";
 }
+
+TEST_F(ViewDraw, HoneyFillAmountRunsFromEmptyToBrimming) {
+    Camera& cam = MakeCamera();
+    RenderSettings::fog = false;
+    RenderSettings::shadowDistance = 0;
+    Object& jar = CreateObject("honey");
+    jar.transform.localPosition = vec3(0, 0, 0);
+    jar.transform.localScale = vec3(3);
+    auto mat = Material::Create("Honey", vec4(1, 0.6f, 0.1f, 1));
+    jar.AddComponent<MeshRenderer>(mk::Cylinder(0.5f, 0.5f, 1.0f, 12, vec4(1)), mat);
+    // Sample the front of the jar low and high (world y 0.4 and 2.6 of its 3 m).
+    vec2 low = vec2(cam.WorldToScreenPoint(vec3(0, 0.4f, -1.5f)));
+    vec2 high = vec2(cam.WorldToScreenPoint(vec3(0, 2.6f, -1.5f)));
+    auto isHoney = [](vec3 c) { return c.r > 0.45f && c.b < 0.35f; };
+    struct Case {
+        float fill;
+        bool low, high;
+    } cases[] = {{10, false, false}, {1.85f, true, false}, {0, true, true}, {-10, true, true}};
+    for (const Case& k : cases) {
+        mat->SetFloat("_FillAmount", k.fill);
+        auto px = Draw();
+        EXPECT_EQ(isHoney(At(px, low)), k.low) << "fill " << k.fill << " at the bottom";
+        EXPECT_EQ(isHoney(At(px, high)), k.high) << "fill " << k.fill << " at the top";
+    }
+}
+
+TEST_F(ViewDraw, SeaRunsFromShallowAtTheShoreToDeepFarOut) {
+    Object& camObj = CreateObject("cam");
+    Camera& cam = camObj.AddComponent<Camera>();
+    camObj.transform.localPosition = vec3(0, 30, 0);
+    camObj.transform.LookAt(vec3(0, 0, 0.01f));
+    RenderSettings::fog = false;
+    RenderSettings::shadowDistance = 0;
+    auto mat = Material::Create("Sea");
+    vec4 shallow(0.2f, 0.9f, 0.8f, 1), deep(0.05f, 0.15f, 0.6f, 1);
+    mat->SetColor("_DepthGradientShallow", shallow);
+    mat->SetColor("_DepthGradientDeep", deep);
+    mat->SetColor("_FoamColor", vec4(1));
+    // Land is a disc of 5 m; the water is fully deep 20 m out.
+    CreateObject("sea").AddComponent<MeshRenderer>(
+        mk::Sea(
+            80, 80, [](float x, float z) { return std::sqrt(x * x + z * z) - 5.0f; }, 20.0f),
+        mat);
+    auto px = Draw();
+    vec3 foam = At(px, vec2(cam.WorldToScreenPoint(vec3(5.4f, 0, 0))));
+    vec3 near = At(px, vec2(cam.WorldToScreenPoint(vec3(8.5f, 0, 0))));
+    vec3 far = At(px, vec2(cam.WorldToScreenPoint(vec3(0, 0, 19.0f))));
+    EXPECT_GT(foam.r, 0.85f) << "white foam at the shoreline";
+    EXPECT_GT(near.g, far.g + 0.3f) << "turquoise shallows, deep blue further out";
+    EXPECT_NEAR(far.b, deep.b * 0.9f, 0.15f);
+}
