@@ -45,3 +45,22 @@ TEST_F(PlayScenarioTest, WalkingToFlowersAndStandingFillsTheBag) {
     EXPECT_GT(Record().GetCurrenciesCount(), 0.0);
     EXPECT_GT(keeper->honeyBag->absoluteFillAmount, 0.0);
 }
+
+TEST_F(PlayScenarioTest, DraggingOnTheFreeScreenWalksTheKeeperThatWay) {
+    ASSERT_TRUE(StartGameScene());
+    Player* keeper = Player::Current();
+    eng::vec3 start = keeper->transform().position();
+    eng::Input::PointerPress({640, 500});
+    Frames(1);
+    eng::Input::PointerMove({740, 500});  // to the right on the screen
+    Frames(60);
+    eng::vec3 moved = keeper->transform().position() - start;
+    EXPECT_GT(moved.x, 3.0f);
+    EXPECT_LT(std::abs(moved.z), 1.0f);
+    EXPECT_EQ(keeper->playerController->playerState, PlayerState::Idle);  // no swinging while steering
+    eng::Input::PointerRelease({740, 500});
+    Frames(1);
+    eng::vec3 stopped = keeper->transform().position();
+    Frames(30);
+    EXPECT_LT(glm::distance(keeper->transform().position(), stopped), 1.0f);  // he brakes, no walking on
+}
