@@ -75,6 +75,30 @@ void BM_LargestIslandAtPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestIslandAtPlay)->Arg(1800)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Replacing the island (what an island change costs behind the fade): the largest island built
+// and its flowers started. The first build of an island also builds its navigation data, which
+// later copies share.
+void BM_ReplaceWithLargestIsland(benchmark::State& state) {
+    const std::string dir = "/tmp/mh-bench-island";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    testing_support::ResetEngine(dir);
+    if (!island_testing::StartGameScene()) {
+        state.SkipWithError("game scene did not start");
+        return;
+    }
+    LevelManager& lm = LevelManager::Instance();
+    auto it = std::find(lm.levels.begin(), lm.levels.end(), "Island10");
+    int index = it == lm.levels.end() ? 0 : int(it - lm.levels.begin());
+    for (auto _ : state) {
+        lm.LoadLevel(index);
+        eng::World::Get().Frame(kDt);
+    }
+    state.counters["peak_rss_MB"] = PeakRssMegabytes();
+    eng::World::Reset();
+}
+BENCHMARK(BM_ReplaceWithLargestIsland)->Iterations(10)->Unit(benchmark::kMillisecond);
+
 int PrepareSave(const std::string& dir, int levelNumber, bool bonus) {
     std::filesystem::create_directories(dir);
     testing_support::ResetEngine(dir);
