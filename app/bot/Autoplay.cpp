@@ -231,9 +231,14 @@ BuildingLevelChanger* Changer() {
     return Find<BuildingLevelChanger>();
 }
 
+// Where a person stands to use a station: inside its zone, in front of it (on the camera's side).
+vec3 InFront(const eng::Component& station) {
+    return station.transform().position() + vec3(0, 0, -1.8f);
+}
+
 // At a station: walk into its zone, wait for the panel, then press.
 void Visit(Player& keeper, Building& station, eng::Button* button) {
-    if (!WalkTo(keeper, station.transform().position(), 1.2f)) {
+    if (!WalkTo(keeper, InFront(station), 0.8f)) {
         bot.arrivedAt = -1;
         return;
     }

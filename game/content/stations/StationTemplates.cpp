@@ -53,7 +53,7 @@ const vec4 kWeaponRed = Rgb(225, 80, 70);
 const vec4 kWood = Rgb(156, 102, 56);
 const vec4 kWoodDark = Rgb(110, 70, 36);
 
-constexpr float kCanvasScale = 0.012f;  // metres per panel unit
+constexpr float kCanvasScale = 0.0095f;  // metres per panel unit
 
 eng::MaterialPtr Lit(vec4 c) {
     return eng::Material::Create("Lit", c);
@@ -86,7 +86,7 @@ struct Panel {
 };
 Panel AddPanel(Building& b, float height, vec2 size) {
     eng::Object& c = eng::CreateObject("Canvas", &b.object().transform);
-    c.transform.localPosition = vec3(0, height, 0);
+    c.transform.localPosition = vec3(0, height, 1.2f);  // above and behind: the keeper in front stays in view
     c.transform.localRotation = eng::Euler(50, 0, 0);
     c.transform.localScale = vec3(kCanvasScale);
     auto& rect = c.AddComponent<eng::RectTransform>();
@@ -224,7 +224,7 @@ void BuildSellMarket(eng::Object& root) {
 
     // The summary: switched on while there is something to show, never animated.
     eng::Object& c = eng::CreateObject("Canvas", &root.transform);
-    c.transform.localPosition = vec3(-2.6f, 3.2f, -0.5f);  // beside the barrel, clear of the stream
+    c.transform.localPosition = vec3(0, 4.3f, 1.8f);  // behind the barrel: the stream flies in front of it
     c.transform.localRotation = eng::Euler(50, 0, 0);
     c.transform.localScale = vec3(kCanvasScale);
     c.AddComponent<eng::RectTransform>().sizeDelta = {300, 320};
