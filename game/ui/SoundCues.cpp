@@ -53,9 +53,16 @@ void SoundCues::OnGoldChanged() {
 
 void SoundCues::Update() {
     Player* keeper = Player::Current();
-    if (!keeper) return;
-    PlayerController* c = keeper->playerController.get();
-    if (!c || !c->isActiveAndEnabled()) return;
-    if (glm::length(c->Direction()) > PlayerController::kStopThreshold)
-        if (SoundManager* s = Sounds()) s->PlaySteps();
+    PlayerController* c = keeper ? keeper->playerController.get() : nullptr;
+    bool walking =
+        c && c->isActiveAndEnabled() && glm::length(c->Direction()) > PlayerController::kStopThreshold;
+    if (!walking) {
+        stepTimer_ = 0;
+        return;
+    }
+    stepTimer_ -= eng::Time::deltaTime;
+    if (stepTimer_ > 0) return;
+    stepTimer_ += kStepInterval;
+    if (stepTimer_ <= 0) stepTimer_ = kStepInterval;  // after a long frame: no burst of catch-up steps
+    if (SoundManager* s = Sounds()) s->PlaySteps();
 }

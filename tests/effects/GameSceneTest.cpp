@@ -7,6 +7,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
@@ -59,6 +60,27 @@ TEST_F(GameSceneEffects, MusicPlaysFromTheStartWhenSwitchedOn) {
     ASSERT_TRUE(SoundManager::Existing());
     EXPECT_TRUE(SoundManager::Existing()->musicPlayer()->isPlaying());
     EXPECT_FALSE(SoundManager::Existing()->beesPlayer()->isPlaying()) << "no bees yet";
+}
+
+TEST_F(GameSceneEffects, FootstepsWhileTheKeeperIsSteered) {
+    Launch();
+    eng::AudioSource& steps = *SoundManager::Existing()->stepsPlayer();
+    Frames(30);
+    EXPECT_FALSE(steps.isPlaying()) << "standing still";
+    int footfalls = 0;
+    bool was = false;
+    eng::Input::SetMoveAxis({1, 0});
+    for (int i = 0; i < 120; ++i) {
+        Frames(1);
+        footfalls += steps.isPlaying() && !was;
+        was = steps.isPlaying();
+        if (i == 0) EXPECT_TRUE(was) << "the first step as he sets off";
+    }
+    EXPECT_GE(footfalls, 6) << "two seconds of walking at a step every 0.32 s";
+    EXPECT_LE(footfalls, 7);
+    eng::Input::SetMoveAxis({0, 0});
+    Frames(30);
+    EXPECT_FALSE(steps.isPlaying());
 }
 
 }  // namespace
