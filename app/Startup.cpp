@@ -16,6 +16,7 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
 #include "frame/GameScenes.h"
+#include "frame/LoadManager.h"
 #include "platform/ReportSender.h"
 
 bool StartGame(const RunOptions& o) {
@@ -55,6 +56,13 @@ bool StartGame(const RunOptions& o) {
 void StepGame(const RunOptions& o, float dt) {
     if (o.headless) eng::Clock::Advance(dt);
     eng::World::Get().Frame(dt);
+    // The application has focus when the game scene first runs (a window may have reported its
+    // focus before the scene existed): the game scene hears it once, as on a device.
+    static bool announced = false;
+    if (!announced && eng::World::Get().activeScene() == LoadManager::kGameScene) {
+        announced = true;
+        eng::World::Get().SetFocus(true);
+    }
 }
 
 void StopGame() {
