@@ -134,7 +134,7 @@ std::vector<Note> Hum() {
             {0.0f, voice(Waveform::Sine, 165, 0.05f, 4)}};
 }
 
-// A gentle meadow tune: eight bars over C, Am, F, G twice, plucked melody, round bass and a soft
+// A gentle meadow tune: eight bars over C, Am, F, G twice, plucked melody, a soft bass and a
 // pad. Every note fades out before the loop's end, so the join is silent.
 constexpr float kEighth = 0.3f;
 constexpr float kBar = 8 * kEighth;
@@ -147,7 +147,8 @@ std::vector<Note> Music() {
                                   {9, 12, 14, 12, 9, 7, 9, R},      {7, 9, 12, 14, 16, 14, R, R},
                                   {24, 21, 19, 16, 19, 21, 19, R},  {16, 14, 12, 14, 16, 12, 9, R},
                                   {12, 14, 16, 19, 21, 19, 16, 14}, {14, 12, 14, 16, 12, R, R, R}};
-    // Chords per bar: root (as a bass note two octaves down) and the triad of the pad.
+    // Chords per bar: root (as a bass note an octave down, audible on a phone speaker) and the triad
+    // of the pad.
     const int chords[4][3] = {{0, 4, 7}, {9, 12, 16}, {5, 9, 12}, {7, 11, 14}};
     auto hz = [](int n) { return 261.63f * std::pow(2.0f, n / 12.0f); };
     const float loopEnd = kBars * kBar;
@@ -170,7 +171,7 @@ std::vector<Note> Music() {
         for (int half = 0; half < 2; ++half) {
             float at = barStart + half * kBar / 2;
             notes.push_back(
-                {at, Pluck(Waveform::Sine, hz(chord[0] - 24), fit(at, kBar / 2 + 0.1f), 0.16f, 0.01f)});
+                {at, Pluck(Waveform::Triangle, hz(chord[0] - 12), fit(at, kBar / 2 + 0.1f), 0.1f, 0.01f)});
         }
         for (int t = 0; t < 3; ++t) {
             SynthParams pad = Pluck(Waveform::Sine, hz(chord[t]), kBar, 0.035f, 0.4f);
