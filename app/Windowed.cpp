@@ -1,9 +1,8 @@
 // The desktop front end: a window, real frame times, the same start-up as the headless runner.
 //
-// Until the game scene brings a camera of its own, the demo scene (app/demo) is shown, so the
-// window never stays empty. MEADOWHIVE_DEMO=1 shows it alone, without the game; MEADOWHIVE_DEMO=stress
-// shows the large island (2,000 flowers, 200 bees, 500 honey balls) and prints the draw figures at
-// the end.
+// MEADOWHIVE_DEMO=1 shows the view's demo scene (app/demo) alone, without the game;
+// MEADOWHIVE_DEMO=stress shows the large island (2,000 flowers, 200 bees, 500 honey balls) and
+// prints the draw figures at the end.
 #include <imgui.h>
 
 #include <algorithm>
@@ -19,7 +18,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/view/DevPanels.h"
 #include "engine/view/View.h"
@@ -57,15 +55,12 @@ int RunWindowed(const RunOptions& options) {
     if (demo.empty() && !StartGame(options)) return 1;
     if (!demo.empty()) eng::Random::SetSeed(options.seed ? options.seed : 7);
 
-    bool demoShown = false;
-    auto showDemo = [&] {
+    if (!demo.empty()) {
         DemoSceneSize size;
         if (stress) size = {2000, 200, 500, 34.0f};
         BuildDemoScene(size);
-        demoShown = true;
         eng::Log::Info(stress ? "showing the large demo island" : "showing the demo scene");
-    };
-    if (!demo.empty()) showDemo();
+    }
 
     // Developer builds get a panel with the view's figures and switches.
     int panel = 0;
@@ -93,8 +88,6 @@ int RunWindowed(const RunOptions& options) {
         view.EnsureDrawSystem();
         StepGame(options, dt);  // the Draw stage draws the frame into the back buffer
         ++frame;
-        // The start-up loads its scenes at the ends of the first frames.
-        if (!demoShown && frame == 3 && !eng::Camera::main()) showDemo();
         bool last = options.frames >= 0 && frame >= options.frames;
         if (last && !options.screenshot.empty()) view.SaveScreenshot(options.screenshot);
         view.Present();

@@ -42,6 +42,7 @@ bool Font::Load(const std::string& path, int faceIndex) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    PaintWhitePatch();
     return true;
 }
 
@@ -51,14 +52,23 @@ void Font::SetSize(int px) {
     currentSize_ = px;
 }
 
+void Font::PaintWhitePatch() {
+    const std::vector<uint8_t> white(16, 255);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, GL_RED, GL_UNSIGNED_BYTE, white.data());
+}
+
 void Font::Reset() {
     glyphs_.clear();
-    penX_ = penY_ = 1;
-    rowH_ = 0;
+    penX_ = 5;
+    penY_ = 1;
+    rowH_ = 4;
     ++generation_;
     std::vector<uint8_t> zero(size_t(atlasSize_) * size_t(atlasSize_), 0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlasSize_, atlasSize_, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+    PaintWhitePatch();
 }
 
 const Glyph& Font::Get(uint32_t cp, int px) {

@@ -33,17 +33,20 @@ class Font {
     float Ascender(int pixelSize);
     float Kerning(uint32_t left, uint32_t right, int pixelSize);
     GLuint atlas() const { return atlas_; }
+    // A fully covered patch of the atlas: plain panels drawn with it share the glyphs' batch.
+    float whiteU() const { return 2.0f / float(atlasSize_); }
     // Bumped whenever the atlas started over (glyph coordinates fetched before are stale).
     int generation() const { return generation_; }
 
   private:
     void SetSize(int px);
     void Reset();
+    void PaintWhitePatch();
     FT_Library lib_ = nullptr;
     FT_Face face_ = nullptr;
     GLuint atlas_ = 0;
     int atlasSize_ = 2048;
-    int penX_ = 1, penY_ = 1, rowH_ = 0;
+    int penX_ = 5, penY_ = 1, rowH_ = 4;  // a 4x4 white patch sits at the origin
     int currentSize_ = 0;
     int generation_ = 0;
     std::unordered_map<uint64_t, Glyph> glyphs_;

@@ -114,8 +114,11 @@ void UiRenderer::ImageQuads(Image& img, const mat3& m, const Rect& r0, vec4 colo
     }
     vec2 c[4] = {Apply(m, {r.x, r.y}), Apply(m, {r.x, r.y + r.height}),
                  Apply(m, {r.x + r.width, r.y + r.height}), Apply(m, {r.x + r.width, r.y})};
-    // Texture rows are stored bottom-up: v = 0 is the bottom of the picture.
-    const vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    // Texture rows are stored bottom-up: v = 0 is the bottom of the picture. Plain panels sample
+    // the font atlas's white patch (see DrawCanvas).
+    vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    if (!tex)
+        for (vec2& u : uv) u = vec2(font_.loaded() ? font_.whiteU() : 0.5f);
     vec4 shape(img.cornerRadius, 0, 1, 0);
     if (img.type == ImageType::Filled) {
         int method = img.fillMethod == FillMethod::Horizontal ? 1
@@ -214,9 +217,13 @@ void UiRenderer::DrawCanvas(Canvas& canvas, const mat4& proj, bool world, int wi
         if (auto* img = dynamic_cast<Image*>(&g)) {
             std::shared_ptr<Texture> sprite = img->sprite;
             if (!sprite && !img->spriteName.empty()) sprite = Sprites::Find(img->spriteName);
-            GLuint tex = sprite ? cache_->Texture(sprite) : white;
-            if (tex != boundTex_ || boundMode_ != 0) Flush(stats);
-            Bind(tex, 0);
+            // Plain panels go with the texts (atlas, coverage mode) so a panel full of labels
+            // stays one draw; pictures need their own texture.
+            bool plain = !sprite && font_.loaded();
+            GLuint tex = sprite ? cache_->Texture(sprite) : plain ? font_.atlas() : white;
+            int mode = plain ? 1 : 0;
+            if (tex != boundTex_ || boundMode_ != mode) Flush(stats);
+            Bind(tex, mode);
             ImageQuads(*img, it.toCanvas, it.rect, color);
         } else if (auto* text = dynamic_cast<Text*>(&g)) {
             if (!font_.loaded()) continue;
