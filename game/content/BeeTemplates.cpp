@@ -25,7 +25,7 @@ struct BeeLook {
 };
 
 MaterialPtr Shared(const std::string& name, vec4 color) {
-    if (auto m = MaterialLibrary::Get(name)) return m;
+    if (MaterialLibrary::Has(name)) return MaterialLibrary::Get(name);
     auto m = Material::Create("Lit", color);
     MaterialLibrary::Register(name, m);
     return m;
