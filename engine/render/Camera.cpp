@@ -5,12 +5,21 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/Registry.h"
 
 namespace eng {
 
+Camera::Camera() {
+    Registry<Camera>::Add(this);
+}
+Camera::~Camera() {
+    Registry<Camera>::Remove(this);
+}
+
 Camera* Camera::main() {
-    for (Camera* c : World::Get().FindObjectsOfType<Camera>())
-        if (c->isMain && c->enabled()) return c;
+    // Asked for many times a frame (view, canvases, gameplay): a short list, not a world search.
+    for (Camera* c : Registry<Camera>::List())
+        if (c->isMain && c->enabled() && !c->IsDestroyed() && c->object().activeInHierarchy()) return c;
     return nullptr;
 }
 

@@ -20,6 +20,9 @@ class Camera : public Component {
     vec4 backgroundColor{0.45f, 0.75f, 0.95f, 1.0f};
     bool isMain = true;
 
+    Camera();
+    ~Camera() override;
+    // The first camera (creation order) that is marked main, enabled and on an active object.
     static Camera* main();
 
     mat4 viewMatrix() const;

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -284,4 +285,21 @@ TEST_F(RenderData, ImmediateLabelsLastOneFrame) {
     }
     Gui::Label({0, 0}, "now");
     EXPECT_EQ(Gui::CurrentLabels().size(), 1u) << "old frames never pile up headless";
+}
+
+TEST_F(RenderData, MainCameraIsTheFirstEnabledActiveOneMarkedMain) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Object& a = CreateObject("a");
+    auto& first = a.AddComponent<Camera>();
+    auto& second = CreateObject("b").AddComponent<Camera>();
+    auto& notMain = CreateObject("c").AddComponent<Camera>();
+    notMain.isMain = false;
+    EXPECT_EQ(Camera::main(), &first);
+    a.SetActive(false);
+    EXPECT_EQ(Camera::main(), &second);
+    second.SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr) << "a camera not marked main never stands in";
+    a.SetActive(true);
+    DestroyImmediate(a);
+    EXPECT_EQ(Camera::main(), nullptr);
 }
