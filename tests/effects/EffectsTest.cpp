@@ -19,6 +19,11 @@
 #include "world/Flower.h"
 #include "world/FlowerDamagePS.h"
 
+#if __has_include("boosters/BoostersController.h")
+#include "boosters/BoostersController.h"
+#define MEADOWHIVE_HAS_BOOSTERS 1
+#endif
+
 namespace {
 
 using eng::vec3;
@@ -193,6 +198,15 @@ TEST_F(EffectsTest, PurchasesAndSpawnsBurstOnTheirTargets) {
     EXPECT_EQ(keeper.transform().childCount(), 0);
     EXPECT_EQ(bees[0]->transform().childCount(), 0);
 }
+
+#ifdef MEADOWHIVE_HAS_BOOSTERS
+TEST_F(EffectsTest, EveryBoosterStartBurstsOnTheKeeper) {
+    Player& keeper = MakeKeeper();
+    BoostersController::boosterActivated.Invoke(BoosterType::Speed);
+    BoostersController::boosterActivated.Invoke(BoosterType::Power);
+    EXPECT_EQ(ChildrenNamed(keeper.object(), content::kBagUpgradeBurst), 2);
+}
+#endif
 
 TEST_F(EffectsTest, NoKeeperNoBurstAndNoCrash) {
     UpgradeWeaponButton::clicked.Invoke();
