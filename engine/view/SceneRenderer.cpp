@@ -244,30 +244,42 @@ void SceneRenderer::Collect() {
 
 void SceneRenderer::FitShadow(const Camera& cam, float aspect) {
     vec3 L = glm::normalize(RenderSettings::sunDirection);
-    // The part of the view the shadows cover: from the near plane to shadowDistance.
+    // The part of the view that shadows cover: up to shadowDistance from the camera, and where the
+    // view looks down, only as far as the ground (sea level, plus room for what stands on it).
+    // For the game's downward view this is far smaller than the whole frustum slice, so the
+    // shadow map is sharper and fewer things are drawn into it.
+    constexpr float kGround = 0.0f, kTallest = 8.0f;
     float farD = std::min(RenderSettings::shadowDistance, cam.farClip);
-    mat4 invVP = glm::inverse(
-        glm::perspectiveLH_NO(glm::radians(cam.fieldOfView), aspect, cam.nearClip, farD) * cam.viewMatrix());
-    vec3 corners[8];
-    vec3 centre(0.0f);
-    for (int i = 0; i < 8; ++i) {
-        vec4 p = invVP * vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
-        corners[i] = vec3(p) / p.w;
-        centre += corners[i] / 8.0f;
+    mat4 invVP = glm::inverse(cam.projectionMatrix(aspect) * cam.viewMatrix());
+    vec3 eye = cam.transform().position();
+    std::vector<vec3> pts;
+    for (int i = 0; i < 4; ++i) {
+        vec2 ndc(i & 1 ? 1 : -1, i & 2 ? 1 : -1);
+        vec4 n = invVP * vec4(ndc, -1, 1), f = invVP * vec4(ndc, 1, 1);
+        vec3 pn = vec3(n) / n.w, pf = vec3(f) / f.w;
+        vec3 dir = glm::normalize(pf - pn);
+        float t = farD;
+        if (dir.y < -1e-4f) t = std::min(t, (kGround - eye.y) / dir.y);
+        t = std::max(t, glm::length(pn - eye));
+        vec3 far = eye + dir * t;
+        pts.insert(pts.end(), {pn, far, far + vec3(0, kTallest, 0)});
     }
-    // A light-space box of fixed size around the slice (its bounding sphere), moved in whole
-    // texels: the shadow edges stay put while the camera glides.
-    float radius = 0;
-    for (vec3 c : corners) radius = std::max(radius, glm::length(c - centre));
-    radius = std::ceil(radius);
+    // The light-space box around those points, its size in whole metres and its position in
+    // whole texels: while the camera glides (it only moves, it does not turn) the box keeps its
+    // size and the shadow edges stay put.
     vec3 up = std::abs(L.y) > 0.99f ? vec3(0, 0, 1) : vec3(0, 1, 0);
     mat4 lightView = glm::lookAtLH(vec3(0.0f), L, up);
-    vec3 lc = vec3(lightView * vec4(centre, 1.0f));
-    float texel = 2.0f * radius / float(shadowSize_);
-    lc.x = std::floor(lc.x / texel) * texel;
-    lc.y = std::floor(lc.y / texel) * texel;
-    mat4 proj = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius,
-                                lc.z - radius - 60.0f, lc.z + radius);
+    vec3 lo(1e30f), hi(-1e30f);
+    for (vec3 p : pts) {
+        vec3 q = vec3(lightView * vec4(p, 1.0f));
+        lo = glm::min(lo, q);
+        hi = glm::max(hi, q);
+    }
+    vec2 size = glm::ceil(vec2(hi - lo) + 2.0f);
+    vec2 texel = size / float(shadowSize_);
+    vec2 mid = glm::floor(vec2(lo + hi) * 0.5f / texel) * texel;
+    mat4 proj = glm::orthoLH_NO(mid.x - size.x / 2, mid.x + size.x / 2, mid.y - size.y / 2,
+                                mid.y + size.y / 2, lo.z - 60.0f, hi.z + 1.0f);
     lightViewProj_ = proj * lightView;
 }
 
