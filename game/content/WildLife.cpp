@@ -3,20 +3,103 @@
 #include <string>
 
 #include "bees/Tamable.h"
+#include "buildings/BuildingWildBeeHive.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/ModelKit.h"
+#include "engine/ui/Ui.h"
 #include "flow/Level.h"
+#include "flow/LevelManager.h"
+#include "ui/motion/CameraFacing.h"
 
-void PlaceWildBees(Level& level) {
+namespace {
+
+using eng::vec2;
+using eng::vec3;
+using eng::vec4;
+namespace mk = eng::ModelKit;
+
+constexpr const char* kStation = "WildBeeHive";
+constexpr float kPanelScale = 0.0095f;  // metres per panel unit, as on the base's stations
+
+// The hive: its model slot, the zone, and a tilted world panel "3 bees -> 1 bee" with the merge
+// button; the two swatches take the colours of the two bee levels.
+void BuildWildBeeHive(eng::Object& root) {
+    auto& hive = root.AddComponent<BuildingWildBeeHive>();
+    hive.content = &eng::CreateObject("Content", &root.transform);
+    eng::Object& spawn = eng::CreateObject("BeeSpawnPoint", &root.transform);
+    spawn.transform.localPosition = vec3(0, 3.0f, 0);
+    hive.beeSpawnPoint = &spawn;
+
+    eng::Object& zone = eng::CreateObject("ActivationZone", &root.transform);
+    zone.transform.localPosition = vec3(0, 1.5f, 0);
+    auto& box = zone.AddComponent<eng::BoxCollider>();
+    box.SetSize({6, 3, 6});
+    box.SetTrigger(true);
+    zone.AddComponent<BuildingActivator>();
+
+    eng::Object& c = eng::CreateObject("Canvas", &root.transform);
+    c.transform.localPosition = vec3(0, 4.5f, 0);
+    c.transform.localScale = vec3(kPanelScale);
+    c.AddComponent<RotationToCamera>();  // the hive itself stands at a random heading
+    c.AddComponent<eng::RectTransform>().sizeDelta = {460, 260};
+    c.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
+    eng::Image& frame = eng::ui::CreateImage("Panel", c.transform, {460, 260}, {0, 0}, mk::Rgb(255, 247, 226));
+    frame.cornerRadius = 28;
+    hive.sizableObject = frame.GetComponent<eng::RectTransform>();
+    eng::RectTransform& holder = eng::ui::CreateElement("Contents", frame.transform(), {460, 260});
+    hive.scalableObjects.push_back(&holder.object());
+    eng::Transform& t = holder.object().transform;
+    const vec4 ink = mk::Rgb(84, 52, 22), white(1);
+    eng::ui::CreateText("Title", t, "Wild hive", 36, {420, 50}, {0, 95}).color = ink;
+    eng::Image& need = eng::ui::CreateImage("Requirement", t, {70, 70}, {-130, 25}, white);
+    need.cornerRadius = 35;
+    eng::ui::CreateText("Count", need.transform(), "3", 34, {70, 60}).color = ink;
+    eng::ui::CreateText("Arrow", t, "->", 40, {80, 60}, {0, 25}).color = ink;
+    eng::Image& result = eng::ui::CreateImage("Result", t, {90, 90}, {130, 25}, white);
+    result.cornerRadius = 45;
+    eng::ui::CreateText("Count", result.transform(), "1", 38, {90, 70}).color = ink;
+    eng::Button& merge = eng::ui::CreateButton("MergeButton", t, {240, 80}, {0, -80}, mk::Rgb(92, 186, 76));
+    merge.GetComponent<eng::Image>()->cornerRadius = 22;
+    eng::Text& label = eng::ui::CreateText("Label", merge.transform(), "Merge", 34, {220, 60});
+    label.color = white;
+    label.outlineWidth = 2;
+    hive.mergeButton = &merge;
+    hive.requirementImage = &need;
+    hive.resultImage = &result;
+}
+
+}  // namespace
+
+void RegisterWildHiveStation() {
+    if (!eng::Templates::Has(kStation)) eng::Templates::Register(kStation, BuildWildBeeHive);
+}
+
+void PlaceWildLife(Level& level) {
+    RegisterWildHiveStation();
     for (int i = 1;; ++i) {
         eng::Object* place = level.FindPlace("WildHive" + std::to_string(i));
         if (!place) break;
-        if (place->transform.Find("WildBee")) continue;
-        const char* kind = i % 2 == 0 ? "WildBeeEpic" : "WildBeeRare";
-        eng::vec3 at = place->transform.position() + eng::vec3(4.0f, 2.5f, 1.5f);
-        eng::Object* bee = eng::Instantiate(kind, at, eng::Identity(), &place->transform);
-        if (!bee) continue;
-        bee->name = "WildBee";
-        if (auto* t = bee->GetComponent<Tamable>()) t->tameID = 10 * i + 1;
+        eng::Transform& at = place->transform;
+        if (!at.Find(kStation)) {
+            if (eng::Object* o = eng::Instantiate(kStation, at.position(), eng::Identity(), &at))
+                o->GetComponent<BuildingWildBeeHive>()->mergeID = i;
+        }
+        if (!at.Find("WildBee")) {
+            const char* kind = i % 2 == 0 ? "WildBeeEpic" : "WildBeeRare";
+            if (eng::Object* bee = eng::Instantiate(kind, at.position() + vec3(4.0f, 2.5f, 1.5f), eng::Identity(), &at)) {
+                bee->name = "WildBee";
+                if (auto* t = bee->GetComponent<Tamable>()) t->tameID = 10 * i + 1;
+            }
+        }
     }
+}
+
+void WildLifePlacer::Update() {
+    LevelManager* lm = LevelManager::Existing();
+    Level* level = lm ? lm->currentLevel.get() : nullptr;
+    if (!level || placedOn_ == level) return;
+    placedOn_ = level;
+    PlaceWildLife(*level);
 }

@@ -5,6 +5,7 @@
 #include "content/BeeTemplates.h"
 #include "content/GameContent.h"
 #include "content/HiveModels.h"
+#include "content/WildLife.h"
 #include "frame/SettingsManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Ui.h"
@@ -92,6 +93,8 @@ void BuildGameScene() {
     RegisterHiveModels();
     // The keeper, the camera, the sea, the stick and the fade, and the island lists.
     content::PlaceIslandWorld();
+    // Wild hives and wild bees on every island as it is created.
+    managers.AddComponent<WildLifePlacer>();
 }
 
 }  // namespace
