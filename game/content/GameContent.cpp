@@ -2,6 +2,7 @@
 
 #include "balance/Content.h"
 #include "balance/DataManager.h"
+#include "content/BoosterContent.h"
 #include "content/MaterialLibrary.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -143,6 +144,7 @@ void PlaceIslandWorld() {
     if (keeper) GameManager::Instance().player = keeper->GetComponent<Player>();
     GameManager::Instance().cameraController = &follow;
     PlaceInterface();
+    PlaceBoosterWorld(keeper);  // boosters controller on the keeper, boosters HUD, island pickups
 }
 
 }  // namespace content

@@ -1,0 +1,279 @@
+#include "content/BoosterContent.h"
+
+#include <string>
+
+#include "boosters/BoosterHud.h"
+#include "boosters/BoostersController.h"
+#include "boosters/PickableBooster.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/ModelKit.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
+#include "flow/Level.h"
+#include "flow/LevelManager.h"
+#include "player/CameraController.h"
+#include "player/TeleportButton.h"
+
+namespace content {
+namespace {
+
+using eng::vec2;
+using eng::vec3;
+using eng::vec4;
+using eng::ModelKit::Rgb;
+namespace mk = eng::ModelKit;
+
+const vec4 kPanel = Rgb(255, 247, 226);
+const vec4 kInk = Rgb(84, 52, 22);
+const vec4 kWhite{1.0f};
+const vec4 kAdBadge = Rgb(230, 60, 140);
+const vec4 kSpeedBlue = Rgb(70, 170, 240);
+const vec4 kPowerRed = Rgb(235, 80, 60);
+const vec4 kRune = Rgb(150, 90, 230);
+const vec4 kPlate{0.10f, 0.07f, 0.03f, 0.55f};
+constexpr float kCanvasScale = 0.0095f;  // metres per panel unit
+
+eng::Text& Label(const std::string& name, eng::Transform& parent, const std::string& text, float size,
+                 vec2 box, vec2 at, vec4 color = kInk, float outline = 0) {
+    eng::Text& t = eng::ui::CreateText(name, parent, text, size, box, at);
+    t.color = color;
+    t.outlineWidth = outline;
+    t.wrap = false;
+    return t;
+}
+
+// A station's zone, a world-space panel above it with one button; returns the button.
+eng::Button& ZoneAndPanel(Building& b, const std::string& title, const std::string& caption, vec4 color) {
+    eng::Object& root = b.object();
+    eng::Object& zone = eng::CreateObject("ActivationZone", &root.transform);
+    zone.transform.localPosition = vec3(0, 1, 0);
+    auto& box = zone.AddComponent<eng::BoxCollider>();
+    box.SetSize(vec3(3.5f, 2.0f, 3.5f));
+    box.SetTrigger(true);
+    zone.AddComponent<BuildingActivator>();
+
+    eng::Object& c = eng::CreateObject("Canvas", &root.transform);
+    c.transform.localPosition = vec3(0, 3.2f, 1.0f);
+    c.transform.localRotation = eng::Euler(50, 0, 0);
+    c.transform.localScale = vec3(kCanvasScale);
+    const vec2 size{300, 200};
+    c.AddComponent<eng::RectTransform>().sizeDelta = size;
+    auto& canvas = c.AddComponent<eng::Canvas>();
+    canvas.renderMode = eng::RenderMode::WorldSpace;
+    eng::Image& frame = eng::ui::CreateImage("Panel", c.transform, size, {0, 0}, kPanel);
+    frame.cornerRadius = 24;
+    b.sizableObject = frame.rectTransform();
+    b.canvas = &canvas;
+    eng::RectTransform& holder = eng::ui::CreateElement("Contents", frame.transform(), size);
+    b.scalableObjects.push_back(&holder.object());
+    Label("Title", holder.transform(), title, 30, {280, 40}, {0, 60});
+    eng::Button& button = eng::ui::CreateButton("PickButton", holder.transform(), {220, 90}, {0, -25}, color);
+    button.GetComponent<eng::Image>()->cornerRadius = 20;
+    Label("Caption", button.transform(), caption, 30, {200, 40}, {0, 0}, kWhite, 2);
+    return button;
+}
+
+void BuildPickup(eng::Object& root, BoosterType type) {
+    auto& pickup = root.AddComponent<PickableBooster>();
+    pickup.boosterType = type;
+    pickup.pickableID = type == BoosterType::Speed ? kSpeedPickupID : kPowerPickupID;
+    pickup.isAutoPickable = true;
+    vec4 color = type == BoosterType::Speed ? kSpeedBlue : kPowerRed;
+    eng::Object& model = eng::CreateObject("Model", &root.transform);
+    model.transform.localPosition = vec3(0, 1.0f, 0);
+    eng::Tween::LocalRotate(model.transform, {0, 360, 0}, 3, eng::RotateMode::FastBeyond360)
+        .SetRelative()
+        .SetLoops(-1, eng::LoopType::Incremental);
+    mk::AddPart(model, "Orb", mk::Icosphere(0.45f, 2, color), eng::Material::Create("Lit", kWhite));
+    if (type == BoosterType::Speed)
+        mk::AddPart(model, "Bolt", mk::Box({0.12f, 0.7f, 0.12f}, Rgb(255, 230, 80)),
+                    eng::Material::Create("Lit", kWhite), {0, 0, 0.45f}, {0, 0, 25});
+    else
+        mk::AddPart(model, "Fist", mk::Box({0.35f, 0.35f, 0.35f}, Rgb(255, 200, 120)),
+                    eng::Material::Create("Lit", kWhite), {0, 0, 0.45f});
+    pickup.button = &ZoneAndPanel(pickup, type == BoosterType::Speed ? "Speed" : "Power", "Pick", color);
+}
+
+void BuildSpeedPickup(eng::Object& root) {
+    BuildPickup(root, BoosterType::Speed);
+}
+void BuildPowerPickup(eng::Object& root) {
+    BuildPickup(root, BoosterType::Power);
+}
+
+void BuildArtifact(eng::Object& root) {
+    auto& artifact = root.AddComponent<TeleportArtifact>();
+    mk::AddPart(root, "Stone", mk::Cylinder(0.6f, 0.4f, 1.6f, 6, Rgb(120, 120, 140)),
+                eng::Material::Create("Lit", kWhite), {0, 0, 0});
+    mk::AddPart(root, "Rune", mk::Icosphere(0.35f, 1, kRune), eng::Material::Create("Lit", kWhite),
+                {0, 2.0f, 0});
+    eng::Button& pick = ZoneAndPanel(artifact, "Teleport", "Take", kRune);
+    pick.object().AddComponent<PickArtifactButton>();
+}
+
+// One section of the boosters box: icon, count, use button and countdown, stacked at `y`.
+struct Section {
+    eng::Object* content;
+    eng::Text* count;
+    UseBoosterButton* button;
+    BoosterTimer* timer;
+};
+Section BuildSection(eng::Transform& parent, BoosterType type, float y) {
+    vec4 color = type == BoosterType::Speed ? kSpeedBlue : kPowerRed;
+    eng::Image& plate = eng::ui::CreateImage(type == BoosterType::Speed ? "SpeedBooster" : "AttackBooster",
+                                             parent, {240, 96}, {0, y}, kPlate);
+    plate.cornerRadius = 24;
+    plate.raycastTarget = false;
+    eng::Transform& p = plate.transform();
+    eng::Image& icon = eng::ui::CreateImage("Icon", p, {60, 60}, {-82, 6}, color);
+    icon.cornerRadius = 30;
+    icon.raycastTarget = false;
+    Label("Kind", p, type == BoosterType::Speed ? "Speed" : "Power", 18, {90, 24}, {-82, -34}, kWhite, 1.5f);
+    eng::Text& count = Label("Count", icon.transform(), "0", 30, {60, 40}, {0, 0}, kWhite, 2.5f);
+
+    eng::Button& b = eng::ui::CreateButton("UseButton", p, {130, 70}, {40, 0}, color);
+    b.GetComponent<eng::Image>()->cornerRadius = 18;
+    auto& use = b.object().AddComponent<UseBoosterButton>();
+    use.boosterType = type;
+    use.UseText = &Label("UseText", b.transform(), "Use", 30, {120, 40}, {0, 0}, kWhite, 2).object();
+    eng::Image& badge = eng::ui::CreateImage("RVIcon", b.transform(), {90, 44}, {0, 0}, kAdBadge);
+    badge.cornerRadius = 12;
+    badge.raycastTarget = false;
+    Label("Text", badge.transform(), "AD +1", 22, {88, 36}, {0, 0}, kWhite, 1.5f);
+    use.RVIcon = &badge.object();
+
+    eng::RectTransform& timerRect = eng::ui::CreateElement("Timer", p, {120, 30}, {40, -52});
+    auto& timer = timerRect.object().AddComponent<BoosterTimer>();
+    timer.boosterType = type;
+    timer.timeText = &Label("Time", timerRect.transform(), "00:00", 24, {120, 30}, {0, 0}, kWhite, 2);
+    timerRect.object().SetActive(false);
+    return {&plate.object(), &count, &use, &timer};
+}
+
+// Puts the pickups on whichever island is current, once per island object.
+class BoosterPickupPlacer : public eng::Component {
+  public:
+    void Update() override {
+        LevelManager* lm = LevelManager::Existing();
+        Level* level = lm ? lm->currentLevel.get() : nullptr;
+        if (!level || placedOn_ == level) return;
+        PlaceBoosterPickups(*level);
+        placedOn_ = level;
+    }
+
+  private:
+    eng::Ref<Level> placedOn_;
+};
+
+void BuildHud(eng::Object& root) {
+    root.AddComponent<eng::RectTransform>();
+    auto& canvas = root.AddComponent<eng::Canvas>();
+    canvas.renderMode = eng::RenderMode::ScreenSpaceOverlay;
+    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
+    canvas.referenceResolution = {1280, 720};
+    canvas.matchWidthOrHeight = 1;
+    canvas.sortingOrder = 20;
+    root.AddComponent<BoosterPickupPlacer>();
+
+    // Boosters, on the right edge.
+    eng::RectTransform& column = eng::ui::CreateElement("BoostersBox", root.transform, {240, 210}, {-16, 40});
+    column.anchorMin = column.anchorMax = {1, 0.5f};
+    column.pivot = {1, 0.5f};
+    auto& box = column.object().AddComponent<BoostersBox>();
+    Section speed = BuildSection(column.transform(), BoosterType::Speed, 55);
+    Section power = BuildSection(column.transform(), BoosterType::Power, -55);
+    box.contentSpeedBooster = speed.content;
+    box.speedBoostersCountText = speed.count;
+    box.speedButton = speed.button;
+    box.speedTimer = speed.timer;
+    box.contentAttackBooster = power.content;
+    box.attackBoostersCountText = power.count;
+    box.attackButton = power.button;
+    box.attackTimer = power.timer;
+
+    // The way home, top right; its rune shakes from the box root (always active).
+    eng::RectTransform& tbox = eng::ui::CreateElement("TeleportBox", root.transform, {150, 150}, {-16, -16});
+    tbox.anchorMin = tbox.anchorMax = {1, 1};
+    tbox.pivot = {1, 1};
+    auto& teleportBox = tbox.object().AddComponent<TeleportBox>();
+    eng::RectTransform& content = eng::ui::CreateElement("Content", tbox.transform(), {150, 150});
+    eng::Button& home =
+        eng::ui::CreateButton("TeleportButton", content.transform(), {130, 130}, {0, 0}, kRune);
+    home.GetComponent<eng::Image>()->cornerRadius = 65;
+    home.object().AddComponent<TeleportButton>();
+    eng::Image& rune = eng::ui::CreateImage("Rune", home.transform(), {56, 56}, {0, 14}, Rgb(255, 235, 120));
+    rune.cornerRadius = 10;
+    rune.raycastTarget = false;
+    Label("Caption", home.transform(), "Home", 26, {120, 34}, {0, -38}, kWhite, 2);
+    content.object().SetActive(false);
+    teleportBox.content = &content.object();
+    tbox.object().AddComponent<TeleportRuneShaker>().shakeObject = &rune.object();
+}
+
+void Register(const char* name, void (*build)(eng::Object&)) {
+    if (!eng::Templates::Has(name)) eng::Templates::Register(name, build);
+}
+
+// A looping effect on the keeper that plays only while a booster of its kind runs.
+eng::ParticleSystem& KeeperEffect(eng::Object& keeper, const char* name, vec4 color, float height) {
+    eng::Object& o = eng::CreateObject(name, &keeper.transform);
+    o.transform.localPosition = vec3(0, height, 0);
+    auto& ps = o.AddComponent<eng::ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.loop = true;
+    ps.duration = 1;
+    ps.emissionRate = 18;
+    ps.startColor = color;
+    ps.startSize = 0.25f;
+    ps.startSpeed = 1.2f;
+    ps.startLifetime = 0.8f;
+    ps.shapeRadius = 0.6f;
+    ps.coneAngle = 40;
+    return ps;
+}
+
+}  // namespace
+
+void RegisterBoosterTemplates() {
+    Register("BoosterPickupSpeed", BuildSpeedPickup);
+    Register("BoosterPickupPower", BuildPowerPickup);
+    Register("TeleportArtifact", BuildArtifact);
+    Register(kBoostersHudTemplate, BuildHud);
+}
+
+void PlaceBoosterPickups(Level& level) {
+    RegisterBoosterTemplates();
+    struct Spot {
+        const char* place;
+        const char* templateName;
+    };
+    for (Spot s : {Spot{"BoosterSpeed", "BoosterPickupSpeed"}, Spot{"BoosterPower", "BoosterPickupPower"},
+                   Spot{"TeleportArtifact", "TeleportArtifact"}}) {
+        eng::Object* place = level.FindPlace(s.place);
+        if (!place || place->transform.Find(s.templateName)) continue;
+        eng::Instantiate(s.templateName, place->transform.position(), place->transform.rotation(),
+                         &place->transform);
+    }
+}
+
+void PlaceBoosterWorld(eng::Object* keeper) {
+    RegisterBoosterTemplates();
+    if (keeper && !keeper->GetComponent<BoostersController>()) {
+        auto& controller = keeper->AddComponent<BoostersController>();
+        controller.speedBoosterPSs.push_back(&KeeperEffect(*keeper, "SpeedBoosterTrail", kSpeedBlue, 0.2f));
+        controller.attackBoosterPSs.push_back(&KeeperEffect(*keeper, "PowerBoosterAura", kPowerRed, 1.0f));
+    }
+    if (auto* cam = eng::FindObjectOfType<CameraController>()) {
+        BoostersController::boosterActivated.Add(*cam,
+                                                 [cam](BoosterType t) { cam->OnBoosterActivated(int(t)); });
+        BoostersController::boosterDeactivated.Add(
+            *cam, [cam](BoosterType t) { cam->OnBoosterDeactivated(int(t)); });
+    }
+    if (!eng::World::Get().Find(kBoostersHudTemplate)) eng::Instantiate(kBoostersHudTemplate);
+}
+
+}  // namespace content
