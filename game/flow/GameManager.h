@@ -58,6 +58,14 @@ class GameManager : public Singleton<GameManager> {
     // Keeper position into the record, then the record to its file.
     void SavePlayerData();
 
+    // Focus handling (OfflineIncome.cpp): leaving stamps the times and saves; coming back after
+    // more than 180 s, with at least one bee ever hired, offers gold for up to three hours away.
+    static constexpr double kOfflineMinimumSeconds = 180;
+    static constexpr double kOfflineMaximumSeconds = 10800;
+    void OnApplicationFocus(bool focused) override;
+    void CheckOfflineIncome();
+    void GiveOutIncome(double seconds);
+
     // The keeper of the running game (the designer reference, else the scene's), or null.
     static Player* Keeper();
     // The base of the current island, or null.
