@@ -58,6 +58,7 @@ int RunWindowed(const RunOptions& options) {
     if (!demo.empty()) {
         DemoSceneSize size;
         if (stress) size = {2000, 200, 500, 34.0f};
+        size.fpsLabel = options.developer;
         BuildDemoScene(size);
         eng::Log::Info(stress ? "showing the large demo island" : "showing the demo scene");
     }

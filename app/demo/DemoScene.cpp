@@ -391,5 +391,5 @@ void BuildDemoScene(const DemoSceneSize& size) {
     ps.startColor = mk::Rgb(255, 150, 190);
 
     Hud();
-    CreateObject("Fps").AddComponent<DemoFps>();
+    if (size.fpsLabel) CreateObject("Fps").AddComponent<DemoFps>();
 }

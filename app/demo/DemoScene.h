@@ -8,6 +8,7 @@ struct DemoSceneSize {
     int bees = 8;
     int honeyBalls = 12;
     float islandRadius = 22.0f;
+    bool fpsLabel = false;  // the developer frame-rate line (an immediate-mode label)
 };
 
 void BuildDemoScene(const DemoSceneSize& size);
