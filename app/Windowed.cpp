@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Runner.h"
+#include "app/bot/Autoplay.h"
 #include "app/Startup.h"
 #include "app/demo/DemoScene.h"
 #include "engine/core/Application.h"
@@ -87,6 +88,7 @@ int RunWindowed(const RunOptions& options) {
         auto start = std::chrono::steady_clock::now();
         if (!view.PumpEvents() || eng::Application::quitRequested) break;
         view.EnsureDrawSystem();
+        if (options.autoplay && demo.empty()) AutoplayStep(options);  // the bot's hand on the pointer
         StepGame(options, dt);  // the Draw stage draws the frame into the back buffer
         ++frame;
         bool last = options.frames >= 0 && frame >= options.frames;
