@@ -177,13 +177,13 @@ std::string CurveTable(const char* variant) {
 }
 
 std::string PacingTable(const PacingResult& p) {
-    std::vector<int> difficulties = IslandDifficulties(p.islandMinutes.size());
+    std::vector<PacingIsland> islands = PacingIslands(p.islandMinutes.size());
     std::string out = "| island | difficulty | price | minutes on it |\n|---|---|---|---|\n";
     const DataManager& d = DataManager::Instance();
     for (size_t i = 0; i < p.islandMinutes.size(); ++i) {
         char minutes[16];
         std::snprintf(minutes, sizeof minutes, "%d", static_cast<int>(std::lround(p.islandMinutes[i])));
-        out += "| " + std::to_string(i + 1) + " | " + std::to_string(difficulties.at(i)) + " | " +
+        out += "| " + std::to_string(i + 1) + " | " + std::to_string(islands.at(i).difficulty) + " | " +
                GameExtensions::ToShortView(double(d.changeLevelCosts.at(i))) + " | " + minutes + " |\n";
     }
     return out;
@@ -203,7 +203,7 @@ class DesignTest : public ContentTest {
 
 PacingResult PaceVariant(const char* variant) {
     ApplyVariant(variant);
-    return RunPacing(IslandDifficulties(DataManager::Instance().changeLevelCosts.size()));
+    return RunPacing(PacingIslands(DataManager::Instance().changeLevelCosts.size()), PacingPace{});
 }
 
 // The island prices are tuned on the Control curves: every island a few minutes longer.

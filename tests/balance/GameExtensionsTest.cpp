@@ -38,7 +38,7 @@ TEST(ShortView, DoubleTexts) {
         {2e93, "2.0AA"},
         {2e168, "2.0ZZ"},
         {2e171, "2.0eAA"},
-        {1e15, "1000.0T"},      // exactly a power: the row below takes it
+        {1e15, "1000.0T"},  // exactly a power: the row below takes it
         {1e246, "1000.0eYY"},
         {1e247, "10.0eZZ"},
         {1e250, "10000.0eZZ"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,12 +17,11 @@
 #include "frame/SettingsManager.h"
 
 namespace {
-constexpr double kHitInterval = 0.8, kWalkPerFlower = 1.5, kTripOverhead = 20, kUpgradeShare = 0.4;
-constexpr double kFlowersPerIsland = 40, kRespawnSeconds = 300;
+constexpr double kRespawnSeconds = 300, kUpgradeShare = 0.4;
 }  // namespace
 
-PacingResult RunPacing(const std::vector<int>& difficulties) {
-    int islands = static_cast<int>(difficulties.size());
+PacingResult RunPacing(const std::vector<PacingIsland>& islands, const PacingPace& pace,
+                       double giveUpMinutes) {
     PacingResult result;
     SettingsManager& s = SettingsManager::Instance();
     DataManager& data = DataManager::Instance();
@@ -31,42 +31,67 @@ PacingResult RunPacing(const std::vector<int>& difficulties) {
 
     double t = 0, saved = 0, budget = 0;
     int bees = 0;
-    for (int island = 0; island < islands; ++island) {
-        rec.levelNumber = island;
-        level.hireBeeLevel = island / 2;
-        level.difficult = difficulties[static_cast<size_t>(island)];
-        FlowerData flower = data.GetFlowerDataByLevel(rec.totalDifficulty);
-        double price = data.GetPriceByCurrencyType(rec.totalDifficulty);
+    struct Offer {
+        double price;
+        int kind;  // 0 hire, 1 weapon, 2 bag, 3 bee power
+    };
+    auto cheapest = [&] {
+        Offer o{ValueOf(s.hireBeeCost), 0};
+        for (Offer c : {Offer{ValueOf(s.upgradePlayerDamageCost), 1}, Offer{ValueOf(s.upgradeBagCost), 2},
+                        Offer{bees > 0 ? ValueOf(s.upgradeBeeCost) : INFINITY, 3}})
+            if (c.price < o.price) o = c;
+        return o;
+    };
+    for (size_t index = 0; index < islands.size(); ++index) {
+        const PacingIsland& island = islands[index];
+        rec.levelNumber = static_cast<int>(index);
+        level.hireBeeLevel = rec.levelNumber / 2;
+        level.difficult = island.difficulty;
+        // The island's average flower.
+        double count = 0, hp = 0, honey = 0, value = 0;
+        for (size_t tier = 0; tier < island.flowersPerTier.size(); ++tier) {
+            int lv = rec.totalDifficulty + static_cast<int>(tier);
+            double n = island.flowersPerTier[tier];
+            FlowerData f = data.GetFlowerDataByLevel(lv);
+            count += n;
+            hp += n * f.hp;
+            honey += n * f.rewardValue;
+            value += n * f.rewardValue * data.GetPriceByCurrencyType(lv);
+        }
+        double pricePerHoney = value / honey;
+        hp /= count;
+        honey /= count;
         double cost = data.GetChangeLevelCost();
         double start = t;
-        while (saved < cost) {
+        int standing = static_cast<int>(count);
+        std::deque<double> comingBack;  // when harvested flowers return, earliest first
+        while (saved < cost && t - start <= giveUpMinutes * 60) {
+            // Honey for the island, or for the cheapest upgrade when the budget is short of it.
             double damage = ValueOf(s.playerDamage), capacity = ValueOf(s.playerBagCapacity);
-            double perFlower = std::ceil(flower.hp / damage) * kHitInterval + kWalkPerFlower;
+            double wanted = std::min(capacity, (cost - saved) / (1 - kUpgradeShare) / pricePerHoney);
+            double upgradeGap = cheapest().price - budget;
+            if (upgradeGap > 0) wanted = std::min(wanted, upgradeGap / kUpgradeShare / pricePerHoney);
+            // Keeper and bees together take one flower in `perFlower`.
             double beePower =
                 bees * data.GetBeeDataByType(BeeRarity::Common).baseGatherPower * ValueOf(s.beeDamage);
-            double honeyPerSecond =
-                std::min(flower.rewardValue / perFlower + beePower * flower.rewardValue / flower.hp,
-                         kFlowersPerIsland * flower.rewardValue / kRespawnSeconds);
-            // Honey for the island, or for the cheapest upgrade when the budget is short of it.
-            struct Offer {
-                double price;
-                int kind;
-            };
-            auto cheapest = [&] {
-                Offer o{ValueOf(s.hireBeeCost), 0};
-                for (Offer c :
-                     {Offer{ValueOf(s.upgradePlayerDamageCost), 1}, Offer{ValueOf(s.upgradeBagCost), 2},
-                      Offer{bees > 0 ? ValueOf(s.upgradeBeeCost) : INFINITY, 3}})
-                    if (c.price < o.price) o = c;
-                return o;
-            };
-            double honey = std::min(capacity, (cost - saved) / (1 - kUpgradeShare) / price);
-            double upgradeGap = cheapest().price - budget;
-            if (upgradeGap > 0) honey = std::min(honey, upgradeGap / kUpgradeShare / price);
-            honey = std::max(honey, std::min(capacity, 1.0));
-            t += honey / honeyPerSecond + kTripOverhead;
-            budget += kUpgradeShare * honey * price;
-            saved += (1 - kUpgradeShare) * honey * price;
+            double keeperRate = 1 / (std::ceil(hp / damage) * pace.hitInterval + pace.walkPerFlower);
+            double perFlower = 1 / (keeperRate + beePower / hp);
+            double bag = 0;
+            while (bag < wanted) {
+                while (!comingBack.empty() && comingBack.front() <= t) comingBack.pop_front(), ++standing;
+                if (standing == 0) {
+                    t = comingBack.front();
+                    continue;
+                }
+                --standing;
+                t += perFlower;
+                comingBack.push_back(t + kRespawnSeconds);
+                bag += honey;
+            }
+            t += pace.tripSeconds;
+            double gold = std::min(bag, capacity) * pricePerHoney;
+            budget += kUpgradeShare * gold;
+            saved += (1 - kUpgradeShare) * gold;
             for (Offer o = cheapest(); o.price <= budget; o = cheapest()) {
                 budget -= o.price;
                 if (result.firstPurchaseSeconds < 0) result.firstPurchaseSeconds = t;
@@ -88,15 +113,16 @@ PacingResult RunPacing(const std::vector<int>& difficulties) {
                 }
             }
         }
-        saved -= cost;
-        rec.totalDifficulty += level.difficult;
         result.islandMinutes.push_back((t - start) / 60);
+        if (saved < cost) break;
+        saved -= cost;
+        rec.totalDifficulty += island.difficulty;
     }
     LevelManager::Instance().currentLevel = nullptr;
     return result;
 }
 
-std::vector<int> IslandDifficulties(size_t islands) {
+std::vector<PacingIsland> PacingIslands(std::size_t count) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     fs::path dir = fs::path(MEADOWHIVE_CONTENT_DIR) / "islands";
@@ -105,19 +131,36 @@ std::vector<int> IslandDifficulties(size_t islands) {
         if (e.path().filename().string().rfind("Island", 0) == 0 && e.path().extension() == ".json")
             files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    std::vector<int> out;
+    std::vector<PacingIsland> out;
     for (const fs::path& f : files) {
         nlohmann::json j = nlohmann::json::parse(std::ifstream(f), nullptr, false);
-        bool ok = j.is_object() && j.contains("difficult") && j["difficult"].is_number_integer();
-        if (!ok) ADD_FAILURE() << f << " has no whole-number \"difficult\"";
-        out.push_back(ok ? j["difficult"].get<int>() : 1);
+        PacingIsland island;
+        bool ok = j.is_object() && j.contains("difficult") && j["difficult"].is_number_integer() &&
+                  j.contains("patches") && j["patches"].is_array();
+        if (ok) {
+            island.difficulty = j["difficult"].get<int>();
+            for (const auto& p : j["patches"]) {
+                int tier = p.value("tier", 0), n = p.value("count", 0);
+                if (tier < 0 || n < 0) continue;
+                if (island.flowersPerTier.size() <= size_t(tier))
+                    island.flowersPerTier.resize(size_t(tier) + 1);
+                island.flowersPerTier[size_t(tier)] += n;
+            }
+        }
+        int flowers = 0;
+        for (int n : island.flowersPerTier) flowers += n;
+        if (!ok || flowers == 0) {
+            ADD_FAILURE() << f << ": no difficulty or no flowers";
+            island.flowersPerTier = {1};
+        }
+        out.push_back(island);
     }
     if (out.size() < 3) {
         ADD_FAILURE() << "fewer than 3 designed islands in " << dir;
         return out;
     }
-    for (size_t next = 2; out.size() < islands; next = next + 1 < files.size() ? next + 1 : 2)
+    for (size_t next = 2; out.size() < count; next = next + 1 < files.size() ? next + 1 : 2)
         out.push_back(out[next]);
-    out.resize(islands);
+    out.resize(count);
     return out;
 }

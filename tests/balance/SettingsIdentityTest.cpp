@@ -9,8 +9,8 @@
 #include "engine/core/World.h"
 #include "frame/AppManager.h"
 #include "frame/Setting.h"
-#include "ui/SoundManager.h"
 #include "tests/support/TestWorld.h"
+#include "ui/SoundManager.h"
 
 namespace {
 
