@@ -24,6 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/BeeRoster.h"
 #include "flow/Level.h"
 #include "flow/LevelManager.h"
@@ -181,6 +182,32 @@ TEST_F(BoostersTest, ParticlesPlayOnlyWhileTheirKindRuns) {
     EXPECT_TRUE(ps.isPlaying());
     Seconds(4);
     EXPECT_FALSE(ps.isPlaying());
+}
+
+TEST_F(BoostersTest, APulseAddsAFadingRingEveryIntervalWhileBoosting) {
+    eng::Templates::Register("TestRing", [](eng::Object& o) {
+        o.AddComponent<eng::RectTransform>();
+        o.AddComponent<eng::Image>();
+    });
+    auto& pulse = eng::CreateObject("Pulse").AddComponent<BoostEffect>();
+    pulse.boostTemplate = "TestRing";
+    auto rings = [&pulse] {
+        size_t n = 0;
+        for (eng::Image* i : eng::World::Get().FindObjectsOfType<eng::Image>())
+            n += i->transform().parent() == &pulse.transform();
+        return n;
+    };
+    pulse.StartBoosting();
+    pulse.StartBoosting();  // already boosting: no second routine
+    Frames(15, 0.05f);      // 0.75 s
+    EXPECT_EQ(rings(), 0u);
+    Frames(2, 0.05f);  // 0.85 s
+    ASSERT_EQ(rings(), 1u);
+    Frames(40, 0.05f);  // 2.85 s: rings of 1.6 and 2.4 s, the first (0.8 s) gone after its 2 s
+    EXPECT_EQ(rings(), 2u);
+    pulse.StopBoosting();
+    Frames(60, 0.05f);
+    EXPECT_EQ(rings(), 0u);
 }
 
 // Pickups.
