@@ -112,6 +112,13 @@ TEST_F(BoostersSceneTest, TheGameSceneHasTheControllerPickupsAndAWorkingWayHome)
         EXPECT_NE(level->FindPlace(place)->GetComponentInChildren<PickableBooster>(), nullptr);
     }
 
+    // The keeper walking onto the speed pickup collects it a second later.
+    keeper->TeleportTo(level->FindPlace("BoosterSpeed")->transform.position());
+    for (int i = 0; i < 120; ++i) eng::World::Get().Frame(1.0f / 60.0f);
+    EXPECT_EQ(Record().GetBoosterCount(BoosterType::Speed), 1);
+    EXPECT_TRUE(Record().FindChestID(content::kSpeedPickupID));
+    EXPECT_EQ(level->FindPlace("BoosterSpeed")->GetComponentInChildren<PickableBooster>(), nullptr);
+
     // A speed booster doubles the camera's follow rate while it runs.
     auto* cam = eng::FindObjectOfType<CameraController>();
     ASSERT_NE(cam, nullptr);
