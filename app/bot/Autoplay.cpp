@@ -44,6 +44,7 @@ struct Bot {
     double flowerHealthAt = 0;                                 // its health then
     std::vector<std::pair<eng::Ref<Flower>, double>> skipped;  // flowers given up on, until when
     double sellDoneAt = -1;                                    // the bag emptied at this time
+    double lastSoldAt = -1;                                    // the last visit to the market ended then
     bool pressed = false;                                      // a press is down: release it next frame
     vec2 pressAt{0.0f};
     double nextPressAt = 0;
@@ -254,7 +255,7 @@ void Decide(Player& keeper) {
     double capacity = keeper.honeyBag ? keeper.honeyBag->capacity : 0;
     BuildingLevelChanger* changer = Changer();
     double islandCost = changer ? changer->cost : std::numeric_limits<double>::max();
-    bool islandAffordable = changer && islandCost <= Record().gold;
+    bool islandAffordable = changer && (islandCost <= Record().gold || islandCost <= fill);
     Offer offer = CheapestAffordable();
 
     if (bot.goal == Goal::Sell) {
@@ -263,9 +264,14 @@ void Decide(Player& keeper) {
         if (bot.sellDoneAt < 0) bot.sellDoneAt = now;
         if (now - bot.sellDoneAt < 2.0) return;  // let the last balls land
         bot.sellDoneAt = -1;
+        bot.lastSoldAt = now;
         bot.goal = Goal::Harvest;
     }
-    if (capacity > 0 && fill >= capacity * 0.98) {
+    // Sell when the bag is full, or when the bag has been filling for a minute: a big bag would
+    // otherwise keep its honey while the prices wait.
+    double now = eng::Time::time;
+    if (bot.lastSoldAt < 0) bot.lastSoldAt = now;
+    if (capacity > 0 && (fill >= capacity * 0.98 || (fill > 0 && now - bot.lastSoldAt > 60))) {
         bot.goal = Goal::Sell;
         return;
     }
@@ -324,8 +330,10 @@ void AutoplayStep(const RunOptions&) {
         }
         case Goal::Island:
             if (BuildingLevelChanger* changer = Changer()) {
-                eng::Button* pay = nullptr;
-                if (auto* b = changer->GetComponentInChildren<NextLevelButton>()) pay = ButtonOf(b);
+                // Gold first; honey when the gold is short (each button is clickable only when it pays).
+                eng::Button* pay = ButtonOf(changer->GetComponentInChildren<NextLevelButton>());
+                if (!pay || !pay->interactable)
+                    pay = ButtonOf(changer->GetComponentInChildren<NextLevelButtonHoney>());
                 Visit(*keeper, *changer, pay);
             }
             break;
