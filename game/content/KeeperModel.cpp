@@ -145,10 +145,10 @@ void BuildKeeper(eng::Object& root) {
 
     // Wild bees that fly into this volume are tamed.
     eng::Object& tamer = eng::CreateObject("BeeTamer", &root.transform);
-    tamer.transform.localPosition = {0, 1.2f, 0};
+    tamer.transform.localPosition = {0, 1.5f, 0};
     auto& tameVolume = tamer.AddComponent<eng::SphereCollider>();
     tameVolume.SetTrigger(true);
-    tameVolume.SetRadius(2.0f);
+    tameVolume.SetRadius(3.0f);  // reaches wild bees hovering over head height
     tamer.AddComponent<BeeTamer>();
 
     eng::Object& weapon = eng::CreateObject("Weapon", &root.transform);

@@ -88,7 +88,7 @@ void PlaceWildLife(Level& level) {
         }
         if (!at.Find("WildBee")) {
             const char* kind = i % 2 == 0 ? "WildBeeEpic" : "WildBeeRare";
-            if (eng::Object* bee = eng::Instantiate(kind, at.position() + vec3(4.0f, 2.5f, 1.5f), eng::Identity(), &at)) {
+            if (eng::Object* bee = eng::Instantiate(kind, at.position() + vec3(4.0f, 0.5f, 1.5f), eng::Identity(), &at)) {
                 bee->name = "WildBee";
                 if (auto* t = bee->GetComponent<Tamable>()) t->tameID = 10 * i + 1;
             }

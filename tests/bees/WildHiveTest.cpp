@@ -78,3 +78,32 @@ TEST_F(WildHive, TamedWildBeesStayGoneWhenTheIslandIsBuiltAgain) {
 }
 
 }  // namespace
+
+#include "bees/Bee.h"
+#include "player/Player.h"
+#include "tests/world/IslandScene.h"
+
+namespace {
+
+using GameSceneBees = testing_support::TestWorld;
+
+// On the real first island: walking up to the wild bee beside a wild hive tames it.
+TEST_F(GameSceneBees, WalkingIntoAWildBeeTamesIt) {
+    ASSERT_TRUE(island_testing::StartGameScene());
+    Frames(10);
+    Bee* wild = nullptr;
+    for (Bee* b : World::Get().FindObjectsOfType<Bee>())
+        if (b->beeState == BeeState::Wild) wild = b;
+    ASSERT_NE(wild, nullptr);
+    Player* keeper = Player::Current();
+    int tamed = 0;
+    Player::beeTamed.Add([&](Bee&) { ++tamed; });
+    vec3 at = wild->startPosition;
+    keeper->TeleportTo(vec3(at.x, keeper->transform().position().y, at.z));
+    Frames(240);
+    EXPECT_EQ(tamed, 1);
+    EXPECT_EQ(keeper->bees.size(), 1u);
+    EXPECT_NE(wild->beeState, BeeState::Wild);
+}
+
+}  // namespace
