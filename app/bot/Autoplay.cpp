@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bees/HoneyBall.h"
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/BuildingHoneyBagMarket.h"
 #include "buildings/BuildingLevelChanger.h"
@@ -45,6 +46,7 @@ struct Bot {
     std::vector<std::pair<eng::Ref<Flower>, double>> skipped;  // flowers given up on, until when
     double sellDoneAt = -1;                                    // the bag emptied at this time
     double lastSoldAt = -1;                                    // the last visit to the market ended then
+    double ballWalkSince = -1, ballsGivenUpUntil = 0;          // walking over to loose honey
     bool pressed = false;                                      // a press is down: release it next frame
     vec2 pressAt{0.0f};
     double nextPressAt = 0;
@@ -158,7 +160,32 @@ Flower* NearestFlower(const Player& keeper) {
     return best;
 }
 
+// The nearest loose ball waiting to be picked up, or null. A person walks over to the honey he
+// knocked off before it is left lying (balls come to the keeper from 25 m on their own).
+HoneyBall* NearestLooseBall(const Player& keeper) {
+    vec3 at = keeper.transform().position();
+    HoneyBall* best = nullptr;
+    float bestD = 20.0f;  // nearer ones fly in by themselves
+    for (HoneyBall* b : eng::World::Get().FindObjectsOfType<HoneyBall>()) {
+        if (b->honeyBallState != HoneyBallState::Loose || !b->isCollectable || !b->couldCollect) continue;
+        float d = glm::distance(at, b->transform().position());
+        if (d > bestD && d < 120.0f && (!best || d < glm::distance(at, best->transform().position())))
+            best = b;
+    }
+    return best;
+}
+
 void Harvest(Player& keeper) {
+    double now = eng::Time::time;
+    if ((!bot.flower || !bot.flower->CanBeAttacked()) && now >= bot.ballsGivenUpUntil)
+        if (HoneyBall* ball = NearestLooseBall(keeper)) {
+            if (bot.ballWalkSince < 0) bot.ballWalkSince = now;
+            WalkTo(keeper, ball->transform().position(), 15.0f);
+            // Honey that does not come within 10 s (out of reach) is left for a minute.
+            if (now - bot.ballWalkSince > 10) bot.ballsGivenUpUntil = now + 60, bot.ballWalkSince = -1;
+            return;
+        }
+    bot.ballWalkSince = -1;
     Flower* f = bot.flower.get();
     if (!f || !f->CanBeAttacked()) {
         f = NearestFlower(keeper);
@@ -171,7 +198,6 @@ void Harvest(Player& keeper) {
         return;
     }
     // Standing still: the keeper swings by himself. Give up on a flower that does not lose health.
-    double now = eng::Time::time;
     if (bot.flowerSince < 0 || f->HP < bot.flowerHealthAt) {
         bot.flowerSince = now;
         bot.flowerHealthAt = f->HP;
