@@ -22,6 +22,7 @@ HoneyBall& HoneyBall::Init(int32_t level, double amount, Player* owner, bool col
 }
 
 void HoneyBall::SetDestination(eng::Object& target) {
+    Wake();
     if (auto* rb = GetComponent<eng::Rigidbody>()) {
         rb->SetCollisionDetectionMode(eng::CollisionDetectionMode::ContinuousSpeculative);
         rb->SetKinematic(true);
@@ -39,7 +40,26 @@ void HoneyBall::DestroyThis() {
     eng::Destroy(object());
 }
 
+// A ball that has come to rest leaves the physics: a full bag can leave hundreds lying about, and
+// as bodies they would keep costing every physics step. It only needs its volume again to fly.
+void HoneyBall::RestIfStill() {
+    if (resting_ || honeyBallState != HoneyBallState::Loose || destination) return;
+    auto* rb = GetComponent<eng::Rigidbody>();
+    if (!rb || rb->isKinematic() || !rb->IsSleeping()) return;
+    rb->SetEnabled(false);
+    if (auto* col = GetComponent<eng::Collider>()) col->SetEnabled(false);
+    resting_ = true;
+}
+
+void HoneyBall::Wake() {
+    if (!resting_) return;
+    resting_ = false;
+    if (auto* col = GetComponent<eng::Collider>()) col->SetEnabled(true);
+    if (auto* rb = GetComponent<eng::Rigidbody>()) rb->SetEnabled(true);
+}
+
 void HoneyBall::Update() {
+    RestIfStill();
     Player* keeper = collector.get();
     if (honeyBallState != HoneyBallState::Collecting && isCollectable && couldCollect && keeper) {
         HoneyBag* bag = keeper->honeyBag.get();

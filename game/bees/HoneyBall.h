@@ -44,4 +44,11 @@ class HoneyBall : public eng::Component {
     void DestroyThis();
 
     void Update() override;
+    // Lying still, out of the physics until it flies (see RestIfStill).
+    bool isResting() const { return resting_; }
+
+private:
+    void RestIfStill();
+    void Wake();
+    bool resting_ = false;
 };

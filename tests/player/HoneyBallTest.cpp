@@ -114,3 +114,24 @@ TEST_F(HoneyBallTest, BallsMadeNotCollectableNeverFlyToTheKeeper) {
     EXPECT_EQ(ball.honeyBallState, HoneyBallState::Loose);
     EXPECT_FALSE(ball.destination);
 }
+
+TEST_F(HoneyBallTest, ABallAtRestLeavesThePhysicsAndStillFliesWhenThereIsRoom) {
+    Record().currencies = {{0, 60}};  // a full bag: the ball stays where it falls
+    PlayerDataManager::currenciesChanged.Invoke();
+    eng::Object& ground = eng::CreateObject("Ground");
+    ground.transform.localPosition = {0, -1, 0};
+    ground.AddComponent<eng::BoxCollider>().SetSize({40, 1, 40});
+    HoneyBall& ball = MakeBall({3, 2, 0});
+    ball.GetComponent<eng::Rigidbody>()->SetUseGravity(true);
+    Frames(400);  // falls, lands and goes to sleep
+    EXPECT_TRUE(ball.isResting());
+    EXPECT_FALSE(ball.GetComponent<eng::Collider>()->isInWorld());
+    EXPECT_NEAR(ball.transform().position().y, -0.3f, 0.15f);
+    Record().currencies = {{0, 30}};
+    PlayerDataManager::currenciesChanged.Invoke();
+    Frames(2);
+    EXPECT_EQ(ball.honeyBallState, HoneyBallState::Collecting);
+    EXPECT_FALSE(ball.isResting());
+    EXPECT_TRUE(ball.GetComponent<eng::Collider>()->isInWorld());
+    EXPECT_TRUE(ball.GetComponent<eng::Collider>()->isTrigger());
+}
