@@ -18,9 +18,9 @@
 namespace {
 
 constexpr float kDt = 0.1f;  // a large fixed frame time keeps the run short
-// Twelve minutes of play: past that, honey balls left lying about pile up in the world (thousands
-// by the fifteenth minute) and the physics step makes the run many times slower.
-constexpr int kGameSeconds = 12 * 60;
+// Half an hour of play (honey balls left lying about rest outside the physics, so a long run stays
+// quick).
+constexpr int kGameSeconds = 30 * 60;
 
 struct RunResult {
     int exitCode = -1;
