@@ -68,7 +68,7 @@ bool ParseSummary(const std::string& text, const std::string& label, Summary& s)
     return true;
 }
 
-TEST(Autoplay, TwelveMinutesOfPlayThenARestart) {
+TEST(Autoplay, HalfAnHourOfPlayThenARestart) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("mh-e2e-" + std::to_string(::getpid()));
     fs::remove_all(root);
