@@ -12,6 +12,7 @@
 #include "engine/render/ModelKit.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "content/stations/StationParts.h"
 #include "engine/ui/Ui.h"
 #include "flow/Level.h"
 #include "flow/LevelManager.h"
@@ -21,57 +22,30 @@
 namespace content {
 namespace {
 
+using stations::kAdBadge;
+using stations::kInk;
+using stations::kPanel;
+using stations::kWhite;
+using stations::Label;
+
 using eng::vec2;
 using eng::vec3;
 using eng::vec4;
 using eng::ModelKit::Rgb;
 namespace mk = eng::ModelKit;
 
-const vec4 kPanel = Rgb(255, 247, 226);
-const vec4 kInk = Rgb(84, 52, 22);
-const vec4 kWhite{1.0f};
-const vec4 kAdBadge = Rgb(230, 60, 140);
 const vec4 kSpeedBlue = Rgb(70, 170, 240);
 const vec4 kPowerRed = Rgb(235, 80, 60);
 const vec4 kRune = Rgb(150, 90, 230);
 const vec4 kPlate{0.10f, 0.07f, 0.03f, 0.55f};
-constexpr float kCanvasScale = 0.0095f;  // metres per panel unit
-
-eng::Text& Label(const std::string& name, eng::Transform& parent, const std::string& text, float size,
-                 vec2 box, vec2 at, vec4 color = kInk, float outline = 0) {
-    eng::Text& t = eng::ui::CreateText(name, parent, text, size, box, at);
-    t.color = color;
-    t.outlineWidth = outline;
-    t.wrap = false;
-    return t;
-}
 
 // A station's zone, a world-space panel above it with one button; returns the button.
 eng::Button& ZoneAndPanel(Building& b, const std::string& title, const std::string& caption, vec4 color) {
-    eng::Object& root = b.object();
-    eng::Object& zone = eng::CreateObject("ActivationZone", &root.transform);
-    zone.transform.localPosition = vec3(0, 1, 0);
-    auto& box = zone.AddComponent<eng::BoxCollider>();
-    box.SetSize(vec3(3.5f, 2.0f, 3.5f));
-    box.SetTrigger(true);
-    zone.AddComponent<BuildingActivator>();
-
-    eng::Object& c = eng::CreateObject("Canvas", &root.transform);
-    c.transform.localPosition = vec3(0, 3.2f, 1.0f);
-    c.transform.localRotation = eng::Euler(50, 0, 0);
-    c.transform.localScale = vec3(kCanvasScale);
-    const vec2 size{300, 200};
-    c.AddComponent<eng::RectTransform>().sizeDelta = size;
-    auto& canvas = c.AddComponent<eng::Canvas>();
-    canvas.renderMode = eng::RenderMode::WorldSpace;
-    eng::Image& frame = eng::ui::CreateImage("Panel", c.transform, size, {0, 0}, kPanel);
-    frame.cornerRadius = 24;
-    b.sizableObject = frame.rectTransform();
-    b.canvas = &canvas;
-    eng::RectTransform& holder = eng::ui::CreateElement("Contents", frame.transform(), size);
-    b.scalableObjects.push_back(&holder.object());
-    Label("Title", holder.transform(), title, 30, {280, 40}, {0, 60});
-    eng::Button& button = eng::ui::CreateButton("PickButton", holder.transform(), {220, 90}, {0, -25}, color);
+    stations::AddActivationZone(b.object(), vec3(0, 1, 0), vec3(3.5f, 2.0f, 3.5f));
+    stations::Panel panel = stations::AddPanel(b, vec3(0, 3.2f, 1.0f), {300, 200}, 24);
+    eng::Transform& holder = stations::AddContents(b, *panel.frame);
+    Label("Title", holder, title, 30, {280, 40}, {0, 60});
+    eng::Button& button = eng::ui::CreateButton("PickButton", holder, {220, 90}, {0, -25}, color);
     button.GetComponent<eng::Image>()->cornerRadius = 20;
     Label("Caption", button.transform(), caption, 30, {200, 40}, {0, 0}, kWhite, 2);
     return button;

@@ -6,7 +6,7 @@
 #include "buildings/BuildingWildBeeHive.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "engine/physics/Colliders.h"
+#include "content/stations/StationParts.h"
 #include "engine/render/ModelKit.h"
 #include "engine/ui/Ui.h"
 #include "flow/Level.h"
@@ -21,7 +21,6 @@ using eng::vec4;
 namespace mk = eng::ModelKit;
 
 constexpr const char* kStation = "WildBeeHive";
-constexpr float kPanelScale = 0.0095f;  // metres per panel unit, as on the base's stations
 
 // The hive: its model slot, the zone, and a tilted world panel "3 bees -> 1 bee" with the merge
 // button; the two swatches take the colours of the two bee levels.
@@ -32,26 +31,11 @@ void BuildWildBeeHive(eng::Object& root) {
     spawn.transform.localPosition = vec3(0, 3.0f, 0);
     hive.beeSpawnPoint = &spawn;
 
-    eng::Object& zone = eng::CreateObject("ActivationZone", &root.transform);
-    zone.transform.localPosition = vec3(0, 1.5f, 0);
-    auto& box = zone.AddComponent<eng::BoxCollider>();
-    box.SetSize({6, 3, 6});
-    box.SetTrigger(true);
-    zone.AddComponent<BuildingActivator>();
-
-    eng::Object& c = eng::CreateObject("Canvas", &root.transform);
-    c.transform.localPosition = vec3(0, 4.5f, 0);
-    c.transform.localScale = vec3(kPanelScale);
-    c.AddComponent<RotationToCamera>();  // the hive itself stands at a random heading
-    c.AddComponent<eng::RectTransform>().sizeDelta = {460, 260};
-    c.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
-    eng::Image& frame = eng::ui::CreateImage("Panel", c.transform, {460, 260}, {0, 0}, mk::Rgb(255, 247, 226));
-    frame.cornerRadius = 28;
-    hive.sizableObject = frame.GetComponent<eng::RectTransform>();
-    eng::RectTransform& holder = eng::ui::CreateElement("Contents", frame.transform(), {460, 260});
-    hive.scalableObjects.push_back(&holder.object());
-    eng::Transform& t = holder.object().transform;
-    const vec4 ink = mk::Rgb(84, 52, 22), white(1);
+    stations::AddActivationZone(root, {0, 1.5f, 0}, {6, 3, 6});
+    stations::Panel panel = stations::AddPanel(hive, {0, 4.5f, 0}, {460, 260});
+    panel.canvas->object().AddComponent<RotationToCamera>();  // the hive itself stands at a random heading
+    eng::Transform& t = stations::AddContents(hive, *panel.frame);
+    const vec4 ink = stations::kInk, white = stations::kWhite;
     eng::ui::CreateText("Title", t, "Wild hive", 36, {420, 50}, {0, 95}).color = ink;
     eng::Image& need = eng::ui::CreateImage("Requirement", t, {70, 70}, {-130, 25}, white);
     need.cornerRadius = 35;

@@ -1,5 +1,7 @@
 #include "content/stations/StationTemplates.h"
 
+#include "content/stations/StationParts.h"
+
 #include <string>
 
 #include "buildings/Building.h"
@@ -39,13 +41,9 @@ using eng::ModelKit::Rgb;
 namespace mk = eng::ModelKit;
 
 // Palette of the stations and panels.
-const vec4 kPanel = Rgb(255, 247, 226);
 const vec4 kPanelEdge = Rgb(122, 78, 36);
-const vec4 kInk = Rgb(84, 52, 22);
 const vec4 kGrey = Rgb(150, 150, 150);
-const vec4 kWhite{1.0f};
 const vec4 kGold = Rgb(255, 196, 40);
-const vec4 kAdBadge = Rgb(230, 60, 140);
 const vec4 kHireGreen = Rgb(92, 186, 76);
 const vec4 kPowerOrange = Rgb(245, 150, 40);
 const vec4 kBagBlue = Rgb(60, 150, 230);
@@ -53,59 +51,9 @@ const vec4 kWeaponRed = Rgb(225, 80, 70);
 const vec4 kWood = Rgb(156, 102, 56);
 const vec4 kWoodDark = Rgb(110, 70, 36);
 
-constexpr float kCanvasScale = 0.0095f;  // metres per panel unit
 
 eng::MaterialPtr Lit(vec4 c) {
     return eng::Material::Create("Lit", c);
-}
-
-eng::Text& Label(const std::string& name, eng::Transform& parent, const std::string& text, float size,
-                 vec2 box, vec2 at, vec4 color = kInk, float outline = 0) {
-    eng::Text& t = eng::ui::CreateText(name, parent, text, size, box, at);
-    t.color = color;
-    t.outlineWidth = outline;
-    t.wrap = false;
-    return t;
-}
-
-// The trigger zone around a station: the keeper walks up to it from any side.
-void AddActivationZone(eng::Object& root, vec3 center, vec3 size) {
-    eng::Object& zone = eng::CreateObject("ActivationZone", &root.transform);
-    zone.transform.localPosition = center;
-    auto& box = zone.AddComponent<eng::BoxCollider>();
-    box.SetSize(size);
-    box.SetTrigger(true);
-    zone.AddComponent<BuildingActivator>();
-}
-
-// A world-space panel above the station, tilted to face the follow camera. Returns the panel image
-// (the sizable object); its contents go under it and are listed as scalable.
-struct Panel {
-    eng::Canvas* canvas;
-    eng::Image* frame;
-};
-Panel AddPanel(Building& b, float height, vec2 size) {
-    eng::Object& c = eng::CreateObject("Canvas", &b.object().transform);
-    c.transform.localPosition = vec3(0, height, 1.2f);  // above and behind: the keeper in front stays in view
-    c.transform.localRotation = eng::Euler(50, 0, 0);
-    c.transform.localScale = vec3(kCanvasScale);
-    auto& rect = c.AddComponent<eng::RectTransform>();
-    rect.sizeDelta = size;
-    auto& canvas = c.AddComponent<eng::Canvas>();
-    canvas.renderMode = eng::RenderMode::WorldSpace;
-    eng::Image& frame = eng::ui::CreateImage("Panel", c.transform, size, {0, 0}, kPanel);
-    frame.cornerRadius = 28;
-    b.sizableObject = frame.GetComponent<eng::RectTransform>();
-    b.canvas = &canvas;
-    return {&canvas, &frame};
-}
-
-// Contents are scaled as a group: one holder under the panel.
-eng::Transform& AddContents(Building& b, eng::Image& frame) {
-    eng::RectTransform& holder =
-        eng::ui::CreateElement("Contents", frame.transform(), frame.rectTransform()->sizeDelta);
-    b.scalableObjects.push_back(&holder.object());
-    return holder.object().transform;
 }
 
 // One purchase button: coloured body, caption, price with a coin, and the advertisement badge.
@@ -164,7 +112,7 @@ void BuildBeeHive(eng::Object& root) {
     hive.beeSpawnPoint = &spawn;
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
-    Panel p = AddPanel(hive, 5.2f, {520, 330});
+    Panel p = AddPanel(hive, {0, 5.2f, 1.2f}, {520, 330});
     eng::Transform& c = AddContents(hive, *p.frame);
     Label("Title", c, "Bee Hive", 38, {480, 50}, {0, 132}, kInk);
     Label("BeesLabel", c, "Bees", 24, {120, 30}, {-170, 86});
@@ -192,7 +140,7 @@ void BuildHoneyBagMarket(eng::Object& root) {
                 {0, 0, 20});
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
-    Panel p = AddPanel(market, 5.0f, {520, 330});
+    Panel p = AddPanel(market, {0, 5.0f, 1.2f}, {520, 330});
     eng::Transform& c = AddContents(market, *p.frame);
     Label("Title", c, "Tools", 38, {480, 50}, {0, 132});
     Label("CapacityLabel", c, "Bag", 24, {120, 30}, {-170, 86});
@@ -264,7 +212,7 @@ void BuildLevelChanger(eng::Object& root) {
     mk::AddPart(root, "Portal", mk::Box({2.4f, 3.0f, 0.1f}, kWhite), portal, {0, 1.6f, 0});
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
-    Panel p = AddPanel(changer, 5.6f, {520, 300});
+    Panel p = AddPanel(changer, {0, 5.6f, 1.2f}, {520, 300});
     eng::Transform& c = AddContents(changer, *p.frame);
     Label("Title", c, "Next island", 38, {480, 50}, {0, 112});
     auto addPay = [&](const std::string& name, const std::string& caption, vec2 at, vec4 color, vec4 icon) {
