@@ -22,7 +22,10 @@ std::vector<std::string> Templates::Names() {
 }
 void Templates::Clear() { Table().clear(); }
 
-Object* Instantiate(const std::string& name, vec3 position, quat rotation, Transform* parent) {
+namespace {
+// Runs the builder on a fresh root under `parent`; `place` sets the root's pose first.
+template <class Place>
+Object* Build(const std::string& name, Transform* parent, Place place) {
     auto it = Table().find(name);
     if (it == Table().end()) {
         Log::Error("no template named " + name);
@@ -31,10 +34,21 @@ Object* Instantiate(const std::string& name, vec3 position, quat rotation, Trans
     auto builder = it->second;
     BuildScope scope;
     Object& o = World::Get().CreateObject(name, parent);
-    o.transform.SetPosition(position);
-    o.transform.SetRotation(rotation);
+    place(o.transform);
     builder(o);
     return &o;
+}
+}  // namespace
+
+Object* Instantiate(const std::string& name, vec3 position, quat rotation, Transform* parent) {
+    return Build(name, parent, [&](Transform& t) {
+        t.SetPosition(position);
+        t.SetRotation(rotation);
+    });
+}
+
+Object* InstantiateLocal(const std::string& name, Transform& parent) {
+    return Build(name, &parent, [](Transform&) {});
 }
 
 }  // namespace eng

@@ -26,5 +26,9 @@ public:
 // Returns null (and logs an error) when no template has that name.
 Object* Instantiate(const std::string& templateName, vec3 position = vec3(0.0f), quat rotation = quat(1, 0, 0, 0),
                     Transform* parent = nullptr);
+// The same, placed at the parent's origin in the parent's own space (local pose identity), with no
+// trip through world space: right for a part that belongs to its holder whatever the holder's
+// scale is at that moment.
+Object* InstantiateLocal(const std::string& templateName, Transform& parent);
 
 }  // namespace eng

@@ -1,10 +1,40 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace eng {
+namespace {
+// An axis scaled to (almost) nothing cannot be undone: below this the inverse would be inf or NaN.
+constexpr float kDegenerateScale = 1e-12f;
+
+bool Degenerate(vec3 s) {
+    for (int i = 0; i < 3; ++i)
+        if (!(std::abs(s[i]) > kDegenerateScale) || !std::isfinite(s[i])) return true;
+    return false;
+}
+
+// The local matrix with every collapsed axis counted as 1: what placing a child "by the parent's
+// position and rotation" means when the parent's own scale says nothing.
+mat4 PlacementMatrix(const Transform& t) {
+    vec3 s = t.localScale;
+    for (int i = 0; i < 3; ++i)
+        if (!(std::abs(s[i]) > kDegenerateScale) || !std::isfinite(s[i])) s[i] = 1.0f;
+    mat4 m = glm::translate(mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation);
+    return glm::scale(m, s);
+}
+
+void ReportCollapsedParentOnce(const Transform& t) {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    Log::Error("transform: '" + t.object().name +
+               "' has a zero scale; children placed under it keep the parent's position and rotation");
+}
+}  // namespace
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* cur = this;
@@ -68,7 +98,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(p);
         SetRotation(r);
         vec3 ps = parent_ ? parent_->lossyScale() : vec3(1.0f);
-        for (int i = 0; i < 3; ++i) localScale[i] = ps[i] != 0 ? s[i] / ps[i] : s[i];
+        for (int i = 0; i < 3; ++i)
+            localScale[i] = std::abs(ps[i]) > kDegenerateScale && std::isfinite(ps[i]) ? s[i] / ps[i] : s[i];
     }
     object_->OnParentChanged();
 }
@@ -114,7 +145,16 @@ vec3 Transform::TransformPoint(vec3 local) const {
 }
 
 vec3 Transform::InverseTransformPoint(vec3 world) const {
-    return vec3(worldToLocalMatrix() * vec4(world, 1.0f));
+    // A collapsed scale anywhere up the chain (a shrink animation at 0, say) has no inverse. The
+    // point is then taken into the space the object would have at scale 1, so a child placed at
+    // the parent's own position still lands at local zero instead of NaN.
+    bool collapsed = false;
+    for (const Transform* t = this; t && !collapsed; t = t->parent_) collapsed = Degenerate(t->localScale);
+    if (!collapsed) return vec3(worldToLocalMatrix() * vec4(world, 1.0f));
+    ReportCollapsedParentOnce(*this);
+    mat4 m = PlacementMatrix(*this);
+    for (const Transform* t = parent_; t; t = t->parent_) m = PlacementMatrix(*t) * m;
+    return vec3(glm::inverse(m) * vec4(world, 1.0f));
 }
 
 void Transform::LookAt(vec3 target, vec3 up) {

@@ -47,10 +47,11 @@ void Flower::Init() {
 void Flower::SetupModel() {
     const FlowerModelData& data = DataManager::Instance().GetFlowerModelByLevel(ModelIndex());
     if (eng::Object* m = flowerModel.get()) eng::DestroyImmediate(*m);
+    // The model sits at content's origin in content's own space: content is what shakes, shrinks
+    // and grows back, and a respawn builds the model while content is still at scale 0.
     eng::Object* c = content.get();
-    eng::Object* model = eng::Instantiate(data.model, c ? c->transform.position() : transform().position(),
-                                          c ? c->transform.rotation() : transform().rotation(),
-                                          c ? &c->transform : &transform());
+    eng::Transform& holder = c ? c->transform : transform();
+    eng::Object* model = eng::InstantiateLocal(data.model, holder);
     flowerModel = model;
     if (!model) return;
     if (auto* recolor = model->GetComponent<FlowerRecolor>()) {

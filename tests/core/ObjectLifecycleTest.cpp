@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,45 @@ TEST_F(Lifecycle, TransformComposesParentPoseAndKeepsWorldPoseOnReparent) {
     EXPECT_EQ(p.transform.childCount(), 0);
     c.transform.SetParent(&p.transform);
     EXPECT_EQ(p.transform.Find("c"), &c.transform);
+}
+
+// A shrink animation leaves a parent at scale 0 (a flower's death clip does this to its model's
+// holder); whatever is placed or re-parented under it then must stay finite and keep the pose the
+// caller meant, not turn NaN.
+TEST_F(Lifecycle, PlacingUnderACollapsedParentStaysFinite) {
+    Templates::Register("leaf", [](Object&) {});
+    struct Case {
+        const char* why;
+        vec3 parentScale;
+    };
+    const Case cases[] = {
+        {"all axes at zero", vec3(0.0f)},
+        {"one axis at zero", vec3(1, 0, 1)},
+        {"negative zero", vec3(-0.0f)},
+        {"below float precision", vec3(1e-30f)},
+    };
+    for (const Case& k : cases) {
+        Object& p = CreateObject("p");
+        p.transform.localPosition = vec3(3, 1, -2);
+        p.transform.localRotation = Euler(0, 140, 0);
+        p.transform.localScale = k.parentScale;
+        Object* made = Instantiate("leaf", p.transform.position(), p.transform.rotation(), &p.transform);
+        ASSERT_NE(made, nullptr) << k.why;
+        EXPECT_NEAR(glm::length(made->transform.localPosition), 0, 1e-4) << k.why;
+        EXPECT_NEAR(std::abs(glm::dot(made->transform.localRotation, quat(1, 0, 0, 0))), 1, 1e-4) << k.why;
+        Object& loose = CreateObject("loose");
+        loose.transform.localPosition = vec3(5, 0, 5);
+        loose.transform.SetParent(&p.transform);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(std::isfinite(loose.transform.localPosition[i])) << k.why;
+            EXPECT_TRUE(std::isfinite(loose.transform.localScale[i])) << k.why;
+        }
+        // Growing the parent back gives the child its meant place.
+        p.transform.localScale = vec3(1.0f);
+        EXPECT_NEAR(glm::distance(made->transform.position(), vec3(3, 1, -2)), 0, 1e-4) << k.why;
+        DestroyImmediate(p);
+        DestroyImmediate(loose);
+    }
 }
 
 }  // namespace
