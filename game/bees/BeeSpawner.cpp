@@ -8,7 +8,7 @@
 #include "frame/ToolBox.h"
 #include "player/Player.h"
 
-Bee* SpawnBeeObject(BeeRarity beeType, eng::vec3 position, int level) {
+Bee* SpawnBeeObject(Player& keeper, BeeRarity beeType, eng::vec3 position, int level) {
     const std::string& name = DataManager::Instance().GetBeeDataByType(beeType).beeTemplate;
     eng::Object* dyn = ToolBox::Instance().WorldDynamic.get();
     eng::Object* o = eng::Instantiate(name, position, eng::Identity(), dyn ? &dyn->transform : nullptr);
@@ -18,6 +18,6 @@ Bee* SpawnBeeObject(BeeRarity beeType, eng::vec3 position, int level) {
         if (o) eng::DestroyImmediate(*o);
         return nullptr;
     }
-    if (Player* keeper = Player::Current()) bee->Init(*keeper, beeType, level);
+    bee->Init(keeper, beeType, level);
     return bee;
 }

@@ -34,7 +34,7 @@ bool TakeBee(Player& keeper, int level, BeeRarity kind) {
 }
 
 Bee* AddBee(Player& keeper, BeeRarity kind, int level, eng::vec3 position) {
-    Bee* b = SpawnBeeObject(kind, position, level);
+    Bee* b = SpawnBeeObject(keeper, kind, position, level);
     if (!b) return nullptr;
     keeper.bees.push_back(b);
     Record().AddBee(kind, level);

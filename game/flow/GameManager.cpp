@@ -120,7 +120,8 @@ eng::vec3 GameManager::KeeperPosition() const {
 }
 
 Bee* GameManager::SpawnBee(BeeRarity beeType, eng::vec3 position, int level) {
-    return SpawnBeeObject(beeType, position, level);
+    Player* keeper = Keeper();
+    return keeper ? SpawnBeeObject(*keeper, beeType, position, level) : nullptr;
 }
 
 void GameManager::SavePlayerData() {
