@@ -62,6 +62,11 @@ void BoostersBox::Start() {
     BoostersController::boosterActivated.Add(*this, [this](BoosterType t) { ShowTimer(t); });
     PlayerDataManager::boosterAdded.Add(*this, [this](BoosterType t) { MarkPicked(t); });
     CheckBoostersCount();
+    // A booster resumed after a restart may have been announced before this box subscribed: the
+    // record's end times say what runs now, whichever of the two started first.
+    for (BoosterType t : {BoosterType::Speed, BoosterType::Power})
+        if (BoosterData* data = Record().GetBooster(t); data && data->estimatedTime.SecondsSince(eng::Clock::UtcNow()) > 0)
+            ShowTimer(t);
 }
 
 void BoostersBox::ShowTimer(BoosterType type) {

@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "boosters/BoosterHud.h"
 #include "boosters/BoostersController.h"
 #include "boosters/PickableBooster.h"
 #include "content/BoosterContent.h"
 #include "data/PlayerDataManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
 #include "flow/Level.h"
 #include "platform/SendPointMsg.h"
 #include "player/CameraController.h"
@@ -137,6 +141,30 @@ TEST_F(BoostersSceneTest, TheGameSceneHasTheControllerPickupsAndAWorkingWayHome)
     for (int i = 0; i < 120; ++i) eng::World::Get().Frame(1.0f / 60.0f);
     eng::vec3 d = keeper->transform().position() - base->teleportPoint->transform.position();
     EXPECT_LT(glm::length(eng::vec2(d.x, d.z)), 1.0f);
+}
+
+
+// A booster still running when the game was closed counts down on the HUD after the restart,
+// although the controller resumed it before the HUD's box had subscribed.
+TEST_F(BoostersSceneTest, ABoosterResumedAtStartShowsItsCountdown) {
+    PlayerDataManager& rec = Record();
+    rec.isFirstLaunch = false;
+    rec.lastExitTime = eng::Clock::UtcNow().AddSeconds(-3600);
+    rec.AddBooster(BoosterType::Speed, 0).estimatedTime = rec.lastExitTime.AddSeconds(25);
+    eng::Prefs::SetInt(BoosterPickedKey(BoosterType::Speed), 1);  // its section shows once received
+    ASSERT_TRUE(island_testing::StartGameScene());
+    auto* box = eng::FindObjectOfType<BoostersBox>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->speedTimer);
+    EXPECT_TRUE(box->speedTimer->object().activeInHierarchy());
+    EXPECT_FALSE(box->attackTimer->object().activeInHierarchy());
+    ASSERT_TRUE(box->speedTimer->timeText);
+    std::string shown = box->speedTimer->timeText->text;
+    for (int i = 0; i < 120; ++i) {
+        eng::Clock::Advance(1.0 / 60.0);  // the test's clock is pinned: move it with the frames
+        eng::World::Get().Frame(1.0f / 60.0f);
+    }
+    EXPECT_NE(box->speedTimer->timeText->text, shown) << "it counts down";
 }
 
 }  // namespace
