@@ -48,6 +48,12 @@ float Angle(quat a, quat b) {
     return glm::degrees(2.0f * std::acos(d));
 }
 
+quat Slerp(quat from, quat to, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (glm::dot(from, to) < 0) to = -to;
+    return glm::normalize(glm::slerp(from, to, t));
+}
+
 quat RotateTowards(quat from, quat to, float maxDegrees) {
     float angle = Angle(from, to);
     if (angle <= 1e-4f) return to;

@@ -30,6 +30,9 @@ vec3 EulerAngles(quat q);
 quat LookRotation(vec3 forward, vec3 up = kUp);
 // Rotation by at most maxDegrees from `from` toward `to`.
 quat RotateTowards(quat from, quat to, float maxDegrees);
+// Turns part of the way from `from` to `to` (t clamped to [0, 1]) by the shorter arc: q and -q are
+// the same rotation, and interpolating towards the far one of the two swings the long way round.
+quat Slerp(quat from, quat to, float t);
 float Angle(quat a, quat b);  // degrees
 vec3 MoveTowards(vec3 current, vec3 target, float maxDelta);
 float MoveTowards(float current, float target, float maxDelta);

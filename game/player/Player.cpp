@@ -55,7 +55,7 @@ void Player::TeleportTo(eng::vec3 point) {
             g->ResetChangePositionCooldown();
         }
     }
-    if (pc) pc->CheckColliders();
+    if (pc) pc->CheckCollidersAfterArrival();
     playerTeleported.Invoke(*this);
 }
 

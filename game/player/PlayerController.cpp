@@ -60,8 +60,23 @@ eng::vec2 PlayerController::Direction() const {
 
 void PlayerController::Update() {
     eng::vec2 d = Direction();
+    // Bees pick from the flower list built when the keeper comes to a stop. A pointer release
+    // rebuilds it too, but the keyboard, a gamepad and the bot stop without one.
+    bool walking = d != eng::vec2(0.0f);
+    if (walking_ && !walking) CheckColliders();
+    walking_ = walking;
     Walk(d);
     AimAndStance(d);
+}
+
+void PlayerController::CheckCollidersAfterArrival() {
+    arrivalCheckFrame_ = eng::Time::frameCount + 1;
+}
+
+void PlayerController::LateUpdate() {
+    if (arrivalCheckFrame_ < 0 || eng::Time::frameCount < arrivalCheckFrame_) return;
+    arrivalCheckFrame_ = -1;
+    CheckColliders();
 }
 
 void PlayerController::Walk(eng::vec2 d) {
@@ -116,7 +131,7 @@ void PlayerController::AimAndStance(eng::vec2 d) {
     eng::vec3 look(aim.x - p.x, 0, aim.z - p.z);
     if (glm::length(look) <= 0) return;
     float t = std::clamp(8 * eng::Time::deltaTime, 0.0f, 1.0f);
-    transform().SetRotation(glm::normalize(glm::lerp(transform().rotation(), eng::LookRotation(look), t)));
+    transform().SetRotation(eng::Slerp(transform().rotation(), eng::LookRotation(look), t));
 }
 
 void PlayerController::CheckAttackColliders() {

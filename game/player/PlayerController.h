@@ -62,12 +62,16 @@ class PlayerController : public eng::Component {
     void AttackObject(IAttackable& target);
     void CheckAttackColliders();
     void CheckColliders();
+    // Rebuilds the flower list once the flower volumes around the keeper's new spot are on: after a
+    // teleport they switch on during the next frame's updates, so the list is built after those.
+    void CheckCollidersAfterArrival();
     IAttackable* GetNearestAim();
     void SetAgentEnabled(bool on);
 
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
   private:
     void Walk(eng::vec2 d);
@@ -76,4 +80,6 @@ class PlayerController : public eng::Component {
     void CloseWindow();
     float DistanceTo(const AttackableRef& a) const;
     float moveSpeed_ = 10;
+    bool walking_ = false;             // steered last frame, by any input
+    int64_t arrivalCheckFrame_ = -1;   // frame whose LateUpdate rebuilds the flower list, -1: none
 };

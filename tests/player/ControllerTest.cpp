@@ -2,6 +2,8 @@
 // aim, ties, one hit per swing, the flower list order, the saved position and teleporting bees.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "data/PlayerDataManager.h"
 #include "engine/core/Input.h"
 #include "engine/physics/Colliders.h"
@@ -171,6 +173,58 @@ TEST_F(ControllerTest, TeleportingBringsEveryBeeAlongWithoutItsFlower) {
         EXPECT_TRUE(b->reset);
     }
     EXPECT_EQ(teleported, 1);
+}
+
+// The keeper turns to his aim by the shorter way round, also where the aim's yaw crosses +-90 and
+// +-180 degrees (q and -q are the same turn; interpolating to the far one swings about 340 degrees).
+TEST_F(ControllerTest, TheKeeperTurnsToHisAimTheShortWayRound) {
+    struct Case {
+        float fromYaw, aimYaw;
+    };
+    const Case cases[] = {{80, 100}, {100, 80}, {-80, -100}, {-100, -80}, {170, -170}, {-170, 170}, {0, 179}};
+    for (const Case& c : cases) {
+        keeper->transform().SetRotation(eng::Euler(0, c.fromYaw, 0));
+        eng::vec3 p = keeper->transform().position();
+        float a = glm::radians(c.aimYaw);
+        Target& t = MakeTarget(p + eng::vec3(std::sin(a), 0, std::cos(a)) * 2.0f);
+        float start = eng::Angle(keeper->transform().rotation(), eng::Euler(0, c.aimYaw, 0));
+        float previous = start;
+        for (int i = 0; i < 20; ++i) {
+            Frames(1);
+            float now = eng::Angle(keeper->transform().rotation(), eng::Euler(0, c.aimYaw, 0));
+            EXPECT_LE(now, previous + 1e-3f) << c.fromYaw << " -> " << c.aimYaw << " frame " << i;
+            previous = now;
+        }
+        EXPECT_LT(previous, start) << c.fromYaw << " -> " << c.aimYaw;
+        eng::DestroyImmediate(t.object());
+        Frames(1);
+    }
+}
+
+// Bees learn the flowers around the keeper when he comes to a stop, whatever steered him.
+TEST_F(ControllerTest, StoppingByTheMoveAxisRefreshesTheBeesFlowerList) {
+    MakeFlowerVolume({6, 0, 0});
+    Frames(1);
+    ASSERT_TRUE(controller->nearestFlowers.empty());
+    eng::Input::SetMoveAxis({0, 1});
+    Frames(2);
+    eng::Input::SetMoveAxis({0, 0});
+    Frames(1);
+    EXPECT_EQ(controller->nearestFlowers.size(), 1u);
+}
+
+// After a teleport the list is built once the volumes around the new spot have switched on.
+TEST_F(ControllerTest, ATeleportBuildsTheFlowerListAfterTheVolumesThereSwitchOn) {
+    Flower& there = MakeFlowerVolume({80, 0, 80});
+    eng::Collider* volume = there.GetComponent<eng::Collider>();
+    volume->SetEnabled(false);  // far away, as the flower's own toggle leaves it
+    Frames(1);
+    keeper->TeleportTo({78, 0, 80});
+    volume->SetEnabled(true);   // what the toggle does in the next frame's updates
+    EXPECT_TRUE(controller->nearestFlowers.empty());
+    Frames(2);
+    ASSERT_EQ(controller->nearestFlowers.size(), 1u);
+    EXPECT_EQ(controller->nearestFlowers[0].get(), &there);
 }
 
 }  // namespace
