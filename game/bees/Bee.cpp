@@ -294,9 +294,9 @@ void Bee::Tame(Player& player) {
     if (auto* t = GetComponent<Tamable>()) Record().AddTamedID(t->tameID);
     if (eng::Object* dyn = ToolBox::Instance().WorldDynamic.get()) transform().SetParent(&dyn->transform);
     beeState = BeeState::Following;
-    if (eng::Object* hearts = eng::Instantiate(Tamable::kHeartsTemplate, transform().position(), eng::Identity(),
-                                               &transform()))
-        (void)hearts;
+    const std::string& hearts = GameManager::Existing() ? GameManager::Existing()->psTameHearth
+                                                         : std::string(Tamable::kHeartsTemplate);
+    eng::Instantiate(hearts, transform().position(), eng::Identity(), &transform());
     StartRoutine(TamingTurn(&player));
 }
 

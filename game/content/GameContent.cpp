@@ -142,6 +142,8 @@ void PlaceIslandWorld() {
     camObject.transform.SetRotation(eng::Euler(50, 0, 0));
     follow.RefreshCamera();
     if (keeper) GameManager::Instance().player = keeper->GetComponent<Player>();
+    // The stations' world panels take their pointer rays from the camera that draws them.
+    GameManager::Instance().worldUICamera = &cam;
     GameManager::Instance().cameraController = &follow;
     PlaceInterface();
     PlaceBoosterWorld(keeper);  // boosters controller on the keeper, boosters HUD, island pickups

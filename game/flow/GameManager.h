@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bees/Tamable.h"
 #include "data/GameTypes.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -33,7 +34,7 @@ class GameManager : public Singleton<GameManager> {
     eng::Ref<eng::Camera> worldUICamera;          // event camera of the stations' world panels
     eng::Ref<Player> player;                      // the keeper; his `bees` is the roster
     std::string honeyBallTemplate = "HoneyBall";  // balls of the markets and boats
-    std::string psTameHearth = "TameHearth";      // effect shown on a newly tamed bee
+    std::string psTameHearth = Tamable::kHeartsTemplate;  // effect shown on a newly tamed bee
     int64_t currentMinute = 0;                    // last whole minute of total play time announced
 
     static constexpr const char* kHaveCollectedHoneyKey = "haveCollectedHoney";

@@ -33,7 +33,7 @@ void OfflineIncomeWindow::Hide(double value) {
     object().SetActive(false);
     AdvManager::ShowInterstitial();
     AdvManager::HideNative();
-    AdvManager::ShowBanner();
+    AdvManager::ReShowBanner();  // the banner was hidden by Show, not yet requested
 }
 
 void OfflineIncomeWindow::OnDoubleClicked() {

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
+#include "tests/platform/RecordingHost.h"
 #include "tests/support/TestWorld.h"
 #include "ui/OfflineIncomeWindow.h"
 #include "ui/UIManager.h"
@@ -72,6 +73,24 @@ TEST_F(OfflineIncome, TakingOrDoublingPaysOnce) {
     w->OnButtonClicked();
     EXPECT_DOUBLE_EQ(Record().gold, offered);
     EXPECT_FALSE(w->isShown());
+}
+
+// What the host hears around the offer: the banner makes room for the native placement while the
+// window is up, and on closing the native goes, an interstitial is asked for and the banner that
+// Show hid comes back ("ReshowBanner", not a fresh banner request).
+TEST_F(OfflineIncome, TheWindowsHostCallsComeInOrder) {
+    RecordingHost& host = RecordingHost::Install();
+    Record().isFirstLaunch = false;
+    Record().hireBeePoints = 1;
+    Frames(1);  // the game manager's first frame asks for the banner
+    host.calls.clear();
+    ASSERT_GT(AwayFor(10800), 0);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"HideBanner()", "showNative()"}));
+    host.calls.clear();
+    UIManager::Instance().GetWindow<OfflineIncomeWindow>()->OnButtonClicked();
+    Frames(120);  // the interstitial follows half a second to a second and a half later
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"HideNative()", "ReshowBanner()", "ShowInterstitial()"}));
+    eng::HostBridge::Install(nullptr);
 }
 
 }  // namespace
