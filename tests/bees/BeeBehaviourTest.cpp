@@ -489,4 +489,21 @@ TEST_F(OwnedBees, AreaPecksComeOnceACooldown) {
     }
 }
 
+TEST_F(OwnedBees, AFlowerEndedByAnAreaHitTakesNoFurtherPeckAndDiesOnce) {
+    ASSERT_NO_FATAL_FAILURE(StandQuietly());
+    Flower& own = *first;
+    // A once-merged Epic bee: its area hit alone ends a fresh first-island flower.
+    Bee& bee = Hire(BeeRarity::Epic, 1);
+    ASSERT_GE(bee.currentGatherPower, own.HP);
+    int deaths = 0, hitsWhileDead = 0, pecks = 0;
+    Flower::died.Add([&](Flower& f) { deaths += &f == &own; });
+    Flower::valueChanged.Add([&](Flower& f, double, Object*) { hitsWhileDead += &f == &own && !f.isAlive; });
+    bee.gather.Add([&] { ++pecks; });
+    ASSERT_TRUE(RunUntil([&] { return pecks > 0; }, 10));
+    Frames(60);
+    EXPECT_FALSE(own.isAlive);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(hitsWhileDead, 0);
+}
+
 }  // namespace
