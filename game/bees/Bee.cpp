@@ -278,7 +278,10 @@ void Bee::TryGather() {
     if (!isGatheringAlready || gatherTimer_ > 0 || !f || !f->isAlive) return;
     gatherTimer_ = std::max(gatherInterval - cooldownReduction, 0.2f);
     gather.Invoke();
-    if (Flower* still = gatheredFlower.get()) still->ChangeValue(-currentGatherPower, &object());
+    // An area hit raised by this peck may have ended the flower already: a dead flower takes no
+    // more hits (a second one would kill it again and raise `died` twice).
+    if (Flower* still = gatheredFlower.get(); still && still->isAlive)
+        still->ChangeValue(-currentGatherPower, &object());
 }
 
 void Bee::AttachHoneyBall(HoneyBall& ball) {
