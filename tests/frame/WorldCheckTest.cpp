@@ -189,4 +189,23 @@ TEST_F(WorldCheckTest, TheStateLineNamesWhatARestartMustBringBack) {
     EXPECT_NE(end.find("bees [Common:0] owned 0, boosters [Power:0.0000000]"), std::string::npos) << end;
 }
 
+TEST_F(WorldCheckTest, ARestartShowsTheStateTheLastRunEndedWith) {
+    // Honey, gold and levels as saved; two boosters with odd times left, which a restart resumes
+    // through a 32-bit float. (Bees are left out: the keeper's roster is what the check guards.)
+    Record().gold = 1.0 / 3.0;
+    Record().ChangeCurrency(2, 17.125);
+    Record().weaponLevel = 4;
+    Record().AddBoosterTime(BoosterType::Speed, 12.3456789f);
+    Record().AddBoosterTime(BoosterType::Power, 1.2345678f);
+    eng::Clock::Advance(0.0123456);
+    std::string end = DescribeWorldState(StateMoment::End);
+    eng::World::Get().SetFocus(false);  // the save of a run's end
+
+    eng::World::Reset();
+    PlayerDataManager::Forget();
+    eng::Clock::Advance(0.5);  // the next run's loader frames: time closed, not counted
+    ASSERT_TRUE(StartGameScene());
+    EXPECT_EQ(DescribeWorldState(StateMoment::Start), end);
+}
+
 }  // namespace
