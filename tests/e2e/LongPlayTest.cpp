@@ -28,7 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A coarse fixed frame time keeps the run short; the bot and the game still play as at 0.1 s.
+// Most of a run's cost is the physics, which steps every 0.02 s of game time whatever the frame
+// time: coarser frames save little, and past 0.16 s (eight steps a frame) the physics falls behind.
 constexpr double kDt = 0.1;
 // Game minutes of each process: uneven, so that restarts fall at different moments of the loop.
 constexpr int kSegmentMinutes[] = {12, 17, 10, 20, 15, 16};
@@ -182,13 +183,14 @@ TEST(LongPlay, NinetyGameMinutesAcrossRestartsKeepTheWorldSound) {
         EXPECT_GT(windows[m], 0) << "no honey collected in game minutes " << m + 1 << " to "
                                  << m + kHoneyWindowMinutes;
 
-    int minutesPlayed = 0;
-    for (const Process& p : runs) minutesPlayed += int(p.framesPlayed * kDt / 60);
+    double secondsPlayed = 0;
+    for (const Process& p : runs) secondsPlayed += p.framesPlayed * kDt;
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf(
-        "long play: %d game minutes played (%.1f recorded), %zu restarts, %zu world checks passed, honey per "
+        "long play: %.1f game minutes played (%.1f recorded), %zu restarts, %zu world checks passed, honey "
+        "per "
         "%d-minute window min %.6g median %.6g (%zu minute lines), %.0f s wall\n",
-        minutesPlayed, recordedSeconds / 60, runs.size() - 1, checked.size(), kHoneyWindowMinutes,
+        secondsPlayed / 60, recordedSeconds / 60, runs.size() - 1, checked.size(), kHoneyWindowMinutes,
         windows.empty() ? 0.0 : *std::min_element(windows.begin(), windows.end()), Median(windows),
         honey.size(), wall);
     if (testing::Test::HasFailure())
