@@ -1,18 +1,30 @@
+#include <optional>
+
 #include "app/Runner.h"
 #include "app/Startup.h"
+#include "app/WorldCheckRun.h"
 #include "app/bot/Autoplay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 int RunHeadless(const RunOptions& options) {
     if (!StartGame(options)) return 1;
+    std::optional<WorldCheckRun> check;
+    if (options.check) check.emplace();
     int frames = options.frames < 0 ? 600 : options.frames;
-    for (int i = 0; i < frames && !eng::Application::quitRequested; ++i) {
+    int played = 0;
+    bool failed = false;
+    while (played < frames && !failed && !eng::Application::quitRequested) {
         if (options.autoplay) AutoplayStep(options);
         StepGame(options, options.dt);
+        ++played;
+        failed = check && !check->AfterFrame();
     }
     if (options.autoplay) AutoplayPrintSummary("end");
+    // A failed check ends the run as any end does (the focus-loss save included), so the data
+    // folder holds the moment it failed at and a next run can go on from there.
+    if (check) check->End();
     StopGame();
-    eng::Log::Info("headless run ended after " + std::to_string(frames) + " frames");
-    return 0;
+    eng::Log::Info("headless run ended after " + std::to_string(played) + " frames");
+    return failed ? WorldCheckRun::kFailedExitCode : 0;
 }

@@ -9,12 +9,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Runner.h"
 #include "app/bot/Autoplay.h"
 #include "app/Startup.h"
+#include "app/WorldCheckRun.h"
 #include "app/demo/DemoScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -81,16 +83,21 @@ int RunWindowed(const RunOptions& options) {
             ImGui::End();
         });
 
+    std::optional<WorldCheckRun> check;
+    if (options.check && demo.empty()) check.emplace();
+    bool failed = false;
+
     FrameFigures figures;
     float dt = 1.0f / 60.0f;
     int frame = 0;
-    while (options.frames < 0 || frame < options.frames) {
+    while ((options.frames < 0 || frame < options.frames) && !failed) {
         auto start = std::chrono::steady_clock::now();
         if (!view.PumpEvents() || eng::Application::quitRequested) break;
         view.EnsureDrawSystem();
         if (options.autoplay && demo.empty()) AutoplayStep(options);  // the bot's hand on the pointer
         StepGame(options, dt);  // the Draw stage draws the frame into the back buffer
         ++frame;
+        failed = check && !check->AfterFrame();
         bool last = options.frames >= 0 && frame >= options.frames;
         if (last && !options.screenshot.empty()) view.SaveScreenshot(options.screenshot);
         view.Present();
@@ -105,6 +112,7 @@ int RunWindowed(const RunOptions& options) {
     if (stress) figures.Print();
     std::fflush(stdout);
     if (panel) eng::view::RemoveImGuiPanel(panel);
+    if (check) check->End();
     if (demo.empty()) StopGame();
-    return 0;
+    return failed ? WorldCheckRun::kFailedExitCode : 0;
 }

@@ -10,7 +10,9 @@ void Usage() {
     std::printf(
         "meadowhive [--headless] [--autoplay] [--frames N] [--dt S] [--seed K] [--data-dir D]\n"
         "           [--screenshot PATH] [--width W --height H] [--fullscreen] [--developer]\n"
-        "           [--utc-start UNIX_SECONDS]\n");
+        "           [--utc-start UNIX_SECONDS] [--check]\n"
+        "  --check  runs the world check after every game minute and prints the state at the start\n"
+        "           and the end; a failed check ends the run with exit code 3\n");
 }
 }  // namespace
 
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--developer") o.developer = true;
         else if (a == "--utc-start") o.utcStart = std::strtod(next(), nullptr);
+        else if (a == "--check") o.check = true;
         else if (a == "--help" || a == "-h") { Usage(); return 0; }
         else { std::fprintf(stderr, "unknown option %s\n", a.c_str()); Usage(); return 2; }
     }

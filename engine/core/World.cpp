@@ -360,6 +360,18 @@ void World::StopRoutines(const Component& owner) {
         if (e.owner == owner.slot_) e.stopped = true;
 }
 
+World::RoutineWaits World::RoutinesOf(const Component& owner) const {
+    RoutineWaits w;
+    if (owner.destroyed_ || !owner.object_->activeInHierarchy_) return w;  // ended at the next step
+    for (const RoutineEntry& e : routines_) {
+        if (!e.h || e.stopped || e.owner != owner.slot_) continue;
+        ++w.count;
+        if (e.h.promise().wait.kind == RoutineWait::Kind::GameSeconds)
+            w.gameSecondsLeft = std::min(w.gameSecondsLeft, e.remaining);
+    }
+    return w;
+}
+
 void World::RunRoutines() {
     size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {

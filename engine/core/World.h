@@ -30,6 +30,7 @@
 // Tree changes during the walks are safe: the walks run over the list as it was when the walk
 // began, skip what died meanwhile, and memory is only freed at the end of the frame.
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -109,6 +110,14 @@ public:
                    std::function<void()> fn);
     void CancelInvoke(const Component& owner, const std::string* name);
     bool IsInvoking(const Component& owner, const std::string& name) const;
+    // The owner's routines that will still resume (not stopped, owner active in the hierarchy):
+    // how many, and the least game time left on those that wait in game seconds (infinity when
+    // none does). Read by checks and tools, e.g. to see that a dead flower's respawn is on its way.
+    struct RoutineWaits {
+        int count = 0;
+        double gameSecondsLeft = std::numeric_limits<double>::infinity();
+    };
+    RoutineWaits RoutinesOf(const Component& owner) const;
 
     ~World();
 

@@ -1,0 +1,46 @@
+#include "app/WorldCheckRun.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "flow/GameManager.h"
+#include "frame/LoadManager.h"
+#include "frame/WorldCheck.h"
+
+WorldCheckRun::WorldCheckRun() {
+    // The minute clock counts the record's total play time, so minutes go on across restarts. The
+    // check waits for the end of the frame: mid-Update half the world has moved.
+    minuteSubscription_ = GameManager::newMinuteInGame.Add([this](int64_t minute) { dueMinute_ = minute; });
+}
+
+WorldCheckRun::~WorldCheckRun() {
+    GameManager::newMinuteInGame.Remove(minuteSubscription_);
+}
+
+bool WorldCheckRun::AfterFrame() {
+    if (eng::World::Get().activeScene() != LoadManager::kGameScene) return true;
+    // The scene is built at the end of the loader's frame: the bees are restored then, but the
+    // keeper and the boosters start in the scene's first frame.
+    if (!sceneBuilt_) {
+        sceneBuilt_ = true;
+        return true;
+    }
+    if (!startPrinted_) {
+        startPrinted_ = true;
+        eng::Log::Info("state start: " + DescribeWorldState(StateMoment::Start));
+    }
+    if (dueMinute_ <= checkedMinute_) return true;
+    checkedMinute_ = dueMinute_;
+    eng::CheckResult r = CheckWorld();
+    if (!r.ok) {
+        eng::Log::Error(r.message + " (at minute " + std::to_string(checkedMinute_) + ")");
+        return false;
+    }
+    eng::Log::Info("world check passed at minute " + std::to_string(checkedMinute_));
+    return true;
+}
+
+void WorldCheckRun::End() {
+    if (startPrinted_) eng::Log::Info("state end: " + DescribeWorldState(StateMoment::End));
+}
