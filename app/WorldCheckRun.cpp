@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "boosters/BoostersController.h"
 #include "flow/GameManager.h"
 #include "frame/LoadManager.h"
 #include "frame/WorldCheck.h"
+#include "player/Player.h"
 
 WorldCheckRun::WorldCheckRun() {
     // The minute clock counts the record's total play time, so minutes go on across restarts. The
@@ -20,13 +22,13 @@ WorldCheckRun::~WorldCheckRun() {
 
 bool WorldCheckRun::AfterFrame() {
     if (eng::World::Get().activeScene() != LoadManager::kGameScene) return true;
-    // The scene is built at the end of the loader's frame: the bees are restored then, but the
-    // keeper and the boosters start in the scene's first frame.
-    if (!sceneBuilt_) {
-        sceneBuilt_ = true;
-        return true;
-    }
+    // The start line describes what the restart brought back: the bees come back while the scene
+    // is built, the boosters resume when the keeper's controller starts. It is printed at the end
+    // of that frame, before any game time has run on the resumed boosters.
     if (!startPrinted_) {
+        Player* keeper = GameManager::Keeper();
+        BoostersController* boosters = keeper ? keeper->GetComponent<BoostersController>() : nullptr;
+        if (!boosters || !boosters->initialized()) return true;
         startPrinted_ = true;
         eng::Log::Info("state start: " + DescribeWorldState(StateMoment::Start));
     }

@@ -25,7 +25,6 @@ class WorldCheckRun {
     void End();
 
   private:
-    bool sceneBuilt_ = false;    // the game scene exists (its first frame has not run yet)
     bool startPrinted_ = false;  // its first frame ran and the start line is out
     int64_t dueMinute_ = -1;     // the latest minute the game announced
     int64_t checkedMinute_ = -1;

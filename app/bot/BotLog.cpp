@@ -1,5 +1,6 @@
 #include "app/bot/BotLog.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Time.h"
@@ -7,10 +8,10 @@
 namespace bot {
 
 std::string Clock() {
-    double t = eng::Time::time;
-    int m = int(t / 60);
+    // Rounded to tenths first, so that 59.96 s reads 01:00.0 and never 00:60.0.
+    long long tenths = std::llround(eng::Time::time * 10);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%04.1f", m, t - 60.0 * m);
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld.%lld", tenths / 600, tenths % 600 / 10, tenths % 10);
     return buf;
 }
 

@@ -18,7 +18,6 @@
 #include "buildings/UpgradeWeaponButton.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Time.h"
-#include "player/HoneyCollector.h"
 #include "player/Player.h"
 
 namespace bot {
@@ -27,6 +26,7 @@ namespace {
 AutoplayStats stats;
 long long minuteShown = 0;      // the last game minute a line was printed for
 double honeyThisMinute = 0;
+double honeyHeld = 0;  // the record's honey at its last change
 int boostersOwned[3] = {0, 0, 0};  // by BoosterType, to tell a booster added from an empty record
 
 const char* RarityName(BeeRarity r) {
@@ -96,8 +96,14 @@ void ListenToPlay() {
         boostersOwned[int(type)] = left;
         Say(std::string("used a ") + BoosterName(int(type)) + " booster, " + std::to_string(left) + " left");
     });
-    HoneyCollector::honeyCollected.Add([](int32_t level, double value) {
-        if (level >= 0) honeyThisMinute += value;  // a negative grade is gold
+    // Honey comes into the bag by two doors: the keeper's collector and the bees' deliveries,
+    // which go to the bag directly. Every change of the record's honey raises currenciesChanged,
+    // one change at a time, so a rise is honey collected and a fall is honey sold.
+    honeyHeld = Record().GetCurrenciesCount();
+    PlayerDataManager::currenciesChanged.Add([] {
+        double now = Record().GetCurrenciesCount();
+        if (now > honeyHeld) honeyThisMinute += now - honeyHeld;
+        honeyHeld = now;
     });
 }
 
