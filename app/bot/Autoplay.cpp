@@ -42,20 +42,22 @@ using namespace bot;
 // bag is sold out or for 20 s (bees may fill it as fast as it sells), then the bot shops again.
 enum class Goal { Harvest, Sell, Island, Merge, Shop, RewardedShop, Pickup, Tame };
 
-constexpr double kSellEvery = 60;           // a bag filling this long is sold, full or not
-constexpr double kLastBallsSeconds = 2;     // after the bag is empty, for the last balls to land
-constexpr double kSoldOutShare = 0.05;      // of what the bag brought: the bag counts as sold out
-constexpr double kSellAtMost = 20;          // seconds of one visit to the market, then shopping
-constexpr double kStationGiveUp = 30;       // a station whose button cannot be pressed
+constexpr double kSellEvery = 60;            // a bag filling this long is sold, full or not
+constexpr double kLastBallsSeconds = 2;      // after the bag is empty, for the last balls to land
+constexpr double kSoldOutShare = 0.05;       // of what the bag brought: the bag counts as sold out
+constexpr double kSellAtMost = 20;           // seconds of one visit at the market, then shopping
+constexpr double kSellWalkAtMost = 60;       // a market not reached by then is left for now
+constexpr double kStationGiveUp = 30;        // a station whose button cannot be pressed
 constexpr float kRewardedShopDistance = 25;  // advertisement offers are taken when at the base
 
 struct Play {
     bool started = false;
     Goal goal = Goal::Harvest;
-    double sellDoneAt = -1;  // the bag emptied at this time
-    double lastSoldAt = -1;  // the last visit to the market ended then
-    double sellSince = -1;   // this visit to the market began then
-    double sellFill = 0;     // with this much honey in the bag
+    double sellDoneAt = -1;   // the bag emptied at this time
+    double lastSoldAt = -1;   // the last visit to the market ended then
+    double sellSince = -1;    // this visit to the market began then
+    double sellArrived = -1;  // and reached the market then (-1 on the way)
+    double sellFill = 0;      // with this much honey in the bag
     GiveUps stationsLeft;
 } play;
 
@@ -65,9 +67,12 @@ eng::Button* ButtonOf(const eng::Component* c) {
 
 std::string PurchaseName(const UpgradeButton* b) {
     if (dynamic_cast<const HireBeeButton*>(b)) return "a bee";
-    if (dynamic_cast<const UpgradeBeeButton*>(b)) return "bee power " + std::to_string(Record().beePowerLevel + 1);
-    if (dynamic_cast<const UpgradeHoneyBagButton*>(b)) return "bag level " + std::to_string(Record().bagLevel + 1);
-    if (dynamic_cast<const UpgradeWeaponButton*>(b)) return "weapon level " + std::to_string(Record().weaponLevel + 1);
+    if (dynamic_cast<const UpgradeBeeButton*>(b))
+        return "bee power " + std::to_string(Record().beePowerLevel + 1);
+    if (dynamic_cast<const UpgradeHoneyBagButton*>(b))
+        return "bag level " + std::to_string(Record().bagLevel + 1);
+    if (dynamic_cast<const UpgradeWeaponButton*>(b))
+        return "weapon level " + std::to_string(Record().weaponLevel + 1);
     return "an upgrade";
 }
 
@@ -102,7 +107,9 @@ bool ShouldSell(const Player& keeper, double now) {
 
 void Decide(const Player& keeper) {
     double now = eng::Time::time;
-    if (play.goal == Goal::Sell && now - play.sellSince < kSellAtMost) {
+    bool visiting =
+        play.sellArrived < 0 ? now - play.sellSince < kSellWalkAtMost : now - play.sellArrived < kSellAtMost;
+    if (play.goal == Goal::Sell && visiting) {
         // Sold out: the bag holds hardly anything of what it brought; what the bees keep bringing
         // meanwhile waits for the next visit.
         if (Record().GetCurrenciesCount() > std::max(0.001, kSoldOutShare * play.sellFill)) {
@@ -116,7 +123,8 @@ void Decide(const Player& keeper) {
     }
     if (play.lastSoldAt < 0) play.lastSoldAt = now;
     const WorldView& view = View();
-    if (play.goal == Goal::Sell) {  // sold for kSellAtMost: the bees fill the bag as fast as it sells
+    if (play.goal ==
+        Goal::Sell) {  // sold for kSellAtMost: the bees fill the bag as fast as it sells (or no way there)
         play.sellDoneAt = -1;
         play.lastSoldAt = now;
         play.goal = Goal::Harvest;
@@ -132,9 +140,9 @@ void Decide(const Player& keeper) {
     else if (ShouldSell(keeper, now) && view.sellMarket) {
         play.goal = Goal::Sell;
         play.sellSince = now;
+        play.sellArrived = -1;
         play.sellFill = Record().GetCurrenciesCount();
-    }
-    else if (PickupToFetch(keeper))
+    } else if (PickupToFetch(keeper))
         play.goal = Goal::Pickup;
     else if (WildBeeToTame(keeper))
         play.goal = Goal::Tame;
@@ -159,7 +167,8 @@ void Act(const Player& keeper) {
             break;
         case Goal::Sell:
             if (BuildingSellMarket* market = view.sellMarket.get())
-                WalkTo(keeper, market->transform().position(), 1.0f);
+                if (WalkTo(keeper, market->transform().position(), 1.0f) && play.sellArrived < 0)
+                    play.sellArrived = eng::Time::time;
             break;
         case Goal::Island:
             if (BuildingLevelChanger* changer = view.changer.get())

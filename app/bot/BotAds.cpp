@@ -56,8 +56,7 @@ void Finish() {
     if (pending.paid) {
         ++Stats().rewards;
         Say("took a reward: " + pending.what);
-    }
-    else if (pending.shown)
+    } else if (pending.shown)
         Say("the advertisement for " + pending.what + " gave nothing");
     else {
         Say("the advertisement for " + pending.what + " did not come; no advertisements for a while");

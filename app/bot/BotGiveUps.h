@@ -32,7 +32,8 @@ class GiveUps {
     };
     void Prune() {
         double now = eng::Time::time;
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [now](const Entry& e) { return e.until <= now; }),
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                      [now](const Entry& e) { return e.until <= now; }),
                        entries_.end());
     }
     std::vector<Entry> entries_;

@@ -20,7 +20,7 @@ namespace {
 using eng::vec3;
 
 constexpr float kFlowerReach = 1.6f;
-constexpr double kNoDamageSeconds = 6;   // a flower losing no health this long is left
+constexpr double kNoDamageSeconds = 6;  // a flower losing no health this long is left
 constexpr double kFlowerGiveUp = 60;
 constexpr float kBallPull = 20;          // nearer balls fly to the keeper on their own
 constexpr float kBallFar = 120;          // farther ones are not worth the walk
@@ -29,8 +29,8 @@ constexpr double kBallGiveUp = 60;
 
 struct Harvesting {
     eng::Ref<Flower> flower;
-    double since = -1;      // when the keeper began standing at this flower
-    double healthAt = 0;    // its health then
+    double since = -1;    // when the keeper began standing at this flower
+    double healthAt = 0;  // its health then
     double ballWalkSince = -1, ballsLeftUntil = 0;
     GiveUps flowersLeft;
 } harvest;
@@ -60,7 +60,8 @@ HoneyBall* FarLooseBall(const Player& keeper) {
     float bestD = kBallFar;
     for (const eng::Ref<HoneyBall>& ref : LooseBalls()) {
         HoneyBall* b = ref.get();
-        if (!b || b->honeyBallState != HoneyBallState::Loose || !b->isCollectable || !b->couldCollect) continue;
+        if (!b || b->honeyBallState != HoneyBallState::Loose || !b->isCollectable || !b->couldCollect)
+            continue;
         float d = glm::distance(at, b->transform().position());
         if (d > kBallPull && d < bestD) bestD = d, best = b;
     }
@@ -114,7 +115,8 @@ int LivingFlowersNear(const Player& keeper, float radius) {
     vec3 at = keeper.transform().position();
     int n = 0;
     for (const eng::Ref<Flower>& ref : View().flowers)
-        if (Flower* f = ref.get(); f && f->isAlive && glm::distance(at, f->transform().position()) <= radius) ++n;
+        if (Flower* f = ref.get(); f && f->isAlive && glm::distance(at, f->transform().position()) <= radius)
+            ++n;
     return n;
 }
 

@@ -16,7 +16,7 @@
 namespace bot {
 namespace {
 
-constexpr double kUpgradeShare = 0.4;  // of every gain of gold, for upgrades
+constexpr double kUpgradeShare = 0.4;     // of every gain of gold, for upgrades
 constexpr double kDearHoneyFactor = 1.1;  // honey worth more than this times the price is sold first
 
 struct Savings {

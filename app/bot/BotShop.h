@@ -4,7 +4,8 @@
 // The bot keeps that share as an upgrade budget: each gain of gold adds 40 % of it, each upgrade
 // paid with gold takes its price out, and the island is paid from all the gold as soon as the gold
 // reaches its price. So it neither spends every coin on the cheapest upgrade (and never leaves an
-// island whose price outgrows its income) nor stops upgrading while it saves.
+// island whose price outgrows its income) nor stops upgrading while it saves. Gold held when the
+// bot starts (after a restart) counts as savings.
 //
 // An upgrade that the gold cannot pay is offered for a rewarded advertisement; the bot takes that
 // offer now and then (BotAds.h) for the upgrade it wants next.

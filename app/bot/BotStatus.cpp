@@ -24,16 +24,19 @@ namespace bot {
 namespace {
 
 AutoplayStats stats;
-long long minuteShown = 0;      // the last game minute a line was printed for
+long long minuteShown = 0;  // the last game minute a line was printed for
 double honeyThisMinute = 0;
 double honeyHeld = 0;  // the record's honey at its last change
 int boostersOwned[3] = {0, 0, 0};  // by BoosterType, to tell a booster added from an empty record
 
 const char* RarityName(BeeRarity r) {
     switch (r) {
-        case BeeRarity::Rare: return "Rare";
-        case BeeRarity::Epic: return "Epic";
-        default: return "Common";
+        case BeeRarity::Rare:
+            return "Rare";
+        case BeeRarity::Epic:
+            return "Epic";
+        default:
+            return "Common";
     }
 }
 
@@ -68,8 +71,9 @@ void ListenToPurchases() {
 void ListenToPlay() {
     Player::beeTamed.Add([](Bee& bee) {
         ++stats.tamed;
-        Say(std::string(bee.beeType == BeeRarity::Epic ? "tamed an " : "tamed a ") + RarityName(bee.beeType) + " bee of level " + std::to_string(bee.level) +
-            ", now " + std::to_string(Record().GetBeesCount()) + " bees");
+        Say(std::string(bee.beeType == BeeRarity::Epic ? "tamed an " : "tamed a ") + RarityName(bee.beeType) +
+            " bee of level " + std::to_string(bee.level) + ", now " +
+            std::to_string(Record().GetBeesCount()) + " bees");
     });
     BuildingWildBeeHive::clicked.Add([](BuildingWildBeeHive& hive) {
         ++stats.merges;

@@ -61,14 +61,16 @@ BuildingWildBeeHive* HiveToMerge() {
     for (const eng::Ref<BuildingWildBeeHive>& ref : View().hives) {
         BuildingWildBeeHive* h = ref.get();
         eng::Button* merge = h ? h->mergeButton.get() : nullptr;
-        if (h && h->state() == WildHiveState::Available && merge && merge->interactable && !wild.hivesLeft.Skipped(h))
+        if (h && h->state() == WildHiveState::Available && merge && merge->interactable &&
+            !wild.hivesLeft.Skipped(h))
             return h;
     }
     return nullptr;
 }
 
 void Merge(const Player& keeper, BuildingWildBeeHive& hive) {
-    if (VisitStation(keeper, hive, hive.mergeButton.get()) == Visit::Failed) wild.hivesLeft.Skip(&hive, kHiveGiveUp);
+    if (VisitStation(keeper, hive, hive.mergeButton.get()) == Visit::Failed)
+        wild.hivesLeft.Skip(&hive, kHiveGiveUp);
 }
 
 void ForgetWildLife() {

@@ -87,7 +87,8 @@ void AnswerDeveloperPanel() {
     eng::Object* panel = loader ? loader->debugCanvas.get() : nullptr;
     if (!panel || !panel->activeInHierarchy()) return;
     for (eng::Button* b : panel->GetComponentsInChildren<eng::Button>())
-        if (b->object().name == "Start game" && Press(b)) Say("answered the developer start panel: Start game");
+        if (b->object().name == "Start game" && Press(b))
+            Say("answered the developer start panel: Start game");
 }
 
 }  // namespace

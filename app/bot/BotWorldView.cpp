@@ -19,9 +19,9 @@
 namespace bot {
 namespace {
 
-constexpr double kFirstScans = 4;         // scans half a second apart on a new island
+constexpr double kFirstScans = 4;  // scans half a second apart on a new island
 constexpr double kFirstScanSeconds = 0.5;
-constexpr double kScanSeconds = 5.0;      // then this far apart
+constexpr double kScanSeconds = 5.0;  // then this far apart
 constexpr double kHudScanSeconds = 2.0;
 constexpr double kBallScanSeconds = 0.5;
 
