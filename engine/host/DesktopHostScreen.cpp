@@ -56,9 +56,15 @@ void DesktopHostScreen::Build() {
     RectTransform& n = *native.GetComponent<RectTransform>();
     n.SetAnchors({0.5f, 0}, {0.5f, 0});
     n.pivot = {0.5f, 0};
-    n.sizeDelta = {640, 260};
-    n.anchoredPosition = {0, 130};
-    Label("Text", native.object().transform, "Native advertisement (stand-in)", 34);
+    // The bottom slot: a window that shows a native placement keeps its buttons above it (the
+    // banner is hidden while a native placement shows).
+    n.sizeDelta = {640, 200};
+    n.anchoredPosition = {0, 20};
+    Text& nativeText = Label("Text", native.object().transform, "Native advertisement (stand-in)", 34);
+    // The stand-in only shows where a host would draw; it must never take a press meant for the
+    // window that reserved its slot (a real native placement handles its own touches).
+    native.raycastTarget = false;
+    nativeText.raycastTarget = false;
     native_ = &native.object();
 
     Image& card = Panel("Card", top, kShade);

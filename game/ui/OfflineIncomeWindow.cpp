@@ -60,7 +60,9 @@ OfflineIncomeWindow& CreateOfflineIncomeWindow() {
     canvas.matchWidthOrHeight = 1;
     auto& window = canvas.object().AddComponent<OfflineIncomeWindow>();
     Image& shade = ui::CreateImage("Content", canvas.transform(), {4000, 4000}, {0, 0}, vec4(0, 0, 0, 0.45f));
-    Image& panel = ui::CreateImage("Panel", shade.transform(), {560, 360}, {0, 0}, vec4(1.0f, 0.97f, 0.89f, 1));
+    // The panel sits in the upper part of the screen: the host draws its native advertisement in
+    // the slot below it while the window is up.
+    Image& panel = ui::CreateImage("Panel", shade.transform(), {560, 360}, {0, 140}, vec4(1.0f, 0.97f, 0.89f, 1));
     panel.cornerRadius = 30;
     const vec4 ink(0.33f, 0.2f, 0.09f, 1), white(1);
     Text& title = ui::CreateText("Title", panel.transform(), "Welcome back!", 40, {520, 56}, {0, 125});
