@@ -10,7 +10,8 @@ void Usage() {
     std::printf(
         "meadowhive [--headless] [--autoplay] [--frames N] [--dt S] [--seed K] [--data-dir D]\n"
         "           [--screenshot PATH] [--width W --height H] [--fullscreen] [--developer]\n"
-        "           [--utc-start UNIX_SECONDS]\n");
+        "           [--utc-start UNIX_SECONDS]\n"
+        "           [--content DIR]   designer content to run on (default: the built-in folder)\n");
 }
 }  // namespace
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         else if (a == "--dt") o.dt = std::strtof(next(), nullptr);
         else if (a == "--seed") o.seed = std::strtoull(next(), nullptr, 10);
         else if (a == "--data-dir") o.dataDir = next();
+        else if (a == "--content") o.contentDir = next();
         else if (a == "--screenshot") o.screenshot = next();
         else if (a == "--width") o.width = std::atoi(next());
         else if (a == "--height") o.height = std::atoi(next());
