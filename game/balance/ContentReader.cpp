@@ -9,16 +9,27 @@
 namespace content_reader {
 namespace {
 
+// A key as a step of a JSON pointer ("~" and "/" escaped as ~0 and ~1). Pointers are shown in
+// messages, so a key's control characters are shown as \xNN and a long key is cut.
 std::string Escape(std::string_view key) {
     std::string out;
-    for (char c : key) {
+    size_t shown = 0;
+    for (; shown < key.size(); ++shown) {
+        unsigned char c = static_cast<unsigned char>(key[shown]);
+        if (out.size() >= 120 && (c & 0xC0) != 0x80) break;  // cut, but never inside a character
         if (c == '~')
             out += "~0";
         else if (c == '/')
             out += "~1";
-        else
-            out += c;
+        else if (c < 0x20 || c == 0x7F) {
+            static const char* kHex = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else
+            out += static_cast<char>(c);
     }
+    if (shown < key.size()) out += "…";
     return out;
 }
 
