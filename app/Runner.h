@@ -10,6 +10,7 @@ struct RunOptions {
     float dt = 1.0f / 60.0f;  // fixed frame time of headless runs
     uint64_t seed = 0;        // 0: seed from the clock
     std::string dataDir;      // empty: the default data folder
+    std::string contentDir;   // designer content to run on; empty: the built-in content folder
     std::string screenshot;   // windowed: write a PNG of the last frame here
     int width = 1280, height = 720;
     bool fullscreen = false;

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "balance/Content.h"
+#include "content/GameContent.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
 #include "frame/GameScenes.h"
@@ -34,12 +35,17 @@ bool StartGame(const RunOptions& o) {
     eng::Application::version = MEADOWHIVE_VERSION;
     eng::Log::Info("meadowhive " + eng::Application::version + ", data folder " + eng::DataFolder::Path());
 
-    // Designer data is checked before anything runs: a broken file stops here with one message.
+    // Designer data is checked whole before anything runs, its names against what the game
+    // registers: a broken file stops here with one message. A designer may run on a copy of the
+    // content (--content DIR) without rebuilding.
+    if (!o.contentDir.empty()) SetContentDirOverride(o.contentDir);
+    ContentNames names = content::RegisterNamedContent();
     std::string error;
-    if (!LoadContent(MEADOWHIVE_CONTENT_DIR, &error)) {
+    if (!LoadContent(ContentDir(), &error, &names)) {
         std::fprintf(stderr, "meadowhive: cannot start: %s\n", error.c_str());
         return false;
     }
+    for (const std::string& note : LoadedContent()->notes) eng::Log::Info("content: " + note);
 
     // The desktop stands in for the host application: advertisements and identity values. The
     // report sender is installed before the loader's first report.

@@ -10,9 +10,10 @@ void Usage() {
     std::printf(
         "meadowhive [--headless] [--autoplay] [--frames N] [--dt S] [--seed K] [--data-dir D]\n"
         "           [--screenshot PATH] [--width W --height H] [--fullscreen] [--developer]\n"
-        "           [--utc-start UNIX_SECONDS] [--check]\n"
+        "           [--utc-start UNIX_SECONDS] [--check] [--content DIR]\n"
         "  --check  runs the world check after every game minute and prints the state at the start\n"
-        "           and the end; a failed check ends the run with exit code 3\n");
+        "           and the end; a failed check ends the run with exit code 3\n"
+        "  --content DIR  designer content to run on (default: the built-in folder)\n");
 }
 }  // namespace
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         else if (a == "--dt") o.dt = std::strtof(next(), nullptr);
         else if (a == "--seed") o.seed = std::strtoull(next(), nullptr, 10);
         else if (a == "--data-dir") o.dataDir = next();
+        else if (a == "--content") o.contentDir = next();
         else if (a == "--screenshot") o.screenshot = next();
         else if (a == "--width") o.width = std::atoi(next());
         else if (a == "--height") o.height = std::atoi(next());

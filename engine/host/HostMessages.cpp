@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/host/HostLog.h"
 
 namespace eng {
 namespace {
@@ -22,7 +23,7 @@ struct Queue {
     std::deque<Message> posted;  // guarded by mutex
     size_t droppedFull = 0;      // guarded by mutex
     // Main thread only.
-    std::vector<Message> held;
+    std::vector<Message> held;   // at most kMaxQueued; beyond, new ones are dropped (and counted)
     bool installed = false;
     bool resetHookAdded = false;
 };
@@ -56,9 +57,11 @@ bool DeliverOne(const Message& m) {
         if (target->IsDestroyed()) break;
     }
     if (missingArg && !known)
-        Log::Error("host message ignored: " + m.object + "." + m.method + " needs an argument");
+        HostLog::Error("host message ignored: " + HostLog::Shown(m.object) + "." + HostLog::Shown(m.method) +
+                       " needs an argument");
     else if (!known)
-        Log::Error("host message ignored: " + m.object + " has no method " + m.method);
+        HostLog::Error("host message ignored: " + HostLog::Shown(m.object) + " has no method " +
+                       HostLog::Shown(m.method));
     return true;
 }
 }  // namespace
@@ -82,20 +85,27 @@ void HostMessages::Deliver() {
         q.posted.clear();
         std::swap(dropped, q.droppedFull);
     }
-    if (dropped) Log::Error("host messages dropped: " + std::to_string(dropped) + " beyond the queue limit");
+    if (dropped) HostLog::Error("host messages dropped: " + std::to_string(dropped) + " beyond the queue limit");
     // A receiver may post again or make the missing object while we walk: take the list first.
     std::vector<Message> batch;
     batch.swap(q.held);
     std::vector<Message> keep;
+    size_t overflow = 0;
     for (Message& m : batch) {
         if (m.firstSeen < 0) m.firstSeen = Time::unscaledTime;
         if (DeliverOne(m)) continue;
         if (Time::unscaledTime - m.firstSeen >= kHoldSeconds)
-            Log::Error("host message dropped: no object " + m.object + " for " + m.method);
+            HostLog::Error("host message dropped: no object " + HostLog::Shown(m.object) + " for " +
+                           HostLog::Shown(m.method));
+        else if (keep.size() >= kMaxQueued)
+            ++overflow;  // the oldest wait on: they are the host's first words (its identity values)
         else
             keep.push_back(std::move(m));
     }
+    if (overflow)
+        HostLog::Error("host messages dropped: " + std::to_string(overflow) + " waiting for objects beyond the limit");
     q.held.insert(q.held.begin(), std::make_move_iterator(keep.begin()), std::make_move_iterator(keep.end()));
+    HostLog::Tick();
 }
 
 void HostMessages::EnsureInstalled() {
@@ -112,6 +122,7 @@ void HostMessages::EnsureInstalled() {
             }
             qq.held.clear();
             qq.installed = false;
+            HostLog::Reset();
             EnsureInstalled();
         });
     }

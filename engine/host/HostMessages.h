@@ -10,7 +10,9 @@
 // component on it that knows the method. Bad messages never reach the game: an unknown method,
 // or a method that needs an argument arriving without one, is logged and ignored. A message for
 // an object that does not exist yet (the host announcing itself before the game made the
-// receiver) waits up to kHoldSeconds of real time for it, then is logged and dropped.
+// receiver) waits up to kHoldSeconds of real time for it, then is logged and dropped; at most
+// kMaxQueued wait. Those lines go through HostLog: the host's names are cut short and a flood of
+// the same bad message is one line and a count, not one line each.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -24,7 +26,8 @@ namespace eng {
 class HostMessages {
   public:
     static constexpr double kHoldSeconds = 10;
-    // Bounds the queue against a runaway host; beyond it new messages are dropped (and counted).
+    // Bounds the queue, and the messages waiting for their object, against a runaway host; beyond
+    // it new messages are dropped (and counted).
     static constexpr size_t kMaxQueued = 1024;
 
     // Any thread. Never logs (the log belongs to the main thread).

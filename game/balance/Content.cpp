@@ -1,225 +1,47 @@
 #include "balance/Content.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/core/DataFolder.h"
+#include "balance/ContentReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "frame/ABVersion.h"
 #include "frame/ToolBox.h"
 
-using json = nlohmann::json;
-
+namespace content_reader {
 namespace {
-
-std::string& DirOverride() {
-    static std::string dir;
-    return dir;
-}
-
-std::unique_ptr<BalanceContent>& Loaded() {
-    static std::unique_ptr<BalanceContent> content;
-    return content;
-}
-
-// ---- Reading with a place: every check names the JSON pointer of what it looks at. ----------
-
-std::string Escape(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
-
-struct Node {
-    const json& value;
-    std::string pointer;  // "" is the document itself
-    Node At(std::string_view key) const { return {value.at(std::string(key)), pointer + "/" + Escape(key)}; }
-    Node At(size_t i) const { return {value.at(i), pointer + "/" + std::to_string(i)}; }
-    bool Has(std::string_view key) const { return value.contains(std::string(key)); }
-};
-
-// Collects the first problem; every reader returns false once there is one.
-class Reader {
-  public:
-    explicit Reader(std::string file) : file_(std::move(file)) {}
-    const std::string& error() const { return error_; }
-    const std::string& file() const { return file_; }
-
-    bool Fail(const Node& n, const std::string& what) { return FailAt(n.pointer, what); }
-    bool FailAt(const std::string& pointer, const std::string& what) {
-        if (error_.empty()) error_ = file_ + ": " + (pointer.empty() ? "/" : pointer) + ": " + what;
-        return false;
-    }
-
-    // An object whose keys are all among `allowed` and that holds every key of `required`.
-    bool Object(const Node& n, const std::vector<std::string_view>& allowed,
-                const std::vector<std::string_view>& required) {
-        if (!n.value.is_object()) return Fail(n, "expected an object, found " + TypeOf(n.value));
-        for (auto it = n.value.begin(); it != n.value.end(); ++it) {
-            bool known = false;
-            for (std::string_view a : allowed) known = known || a == it.key();
-            if (!known) return FailAt(n.pointer + "/" + Escape(it.key()), "unknown key \"" + it.key() + "\"");
-        }
-        for (std::string_view r : required)
-            if (!n.Has(r)) return Fail(n, "missing key \"" + std::string(r) + "\"");
-        return true;
-    }
-    bool Array(const Node& n, bool nonEmpty) {
-        if (!n.value.is_array()) return Fail(n, "expected an array, found " + TypeOf(n.value));
-        if (nonEmpty && n.value.empty()) return Fail(n, "needs at least one entry");
-        return true;
-    }
-    bool Number(const Node& n, double& out, double min, double max) {
-        if (!n.value.is_number()) return Fail(n, "expected a number, found " + TypeOf(n.value));
-        double v = n.value.get<double>();
-        if (!std::isfinite(v) || v < min || v > max)
-            return Fail(n, "number " + n.value.dump() + " is outside " + Range(min, max));
-        out = v;
-        return true;
-    }
-    bool Float(const Node& n, float& out, double min) {
-        double v = 0;
-        if (!Number(n, v, min, std::numeric_limits<float>::max())) return false;
-        out = static_cast<float>(v);
-        return true;
-    }
-    bool Int(const Node& n, int32_t& out, int64_t min) {
-        if (!n.value.is_number_integer()) return Fail(n, "expected a whole number, found " + TypeOf(n.value));
-        int64_t v = n.value.get<int64_t>();
-        if (n.value.is_number_unsigned() && n.value.get<uint64_t>() > uint64_t(INT32_MAX)) v = INT64_MAX;
-        if (v < min || v > INT32_MAX)
-            return Fail(n, "number " + n.value.dump() + " is outside " + Range(double(min), INT32_MAX));
-        out = static_cast<int32_t>(v);
-        return true;
-    }
-    bool Bool(const Node& n, bool& out) {
-        if (!n.value.is_boolean()) return Fail(n, "expected true or false, found " + TypeOf(n.value));
-        out = n.value.get<bool>();
-        return true;
-    }
-    bool Name(const Node& n, std::string& out) {
-        if (!n.value.is_string()) return Fail(n, "expected a text, found " + TypeOf(n.value));
-        out = n.value.get<std::string>();
-        if (out.empty()) return Fail(n, "must not be empty");
-        return true;
-    }
-    // "#RRGGBB" or "#RRGGBBAA".
-    bool Color(const Node& n, eng::vec4& out) {
-        std::string s;
-        if (!Name(n, s)) return false;
-        auto hex = [](char c) -> int {
-            if (c >= '0' && c <= '9') return c - '0';
-            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-            return -1;
-        };
-        bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
-        float ch[4] = {0, 0, 0, 1};
-        for (size_t i = 1; ok && i < s.size(); i += 2) {
-            int hi = hex(s[i]), lo = hex(s[i + 1]);
-            ok = hi >= 0 && lo >= 0;
-            if (ok) ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-        }
-        if (!ok) return Fail(n, "colour \"" + s + "\" is not #RRGGBB or #RRGGBBAA");
-        out = eng::vec4(ch[0], ch[1], ch[2], ch[3]);
-        return true;
-    }
-    bool Rarity(const Node& n, BeeRarity& out) {
-        std::string s;
-        if (!Name(n, s)) return false;
-        if (s == "Common")
-            out = BeeRarity::Common;
-        else if (s == "Rare")
-            out = BeeRarity::Rare;
-        else if (s == "Epic")
-            out = BeeRarity::Epic;
-        else
-            return Fail(n, "unknown bee rarity \"" + s + "\" (Common, Rare or Epic)");
-        return true;
-    }
-    bool Names(const Node& n, std::vector<std::string>& out, bool nonEmpty) {
-        if (!Array(n, nonEmpty)) return false;
-        out.clear();
-        for (size_t i = 0; i < n.value.size(); ++i) {
-            std::string s;
-            if (!Name(n.At(i), s)) return false;
-            out.push_back(std::move(s));
-        }
-        return true;
-    }
-
-  private:
-    static std::string TypeOf(const json& v) { return v.type_name(); }
-    static std::string Range(double min, double max) {
-        auto text = [](double x) {
-            if (x >= std::numeric_limits<float>::max()) return std::string("inf");
-            json j = x;
-            if (x == std::floor(x) && std::fabs(x) < 1e15) j = static_cast<int64_t>(x);
-            return j.dump();
-        };
-        // The smallest positive float stands for "above zero".
-        if (min > 0 && min < 1e-30) return "(0, " + text(max) + "]";
-        return "[" + text(min) + ", " + text(max) + "]";
-    }
-    std::string file_;
-    std::string error_;
-};
-
-// Parses one file; a syntax error is reported with its line and column.
-bool ParseFile(Reader& r, json& out) {
-    std::string bytes;
-    if (!std::filesystem::is_regular_file(r.file()) || !eng::DataFolder::ReadFile(r.file(), bytes))
-        return r.FailAt("", "cannot read the file");
-    struct Dom : nlohmann::detail::json_sax_dom_parser<json> {
-        using nlohmann::detail::json_sax_dom_parser<json>::json_sax_dom_parser;
-        std::string message;
-        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
-            message = ex.what();
-            // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the tag.
-            size_t tag = message.find("] ");
-            if (tag != std::string::npos) message = message.substr(tag + 2);
-            return false;
-        }
-    } dom(out, false);
-    if (!json::sax_parse(bytes, &dom) || !dom.message.empty())
-        return r.FailAt("", dom.message.empty() ? "not valid JSON" : dom.message);
-    return true;
-}
 
 // ---- tuning.json ---------------------------------------------------------------------------
 
+// The ranges are those of content/README.md: wide enough for any tuning a designer means, and
+// narrow enough that a slip of the keyboard (1e30 m/s, a zero bag) stops the start.
 struct FloatField {
     std::string_view key;
     float SettingsValues::*field;
-    double min;  // smallest accepted value
+    double min, max;
 };
 constexpr double kPositive = std::numeric_limits<float>::denorm_min();
+constexpr double kHuge = 1e300;  // "any size" for prices and honey, which grow without end
 const FloatField kFloatFields[] = {
-    {"playerBaseDamage", &SettingsValues::playerBaseDamage, kPositive},
-    {"playerDamageUpgrade", &SettingsValues::playerDamageUpgrade, 0},
-    {"beesDamageMultiplier", &SettingsValues::beesDamageMultiplier, 0},
-    {"bagCapacityMultiplier", &SettingsValues::bagCapacityMultiplier, kPositive},
-    {"bagScaleMultiplier", &SettingsValues::bagScaleMultiplier, kPositive},
-    {"basePlayerSpeed", &SettingsValues::basePlayerSpeed, kPositive},
-    {"baseBeeSpeed", &SettingsValues::baseBeeSpeed, kPositive},
-    {"boostersTime", &SettingsValues::boostersTime, kPositive},
-    {"beeScaleAdditive", &SettingsValues::beeScaleAdditive, 0},
-    {"flowerCollidersToggleRadius", &SettingsValues::flowerCollidersToggleRadius, 0},
-    {"sellCooldown", &SettingsValues::sellCooldown, 0},
-    {"portionPerPiece", &SettingsValues::portionPerPiece, kPositive},
+    {"playerBaseDamage", &SettingsValues::playerBaseDamage, kPositive, 1e6},
+    {"playerDamageUpgrade", &SettingsValues::playerDamageUpgrade, 0, 1e6},
+    {"beesDamageMultiplier", &SettingsValues::beesDamageMultiplier, 0, 1000},
+    {"bagCapacityMultiplier", &SettingsValues::bagCapacityMultiplier, kPositive, 1000},
+    {"bagScaleMultiplier", &SettingsValues::bagScaleMultiplier, kPositive, 10},
+    {"basePlayerSpeed", &SettingsValues::basePlayerSpeed, kPositive, 50},
+    {"baseBeeSpeed", &SettingsValues::baseBeeSpeed, kPositive, 100},
+    {"boostersTime", &SettingsValues::boostersTime, kPositive, 3600},
+    {"beeScaleAdditive", &SettingsValues::beeScaleAdditive, 0, 10},
+    {"flowerCollidersToggleRadius", &SettingsValues::flowerCollidersToggleRadius, 0, 1000},
+    {"sellCooldown", &SettingsValues::sellCooldown, 0, 10},
+    {"portionPerPiece", &SettingsValues::portionPerPiece, 1, 10000},
 };
 
 bool ReadSettings(Reader& r, const Node& n, SettingsValues& out) {
@@ -232,8 +54,8 @@ bool ReadSettings(Reader& r, const Node& n, SettingsValues& out) {
         return false;
     // A key left out keeps the tuning manager's initial value.
     for (const FloatField& f : kFloatFields)
-        if (n.Has(f.key) && !r.Float(n.At(f.key), out.*f.field, f.min)) return false;
-    if (n.Has("sellEveryHoney") && !r.Int(n.At("sellEveryHoney"), out.sellEveryHoney, 1)) return false;
+        if (n.Has(f.key) && !r.Float(n.At(f.key), out.*f.field, f.min, f.max)) return false;
+    if (n.Has("sellEveryHoney") && !r.Int(n.At("sellEveryHoney"), out.sellEveryHoney, 1, 1000)) return false;
     if (n.Has("noWorldSpaceUIs") && !r.Bool(n.At("noWorldSpaceUIs"), out.noWorldSpaceUIs)) return false;
     if (n.Has("alwaysInteger") && !r.Bool(n.At("alwaysInteger"), out.alwaysInteger)) return false;
     return true;
@@ -273,8 +95,7 @@ bool ReadFormulas(Reader& r, const Node& n, std::vector<FormulaAssetDef>& out) {
             std::string known;
             for (std::string_view c : BalanceFormulaeClassNames())
                 known += (known.empty() ? "" : ", ") + std::string(c);
-            return r.Fail(f.At("class"),
-                          "unknown formula class \"" + def.className + "\" (one of " + known + ")");
+            return r.Fail(f.At("class"), "unknown formula class " + Quoted(def.className) + " (one of " + known + ")");
         }
         if (f.Has("customValues")) {
             Node cv = f.At("customValues");
@@ -283,7 +104,7 @@ bool ReadFormulas(Reader& r, const Node& n, std::vector<FormulaAssetDef>& out) {
                 return r.Fail(cv, "UpgradeDamageCost2 has no curve and does not use custom values");
             for (size_t i = 0; i < cv.value.size(); ++i) {
                 double v = 0;
-                if (!r.Number(cv.At(i), v, 0, std::numeric_limits<double>::max())) return false;
+                if (!r.Number(cv.At(i), v, 0, kHuge)) return false;
                 def.customValues.push_back(v);
             }
         }
@@ -303,20 +124,12 @@ bool ReadRoles(Reader& r, const Node& n, const std::vector<FormulaAssetDef>& for
         const FormulaAssetDef* asset = nullptr;
         for (const FormulaAssetDef& f : formulas)
             if (f.name == out[i]) asset = &f;
-        if (!asset) return r.Fail(role, "no formula asset named \"" + out[i] + "\" in tuning.json /formulas");
+        if (!asset) return r.Fail(role, "no formula asset named " + Quoted(out[i]) + " in tuning.json /formulas");
         if (!RoleAccepts(i, asset->className))
-            return r.Fail(role, "asset \"" + out[i] + "\" is a " + asset->className + ", which cannot fill " +
+            return r.Fail(role, "asset " + Quoted(out[i]) + " is a " + asset->className + ", which cannot fill " +
                                     std::string(kFormulaRoleNames[i]));
     }
     return true;
-}
-
-bool ReadTuning(Reader& r, const json& doc, BalanceContent& c) {
-    Node root{doc, ""};
-    return r.Object(root, {"settings", "formulas", "roles"}, {"formulas", "roles"}) &&
-           (!root.Has("settings") || ReadSettings(r, root.At("settings"), c.settings)) &&
-           ReadFormulas(r, root.At("formulas"), c.formulas) &&
-           ReadRoles(r, root.At("roles"), c.formulas, c.roles);
 }
 
 // ---- catalogue.json ------------------------------------------------------------------------
@@ -331,8 +144,8 @@ bool ReadBeeTypes(Reader& r, const Node& n, std::vector<BeeTypeData>& out) {
         BeeTypeData b;
         if (!r.Object(row, {"beeType", "beeTemplate", "baseGatherPower"},
                       {"beeType", "beeTemplate", "baseGatherPower"}) ||
-            !r.Rarity(row.At("beeType"), b.beeType) || !r.Name(row.At("beeTemplate"), b.beeTemplate) ||
-            !r.Number(row.At("baseGatherPower"), b.baseGatherPower, 0, 1e300))
+            !r.Rarity(row.At("beeType"), b.beeType) || !r.Template(row.At("beeTemplate"), b.beeTemplate) ||
+            !r.Number(row.At("baseGatherPower"), b.baseGatherPower, kPositive, kHuge))
             return false;
         bool& s = seen[static_cast<int>(b.beeType)];
         if (s) return r.Fail(row.At("beeType"), "a second row for the same rarity");
@@ -345,14 +158,37 @@ bool ReadBeeTypes(Reader& r, const Node& n, std::vector<BeeTypeData>& out) {
     return true;
 }
 
-bool ReadFlowerModels(Reader& r, const Node& n, std::vector<FlowerModelData>& out) {
+// The catalogue makes its petal and bee body materials itself, each from its row's colour (the
+// first row that names a material makes it). So a name stands for one colour, and it must not be
+// a material the game's code or an island makes, which the catalogue would take over instead.
+class CatalogueMaterials {
+  public:
+    bool Declare(Reader& r, const Node& n, const std::string& name, eng::vec4 color) {
+        const ContentNames* names = r.names();
+        if (names && names->isGameMaterial && names->isGameMaterial(name))
+            return r.Fail(n, "material " + Quoted(name) + " is one of the game's own; name a material of the catalogue's own");
+        if (name.rfind("meadow_", 0) == 0)
+            return r.Fail(n, "material " + Quoted(name) + ": names starting meadow_ are the islands' meadows");
+        auto [it, first] = declared_.emplace(name, std::make_pair(color, n.pointer));
+        if (!first && it->second.first != color)
+            return r.Fail(n, "material " + Quoted(name) + " has another colour at " + it->second.second +
+                                 " (one material, one colour)");
+        return true;
+    }
+
+  private:
+    std::map<std::string, std::pair<eng::vec4, std::string>> declared_;  // colour, where first named
+};
+
+bool ReadFlowerModels(Reader& r, const Node& n, CatalogueMaterials& materials, std::vector<FlowerModelData>& out) {
     if (!r.Array(n, true)) return false;
     for (size_t i = 0; i < n.value.size(); ++i) {
         Node row = n.At(i);
         FlowerModelData m;
         if (!r.Object(row, {"model", "color", "petalMaterial"}, {"model", "color", "petalMaterial"}) ||
-            !r.Name(row.At("model"), m.model) || !r.Color(row.At("color"), m.color) ||
-            !r.Name(row.At("petalMaterial"), m.petalMaterial))
+            !r.Template(row.At("model"), m.model) || !r.Color(row.At("color"), m.color) ||
+            !r.Name(row.At("petalMaterial"), m.petalMaterial) ||
+            !materials.Declare(r, row.At("petalMaterial"), m.petalMaterial, m.color))
             return false;
         out.push_back(std::move(m));
     }
@@ -367,9 +203,10 @@ bool ReadCurrencies(Reader& r, const Node& n, std::vector<CurrencyData>& out) {
         CurrencyData c;
         if (!r.Object(row, {"currencyLevel", "price", "color", "extra"},
                       {"currencyLevel", "price", "color"}) ||
-            !r.Int(row.At("currencyLevel"), c.currencyLevel, 0) ||
-            !r.Number(row.At("price"), c.price, 0, 1e300) || !r.Color(row.At("color"), c.color) ||
-            (row.Has("extra") && !r.Float(row.At("extra"), c.extra, -std::numeric_limits<float>::max())))
+            !r.Int(row.At("currencyLevel"), c.currencyLevel, 0, 100000) ||
+            !r.Number(row.At("price"), c.price, kPositive, kHuge) || !r.Color(row.At("color"), c.color) ||
+            (row.Has("extra") && !r.Float(row.At("extra"), c.extra, -std::numeric_limits<float>::max(),
+                                          std::numeric_limits<float>::max())))
             return false;
         if (!levels.insert(c.currencyLevel).second)
             return r.Fail(row.At("currencyLevel"),
@@ -380,7 +217,7 @@ bool ReadCurrencies(Reader& r, const Node& n, std::vector<CurrencyData>& out) {
 }
 
 // Every rarity of the bee type table needs at least one level look; a (rarity, level) pair once.
-bool ReadBeeLevels(Reader& r, const Node& n, const std::vector<BeeTypeData>& types,
+bool ReadBeeLevels(Reader& r, const Node& n, const std::vector<BeeTypeData>& types, CatalogueMaterials& materials,
                    std::vector<BeeLevelData>& out) {
     if (!r.Array(n, true)) return false;
     std::set<std::pair<int, int32_t>> seen;
@@ -389,8 +226,9 @@ bool ReadBeeLevels(Reader& r, const Node& n, const std::vector<BeeTypeData>& typ
         BeeLevelData b;
         if (!r.Object(row, {"beeType", "level", "color", "material"},
                       {"beeType", "level", "color", "material"}) ||
-            !r.Rarity(row.At("beeType"), b.beeType) || !r.Int(row.At("level"), b.level, 0) ||
-            !r.Color(row.At("color"), b.color) || !r.Name(row.At("material"), b.material))
+            !r.Rarity(row.At("beeType"), b.beeType) || !r.Int(row.At("level"), b.level, 0, 100000) ||
+            !r.Color(row.At("color"), b.color) || !r.Name(row.At("material"), b.material) ||
+            !materials.Declare(r, row.At("material"), b.material, b.color))
             return false;
         if (!seen.insert({static_cast<int>(b.beeType), b.level}).second)
             return r.Fail(row.At("level"), "a second row for this rarity and level");
@@ -399,7 +237,7 @@ bool ReadBeeLevels(Reader& r, const Node& n, const std::vector<BeeTypeData>& typ
     for (const BeeTypeData& t : types) {
         bool any = false;
         for (const BeeLevelData& b : out) any = any || b.beeType == t.beeType;
-        if (!any) return r.Fail(n, "no level rows for the rarity of bee template \"" + t.beeTemplate + "\"");
+        if (!any) return r.Fail(n, "no level rows for the rarity of bee template " + Quoted(t.beeTemplate));
     }
     return true;
 }
@@ -410,8 +248,8 @@ bool ReadFlowers(Reader& r, const Node& n, std::vector<FlowerData>& out) {
         Node row = n.At(i);
         FlowerData f;
         if (!r.Object(row, {"hp", "rewardValue"}, {"hp", "rewardValue"}) ||
-            !r.Number(row.At("hp"), f.hp, 1e-9, 1e300) ||
-            !r.Number(row.At("rewardValue"), f.rewardValue, 0, 1e300))
+            !r.Number(row.At("hp"), f.hp, kPositive, kHuge) ||
+            !r.Number(row.At("rewardValue"), f.rewardValue, kPositive, kHuge))
             return false;
         out.push_back(f);
     }
@@ -422,7 +260,7 @@ bool ReadChangeLevelCosts(Reader& r, const Node& n, std::vector<float>& out) {
     if (!r.Array(n, false)) return false;
     for (size_t i = 0; i < n.value.size(); ++i) {
         float v = 0;
-        if (!r.Float(n.At(i), v, kPositive)) return false;
+        if (!r.Float(n.At(i), v, kPositive, std::numeric_limits<float>::max())) return false;
         out.push_back(v);
     }
     return true;
@@ -436,25 +274,10 @@ bool ReadRewardSprites(Reader& r, const Node& n, std::vector<std::string>& out) 
         return false;
     out.assign(4, {});
     for (size_t i = 0; i < 4; ++i)
-        if (!r.Name(n.At(kSlots[i]), out[i])) return false;
+        if (!r.Sprite(n.At(kSlots[i]), out[i])) return false;
     return true;
 }
 
-bool ReadCatalogue(Reader& r, const json& doc, CatalogueTables& t) {
-    Node root{doc, ""};
-    static const std::vector<std::string_view> kKeys = {
-        "currencies", "beeTypes",          "beeLevels",        "flowerModels", "bonusFlowerModels",
-        "flowers",    "wildBeeHiveModels", "changeLevelCosts", "rewardSprites"};
-    return r.Object(root, kKeys, kKeys) && ReadCurrencies(r, root.At("currencies"), t.currenciesData) &&
-           ReadBeeTypes(r, root.At("beeTypes"), t.beeTypesData) &&
-           ReadBeeLevels(r, root.At("beeLevels"), t.beeTypesData, t.beeLevelsData) &&
-           ReadFlowerModels(r, root.At("flowerModels"), t.flowerModelsData) &&
-           ReadFlowerModels(r, root.At("bonusFlowerModels"), t.bonusFlowerModelsData) &&
-           ReadFlowers(r, root.At("flowers"), t.flowersData) &&
-           r.Names(root.At("wildBeeHiveModels"), t.wildBeeHiveModels, true) &&
-           ReadChangeLevelCosts(r, root.At("changeLevelCosts"), t.changeLevelCosts) &&
-           ReadRewardSprites(r, root.At("rewardSprites"), t.rewardSprites);
-}
 
 // ---- variants.json -------------------------------------------------------------------------
 
@@ -470,9 +293,46 @@ bool ReadSubstitution(Reader& r, const Node& n, const BalanceContent& c, Substit
     }
     if (type == "levels") {
         out.kind = SubstitutionDef::Kind::Levels;
-        return r.Object(n, {"type", "levels"}, {"levels"}) && r.Names(n.At("levels"), out.levels, true);
+        if (!r.Object(n, {"type", "levels"}, {"levels"})) return false;
+        Node levels = n.At("levels");
+        if (!r.Names(levels, out.levels, true)) return false;
+        for (size_t i = 0; i < out.levels.size(); ++i) {
+            bool found = false;
+            for (const IslandData& island : c.islands) found = found || island.name == out.levels[i];
+            if (!found) return r.Fail(levels.At(i), "no island named " + Quoted(out.levels[i]) + " in islands/");
+        }
+        // Islands past the list repeat its entries from the third on.
+        if (out.levels.size() < 3) return r.Fail(levels, "needs at least 3 islands");
+        return true;
     }
-    return r.Fail(n.At("type"), "unknown substitution type \"" + type + "\" (balance or levels)");
+    return r.Fail(n.At("type"), "unknown substitution type " + Quoted(type) + " (balance or levels)");
+}
+
+}  // namespace
+
+bool ReadTuning(Reader& r, const json& doc, BalanceContent& c) {
+    Node root{doc, ""};
+    return r.Object(root, {"settings", "formulas", "roles"}, {"formulas", "roles"}) &&
+           (!root.Has("settings") || ReadSettings(r, root.At("settings"), c.settings)) &&
+           ReadFormulas(r, root.At("formulas"), c.formulas) &&
+           ReadRoles(r, root.At("roles"), c.formulas, c.roles);
+}
+
+bool ReadCatalogue(Reader& r, const json& doc, CatalogueTables& t) {
+    Node root{doc, ""};
+    static const std::vector<std::string_view> kKeys = {
+        "currencies", "beeTypes",          "beeLevels",        "flowerModels", "bonusFlowerModels",
+        "flowers",    "wildBeeHiveModels", "changeLevelCosts", "rewardSprites"};
+    CatalogueMaterials materials;
+    return r.Object(root, kKeys, kKeys) && ReadCurrencies(r, root.At("currencies"), t.currenciesData) &&
+           ReadBeeTypes(r, root.At("beeTypes"), t.beeTypesData) &&
+           ReadBeeLevels(r, root.At("beeLevels"), t.beeTypesData, materials, t.beeLevelsData) &&
+           ReadFlowerModels(r, root.At("flowerModels"), materials, t.flowerModelsData) &&
+           ReadFlowerModels(r, root.At("bonusFlowerModels"), materials, t.bonusFlowerModelsData) &&
+           ReadFlowers(r, root.At("flowers"), t.flowersData) &&
+           r.Names(root.At("wildBeeHiveModels"), t.wildBeeHiveModels, true, &Reader::Template) &&
+           ReadChangeLevelCosts(r, root.At("changeLevelCosts"), t.changeLevelCosts) &&
+           ReadRewardSprites(r, root.At("rewardSprites"), t.rewardSprites);
 }
 
 bool ReadVariants(Reader& r, const json& doc, BalanceContent& c) {
@@ -488,7 +348,7 @@ bool ReadVariants(Reader& r, const json& doc, BalanceContent& c) {
             !r.Name(v.At("version"), def.version))
             return false;
         if (!names.insert(def.version).second)
-            return r.Fail(v.At("version"), "a second variant named \"" + def.version + "\"");
+            return r.Fail(v.At("version"), "a second variant named " + Quoted(def.version));
         Node subs = v.At("substitutions");
         if (!r.Array(subs, false)) return false;
         for (size_t s = 0; s < subs.value.size(); ++s) {
@@ -499,6 +359,22 @@ bool ReadVariants(Reader& r, const json& doc, BalanceContent& c) {
         c.variants.push_back(std::move(def));
     }
     return true;
+}
+
+}  // namespace content_reader
+
+namespace {
+
+using namespace content_reader;
+
+std::string& DirOverride() {
+    static std::string dir;
+    return dir;
+}
+
+std::unique_ptr<BalanceContent>& Loaded() {
+    static std::unique_ptr<BalanceContent> content;
+    return content;
 }
 
 // ---- applying ------------------------------------------------------------------------------
@@ -531,27 +407,75 @@ void SetContentDirOverride(const std::string& dir) {
     DirOverride() = dir;
 }
 
-bool LoadContent(const std::string& contentDir, std::string* error) {
-    auto content = std::make_unique<BalanceContent>();
+bool LoadContent(const std::string& contentDir, std::string* error, const ContentNames* names) {
     namespace fs = std::filesystem;
-    // Variants name tuning's formula assets, so tuning is read first.
-    struct Step {
-        const char* file;
-        bool (*read)(Reader&, const json&, BalanceContent&);
+    auto content = std::make_unique<BalanceContent>();
+    const fs::path dir(contentDir);
+    std::string failure;
+    auto refuse = [&](const std::string& where, const std::string& what) {
+        Reader r(where);
+        r.FailAt("", what);
+        failure = r.error();
+        return false;
     };
-    const Step steps[] = {
-        {"tuning.json", &ReadTuning},
-        {"catalogue.json",
-         [](Reader& r, const json& d, BalanceContent& c) { return ReadCatalogue(r, d, c.catalogue); }},
-        {"variants.json", &ReadVariants},
-    };
-    for (const Step& s : steps) {
-        Reader r((fs::path(contentDir) / s.file).string());
-        json doc;
-        if (!ParseFile(r, doc) || !s.read(r, doc, *content)) {
-            if (error) *error = r.error();
-            return false;
+    // One file through its reader; false, with the message kept, at the first problem.
+    auto readFile = [&](const fs::path& path, auto&& read) {
+        Reader r(path.string(), names, &content->notes);
+        try {
+            json doc;
+            if (ParseFile(r, doc) && read(r, doc)) return true;
+        } catch (const std::exception& e) {
+            // The readers look before they take, so nothing should throw; should something (an
+            // oversight, memory running out), start-up still ends with the file's name.
+            r.FailAt("", std::string("cannot be read: ") + e.what());
         }
+        failure = r.error();
+        return false;
+    };
+    // Every island file of the folder, in the order of the file names (the regular islands' order).
+    auto readIslands = [&]() {
+        const fs::path folder = dir / "islands";
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().extension() == ".json") files.push_back(it->path());
+        if (ec) return refuse(folder.string(), "cannot read the folder (" + ec.message() + ")");
+        std::sort(files.begin(), files.end());
+        std::map<std::string, std::string> fileOf;  // island name -> its file
+        for (const fs::path& f : files) {
+            IslandData island;
+            bool ok = readFile(f, [&](Reader& r, const json& doc) {
+                if (!ReadIsland(r, doc, content->catalogue, island)) return false;
+                auto [it, fresh] = fileOf.emplace(island.name, f.filename().string());
+                return fresh || r.Fail(Node{doc, ""}.At("name"), "a second island named " + Quoted(island.name) +
+                                                                     " (the first is in " + it->second + ")");
+            });
+            if (!ok) return false;
+            content->islands.push_back(std::move(island));
+        }
+        size_t bonus = std::count_if(content->islands.begin(), content->islands.end(),
+                                     [](const IslandData& i) { return i.bonus; });
+        // Past its list the game repeats the regular islands from the third on, and from the fifth
+        // island on a bonus island follows every completed one.
+        if (content->islands.size() - bonus < 3)
+            return refuse(folder.string(), std::to_string(content->islands.size() - bonus) +
+                                               " regular islands; the game needs at least 3");
+        if (bonus == 0) return refuse(folder.string(), "no bonus island (\"bonus\": true); the game needs one");
+        return true;
+    };
+
+    std::error_code ec;
+    bool ok = fs::is_directory(dir, ec) ? true : refuse(contentDir, "not a content folder");
+    // Islands pin the catalogue's flower models; variants name tuning's formula assets and the
+    // islands. So this order.
+    ok = ok && readFile(dir / "tuning.json", [&](Reader& r, const json& d) { return ReadTuning(r, d, *content); }) &&
+         readFile(dir / "catalogue.json",
+                  [&](Reader& r, const json& d) { return ReadCatalogue(r, d, content->catalogue); }) &&
+         readIslands() &&
+         readFile(dir / "variants.json", [&](Reader& r, const json& d) { return ReadVariants(r, d, *content); });
+    if (!ok) {
+        if (error) *error = failure;
+        return false;
     }
     Loaded() = std::move(content);
     return true;

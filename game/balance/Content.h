@@ -1,20 +1,25 @@
 #pragma once
-// Designer data of the tuning manager, the game data catalogue and the A/B variants, read from the
-// content folder: tuning.json (settings values, the formula assets and which asset fills each
-// role), catalogue.json (the catalogue tables) and variants.json (the variants and their
-// substitutions). See content/README.md for the files' shape.
+// Designer data: the tuning manager's values, the game data catalogue, the islands and the A/B
+// variants, read from the content folder: tuning.json (settings values, the formula assets and
+// which asset fills each role), catalogue.json (the catalogue tables), islands/*.json (one island
+// each) and variants.json (the variants and their substitutions). See content/README.md and
+// content/islands/README.md for the files' shape and the range of every value.
 //
-// LoadContent parses and validates all three files into the plain structs below and keeps them
-// only when everything is sound: a broken file gives one message naming the file, the place in it
-// (a JSON pointer such as /currencies/3/price) and what is wrong, and nothing of it is kept.
-// ApplyContent then fills the settings, the catalogue and the root's variant list.
+// LoadContent parses and validates all of it into the plain structs below and keeps them only
+// when everything is sound: the first fault gives one message naming the file, the place in it (a
+// JSON pointer such as /currencies/3/price) and what is wrong, and nothing of it is kept. Start-up
+// calls it with the game's name tables (ContentNames.h), so names of templates are resolved too.
+// ApplyContent then fills the settings, the catalogue and the root's variant list; the island
+// builder registers the islands from LoadedContent().
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "balance/CatalogueRows.h"
+#include "balance/ContentNames.h"
 #include "balance/DataManager.h"
+#include "balance/IslandData.h"
 #include "frame/SettingsManager.h"
 
 // The seven formula roles, in the order a balance substitution applies them.
@@ -49,16 +54,23 @@ struct BalanceContent {
     std::vector<FormulaAssetDef> formulas;
     FormulaRoles roles;  // the settings' roles before any variant is applied
     CatalogueTables catalogue;
+    std::vector<IslandData> islands;  // in the order of their file names
     std::vector<VariantDef> variants;
+    // Findings that do not refuse the load ("<file>: <pointer>: <what>"), logged at start-up:
+    // reward icons that name no picture yet.
+    std::vector<std::string> notes;
 };
 
 // The content folder: the override when one is set, else MEADOWHIVE_CONTENT_DIR.
 std::string ContentDir();
 void SetContentDirOverride(const std::string& dir);  // empty clears it
 
-// Reads and validates the three files of contentDir. On success the result replaces what was
-// loaded before; on failure *error (when given) holds the one message and nothing changes.
-bool LoadContent(const std::string& contentDir, std::string* error);
+// Reads and validates the files of contentDir. With `names`, every template name is resolved
+// against them and reward icons are looked up (a missing icon is a note, not a refusal); without,
+// names are only checked to be texts (tests that load the balance alone). On success the result
+// replaces what was loaded before; on failure *error (when given) holds the one message and
+// nothing changes. Never throws.
+bool LoadContent(const std::string& contentDir, std::string* error, const ContentNames* names = nullptr);
 // What the last successful LoadContent read, or null.
 const BalanceContent* LoadedContent();
 // Forgets the loaded content (tests; a later ApplyContent loads ContentDir() again).

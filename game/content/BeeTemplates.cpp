@@ -99,7 +99,10 @@ void Burst(Object& root, vec4 color, int count, float speed, float size, float g
 
 void RegisterBeeTemplates() {
     // Body materials of every designed level (the catalogue names them; colours from its rows).
-    for (const BeeLevelData& row : DataManager::Instance().beeLevelsData) Shared(row.material, row.color);
+    // Start-up registers the templates before any catalogue is applied (to check the content's
+    // names), and must not make the catalogue's manager before its scene does.
+    if (const DataManager* catalogue = DataManager::Existing())
+        for (const BeeLevelData& row : catalogue->beeLevelsData) Shared(row.material, row.color);
 
     const BeeLook common{Rgb(246, 208, 77), 0.35f, false, 3};
     const BeeLook rare{Rgb(127, 211, 247), 0.42f, true, 4};

@@ -1,15 +1,22 @@
 #include "content/GameContent.h"
 
+#include <memory>
+#include <set>
+
 #include "balance/Content.h"
 #include "balance/DataManager.h"
+#include "content/BeeTemplates.h"
 #include "content/BoosterContent.h"
+#include "content/HiveModels.h"
 #include "content/MaterialLibrary.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
@@ -72,7 +79,27 @@ IslandList RegisterAll() {
     RegisterKeeperTemplate();
     RegisterHoneyBallTemplate();
     RegisterUiTemplates();
-    return RegisterIslands(IslandFolder());
+    const BalanceContent* loaded = LoadedContent();
+    if (!loaded) {
+        eng::Log::Error("no content loaded: no islands");
+        return {};
+    }
+    return RegisterIslands(loaded->islands);
+}
+
+ContentNames RegisterNamedContent() {
+    RegisterMaterials();
+    // The game's own materials as they are now, before the catalogue's and the islands' are made.
+    std::vector<std::string> own = MaterialLibrary::Names();
+    auto ownSet = std::make_shared<const std::set<std::string>>(own.begin(), own.end());
+    RegisterFlowerTemplates();
+    RegisterBeeTemplates();
+    RegisterHiveModels();
+    ContentNames names;
+    names.hasTemplate = [](const std::string& name) { return eng::Templates::Has(name); };
+    names.isGameMaterial = [ownSet](const std::string& name) { return ownSet->count(name) != 0; };
+    names.hasSprite = [](const std::string& name) { return eng::Sprites::Find(name) != nullptr; };
+    return names;
 }
 
 namespace {

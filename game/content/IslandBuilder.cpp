@@ -1,26 +1,22 @@
-// Islands from content/islands/*.json. Each file describes one island: its outline (a radius with
-// a few lobes around a centre), its colours and sea colours, the base with its points, the places
-// of the stations, the flower patches (count, tier, pinned model) and the scenery counts. The
-// builder turns it into a registered template whose root carries the Level.
+// Islands from content/islands/*.json, as LoadContent read and checked them (balance/IslandData.h):
+// the outline (a radius with a few lobes around a centre), the colours and sea colours, the base
+// with its points, the places of the stations, the flower patches (count, tier, pinned model) and
+// the scenery counts. The builder turns each into a registered template whose root carries the
+// Level.
 //
 // Layout convention: the keeper's base (and its start point) sits at the world origin, so a keeper
 // placed by the scene at the origin starts in the base of whatever island is loaded.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 
-#include "balance/Content.h"
+#include "balance/IslandData.h"
 #include "content/GameContent.h"
-#include "content/IslandShape.h"
 #include "content/MaterialLibrary.h"
 #include "content/Navigation.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -40,146 +36,7 @@ namespace {
 using eng::vec2;
 using eng::vec3;
 using eng::vec4;
-using json = nlohmann::json;
 namespace mk = eng::ModelKit;
-
-// Reads with one clear message per fault: "<file>: <place>: <what is wrong>".
-struct Reader {
-    std::string file;
-    std::string error;
-    bool Fail(const std::string& where, const std::string& what) {
-        if (error.empty()) error = file + ": " + where + ": " + what;
-        return false;
-    }
-    bool Number(const json& j, const std::string& key, float& out, float lo, float hi, bool required = true) {
-        if (!j.contains(key)) return !required || Fail(key, "missing");
-        if (!j[key].is_number()) return Fail(key, "not a number");
-        float v = j[key].get<float>();
-        if (!(v >= lo && v <= hi))
-            return Fail(key, "out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
-        out = v;
-        return true;
-    }
-    bool Int(const json& j, const std::string& key, int& out, int lo, int hi, bool required = true) {
-        float f = float(out);
-        if (!Number(j, key, f, float(lo), float(hi), required)) return false;
-        out = int(f);
-        return true;
-    }
-    bool Point(const json& j, const std::string& key, vec2& out, bool required = true) {
-        if (!j.contains(key)) return !required || Fail(key, "missing");
-        const json& p = j[key];
-        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-            return Fail(key, "expected [x, z]");
-        out = {p[0].get<float>(), p[1].get<float>()};
-        return true;
-    }
-    bool Color(const json& v, const std::string& where, vec4& out) {
-        if (!v.is_string()) return Fail(where, "expected a colour \"#RRGGBB\"");
-        std::string s = v.get<std::string>();
-        if (s.size() != 7 || s[0] != '#' ||
-            s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-            return Fail(where, "bad colour \"" + s + "\"");
-        unsigned rgb = std::stoul(s.substr(1), nullptr, 16);
-        out = mk::Rgb(int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255);
-        return true;
-    }
-};
-
-struct Patch {
-    vec2 center;
-    float radius = 5;
-    int count = 10;
-    int tier = 0;
-    int pinned = -1;
-};
-
-struct IslandDef {
-    std::string name;
-    bool bonus = false;
-    int difficult = 1;
-    int seed = 1;
-    IslandShape shape;
-    vec4 meadow, sand, trees, rock;
-    std::vector<vec4> waterColors;
-    vec2 baseCenter{0, 0}, baseSize{12, 10}, start{0, 0}, teleport{0, 1}, view{0, 2};
-    std::map<std::string, vec2> places;
-    std::vector<Patch> patches;
-    int grass = 100, treeCount = 12, rockCount = 8;
-};
-
-bool ReadIsland(const json& j, Reader& r, IslandDef& d) {
-    if (!j.is_object()) return r.Fail("/", "expected an object");
-    if (!j.contains("name") || !j["name"].is_string()) return r.Fail("name", "missing or not a text");
-    d.name = j["name"].get<std::string>();
-    d.bonus = j.value("bonus", false);
-    if (!r.Int(j, "difficult", d.difficult, 0, 1000) || !r.Int(j, "seed", d.seed, 0, 1 << 30) ||
-        !r.Number(j, "radius", d.shape.radius, 10, 200))
-        return false;
-    vec2 centre{0, 0}, stretch{1, 1};
-    if (!r.Point(j, "center", centre, false) || !r.Point(j, "stretch", stretch, false)) return false;
-    d.shape.center = centre;
-    d.shape.stretch = stretch;
-    if (j.contains("lobes")) {
-        if (!j["lobes"].is_array()) return r.Fail("lobes", "expected a list of [k, amplitude, phase]");
-        for (size_t i = 0; i < j["lobes"].size(); ++i) {
-            const json& l = j["lobes"][i];
-            if (!l.is_array() || l.size() != 3 || !l[0].is_number() || !l[1].is_number() || !l[2].is_number())
-                return r.Fail("lobes/" + std::to_string(i), "expected [k, amplitude, phase]");
-            d.shape.lobes.push_back({l[0].get<float>(), l[1].get<float>(), l[2].get<float>()});
-        }
-    }
-    if (!j.contains("colors") || !j["colors"].is_object()) return r.Fail("colors", "missing");
-    const json& c = j["colors"];
-    for (auto [key, out] :
-         {std::pair{"meadow", &d.meadow}, {"sand", &d.sand}, {"trees", &d.trees}, {"rock", &d.rock}}) {
-        if (!c.contains(key)) return r.Fail(std::string("colors/") + key, "missing");
-        if (!r.Color(c[key], std::string("colors/") + key, *out)) return false;
-    }
-    if (j.contains("waterColors")) {
-        if (!j["waterColors"].is_array()) return r.Fail("waterColors", "expected a list of colours");
-        for (size_t i = 0; i < j["waterColors"].size(); ++i) {
-            vec4 col;
-            if (!r.Color(j["waterColors"][i], "waterColors/" + std::to_string(i), col)) return false;
-            d.waterColors.push_back(col);
-        }
-    }
-    if (!j.contains("base") || !j["base"].is_object()) return r.Fail("base", "missing");
-    const json& b = j["base"];
-    Reader sub{r.file + ": base", {}};
-    if (!sub.Point(b, "center", d.baseCenter) || !sub.Point(b, "size", d.baseSize) ||
-        !sub.Point(b, "start", d.start) || !sub.Point(b, "teleport", d.teleport) ||
-        !sub.Point(b, "view", d.view)) {
-        r.error = sub.error;
-        return false;
-    }
-    if (j.contains("places")) {
-        if (!j["places"].is_object()) return r.Fail("places", "expected an object of [x, z] points");
-        for (auto& [key, value] : j["places"].items()) {
-            vec2 p;
-            if (!r.Point(j["places"], key, p)) return false;
-            d.places[key] = p;
-        }
-    }
-    if (!j.contains("patches") || !j["patches"].is_array() || j["patches"].empty())
-        return r.Fail("patches", "missing or empty");
-    for (size_t i = 0; i < j["patches"].size(); ++i) {
-        const json& pj = j["patches"][i];
-        Patch p;
-        Reader sub{r.file + ": patches/" + std::to_string(i), {}};
-        if (!sub.Point(pj, "center", p.center) || !sub.Number(pj, "radius", p.radius, 1, 60) ||
-            !sub.Int(pj, "count", p.count, 1, 400) || !sub.Int(pj, "tier", p.tier, 0, 100) ||
-            !sub.Int(pj, "pinned", p.pinned, -1, 100, false)) {
-            r.error = sub.error;
-            return false;
-        }
-        d.patches.push_back(p);
-    }
-    if (!r.Int(j, "grass", d.grass, 0, 2000, false) || !r.Int(j, "trees", d.treeCount, 0, 400, false) ||
-        !r.Int(j, "rocks", d.rockCount, 0, 400, false))
-        return false;
-    return true;
-}
 
 // ---- building ---------------------------------------------------------------------------------
 
@@ -193,7 +50,7 @@ struct GroundMeshes {
     std::vector<uint32_t> indices;
 };
 
-GroundMeshes BuildGround(const IslandDef& d) {
+GroundMeshes BuildGround(const IslandData& d) {
     const IslandShape& s = d.shape;
     float half = s.Extent() + 8;
     int cells = int(half * 2 / 1.6f);
@@ -244,7 +101,7 @@ eng::MeshPtr TuftMesh() {
     return m;
 }
 
-void AddBase(eng::Object& root, Level& level, const IslandDef& d) {
+void AddBase(eng::Object& root, Level& level, const IslandData& d) {
     const IslandShape& s = d.shape;
     eng::Object& base = eng::CreateObject("Base", &root.transform);
     base.transform.localPosition = OnGround(s, d.baseCenter);
@@ -287,7 +144,7 @@ void AddBase(eng::Object& root, Level& level, const IslandDef& d) {
     sign.AddComponent<ZonePlate>().levelText = &text;
 }
 
-void AddPlaces(eng::Object& root, const IslandDef& d) {
+void AddPlaces(eng::Object& root, const IslandData& d) {
     eng::Object& places = eng::CreateObject("Places", &root.transform);
     for (auto& [name, p] : d.places) {
         eng::Object& o = eng::CreateObject(name, &places.transform);
@@ -295,7 +152,7 @@ void AddPlaces(eng::Object& root, const IslandDef& d) {
     }
 }
 
-bool Free(const IslandDef& d, vec2 p, float margin) {
+bool Free(const IslandData& d, vec2 p, float margin) {
     vec2 rel = p - d.baseCenter;
     if (std::fabs(rel.x) < d.baseSize.x / 2 + margin && std::fabs(rel.y) < d.baseSize.y / 2 + margin)
         return false;
@@ -304,12 +161,12 @@ bool Free(const IslandDef& d, vec2 p, float margin) {
     return true;
 }
 
-void AddFlowers(eng::Object& root, const IslandDef& d) {
+void AddFlowers(eng::Object& root, const IslandData& d) {
     eng::Object& field = eng::CreateObject("Flowers", &root.transform);
     std::mt19937 rng(uint32_t(d.seed) * 104729u + 17u);
     std::uniform_real_distribution<float> unit(0, 1);
     std::vector<vec2> placed;
-    for (const Patch& patch : d.patches) {
+    for (const IslandPatchData& patch : d.patches) {
         int made = 0;
         for (int attempt = 0; attempt < patch.count * 40 && made < patch.count; ++attempt) {
             float a = unit(rng) * 6.2831853f, r = std::sqrt(unit(rng)) * patch.radius;
@@ -329,7 +186,7 @@ void AddFlowers(eng::Object& root, const IslandDef& d) {
     }
 }
 
-void AddScenery(eng::Object& root, const IslandDef& d) {
+void AddScenery(eng::Object& root, const IslandData& d) {
     std::mt19937 rng(uint32_t(d.seed) * 31337u + 5u);
     std::uniform_real_distribution<float> unit(0, 1);
     const IslandShape& s = d.shape;
@@ -379,7 +236,7 @@ void AddScenery(eng::Object& root, const IslandDef& d) {
     }
 }
 
-void BuildIsland(eng::Object& root, const IslandDef& d) {
+void BuildIsland(eng::Object& root, const IslandData& d) {
     Level& level = d.bonus ? root.AddComponent<BonusLevel>() : root.AddComponent<Level>();
     level.difficult = d.difficult;
     level.waterColors.colors = d.waterColors;
@@ -416,36 +273,16 @@ void BuildIsland(eng::Object& root, const IslandDef& d) {
 
 }  // namespace
 
-std::string IslandFolder() {
-    return ContentDir() + "/islands";
-}
-
-IslandList RegisterIslands(const std::string& folder) {
+IslandList RegisterIslands(const std::vector<IslandData>& islands) {
     IslandList list;
-    std::error_code ec;
-    std::vector<std::filesystem::path> files;
-    for (auto& e : std::filesystem::directory_iterator(folder, ec))
-        if (e.path().extension() == ".json") files.push_back(e.path());
-    if (ec) eng::Log::Error("island folder " + folder + ": " + ec.message());
-    std::sort(files.begin(), files.end());
-    std::vector<std::pair<int, std::string>> regular;
-    for (auto& path : files) {
-        Reader r{path.filename().string(), {}};
-        std::ifstream in(path);
-        json j = json::parse(in, nullptr, false);
-        auto def = std::make_shared<IslandDef>();
-        if (j.is_discarded()) {
-            r.Fail("/", "not valid JSON");
-        } else if (ReadIsland(j, r, *def)) {
-            // The shape is what the sea and the heights depend on.
-            def->shape.flattenCenter = def->baseCenter;
-            def->shape.flattenRadius = glm::length(def->baseSize) / 2 + 2;
-            MaterialLibrary::GetOrCreate("meadow_" + def->name, def->meadow);
-            eng::Templates::Register(def->name, [def](eng::Object& root) { BuildIsland(root, *def); });
-            (def->bonus ? list.bonus : list.regular).push_back(def->name);
-            continue;
-        }
-        eng::Log::Error("island file " + r.error);
+    for (const IslandData& island : islands) {
+        auto def = std::make_shared<IslandData>(island);
+        // The ground around the base is kept flat; the sea and the heights follow the shape.
+        def->shape.flattenCenter = def->baseCenter;
+        def->shape.flattenRadius = glm::length(def->baseSize) / 2 + 2;
+        MaterialLibrary::GetOrCreate("meadow_" + def->name, def->meadow);
+        eng::Templates::Register(def->name, [def](eng::Object& root) { BuildIsland(root, *def); });
+        (def->bonus ? list.bonus : list.regular).push_back(def->name);
     }
     return list;
 }

@@ -1,14 +1,21 @@
-// Designer content: the shipped files load and meet the pacing goals; broken copies are refused
-// with one message naming the file, the place and the fault, and nothing of them is kept.
+// Designer content: the shipped folder loads (with the game's name tables, as start-up loads it)
+// and meets the pacing goals; copies of it damaged one way each are refused with one message
+// naming the file, the place and the fault, nothing of them is kept, and the real program stops
+// on them with exit 1.
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "balance/Content.h"
 #include "balance/DataManager.h"
 #include "balance/GameExtensions.h"
+#include "content/GameContent.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "frame/ABVersion.h"
@@ -18,6 +25,7 @@
 #include "tests/support/TestWorld.h"
 
 namespace fs = std::filesystem;
+using json = nlohmann::json;
 
 namespace {
 
@@ -31,26 +39,76 @@ void WriteText(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
+// One way of damaging a copy of the content folder.
+using Damage = std::function<void(const fs::path& content)>;
+
+// Sets the value at a JSON pointer of one file.
+Damage Set(std::string file, std::string pointer, json value) {
+    return [=](const fs::path& dir) {
+        json doc = json::parse(ReadText(dir / file));
+        doc[json::json_pointer(pointer)] = value;
+        WriteText(dir / file, doc.dump(2));
+    };
+}
+// Removes the key or entry at a JSON pointer of one file.
+Damage Remove(std::string file, std::string pointer) {
+    return [=](const fs::path& dir) {
+        json doc = json::parse(ReadText(dir / file));
+        json::json_pointer at(pointer);
+        json& parent = doc[at.parent_pointer()];
+        if (parent.is_array())
+            parent.erase(std::stoul(at.back()));
+        else
+            parent.erase(at.back());
+        WriteText(dir / file, doc.dump(2));
+    };
+}
+// Replaces the first occurrence of a text of one file (for faults below the JSON level).
+Damage Replace(std::string file, std::string find, std::string with) {
+    return [=](const fs::path& dir) {
+        std::string text = ReadText(dir / file);
+        size_t at = text.find(find);
+        ASSERT_NE(at, std::string::npos) << file << ": " << find;
+        WriteText(dir / file, text.replace(at, find.size(), with));
+    };
+}
+Damage RemoveFiles(std::vector<std::string> files) {
+    return [=](const fs::path& dir) {
+        for (const std::string& f : files) fs::remove(dir / f);
+    };
+}
+
+struct Broken {
+    Damage damage;
+    const char* file;     // the file the message names, relative to the content folder
+    const char* message;  // expected in the message, after the file name
+};
+
 class ContentTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
         PlayerDataManager::Clear();
+        names = content::RegisterNamedContent();
         copy = fs::path(dataDir) / "content";
-        fs::create_directories(copy);
-        for (const char* f : {"tuning.json", "catalogue.json", "variants.json"})
-            fs::copy_file(fs::path(MEADOWHIVE_CONTENT_DIR) / f, copy / f);
+        FreshCopy();
     }
     void TearDown() override {
         PlayerDataManager::Clear();
         TestWorld::TearDown();
     }
+    // The shipped content folder as it is, copied afresh.
+    void FreshCopy() {
+        fs::remove_all(copy);
+        fs::copy(MEADOWHIVE_CONTENT_DIR, copy, fs::copy_options::recursive);
+    }
+    ContentNames names;
     fs::path copy;
 };
 
 TEST_F(ContentTest, ShippedContentLoadsAndApplies) {
     std::string error;
-    ASSERT_TRUE(LoadContent(MEADOWHIVE_CONTENT_DIR, &error)) << error;
+    ASSERT_TRUE(LoadContent(MEADOWHIVE_CONTENT_DIR, &error, &names)) << error;
     eng::Object& o = eng::World::Get().CreateObject("root");
     o.SetActive(false);
     ToolBox& root = o.AddComponent<ToolBox>();
@@ -71,70 +129,163 @@ TEST_F(ContentTest, ShippedContentLoadsAndApplies) {
                        &s.beeDamage, &s.playerBagCapacity, &s.playerDamage})
         EXPECT_TRUE(*role);
     EXPECT_EQ(root.ABVersions.size(), 3u);
+    const std::vector<IslandData>& islands = LoadedContent()->islands;
+    ASSERT_EQ(islands.size(), 12u);
+    EXPECT_EQ(islands.front().name, "BonusIsland01");  // file-name order
+    EXPECT_EQ(islands[2].name, "Island01");
+    EXPECT_EQ(islands[2].patches.size(), 9u);
 }
 
-struct Breakage {
-    const char* file;
-    const char* find;  // text of the shipped file, replaced at its first occurrence
-    const char* replace;
-    const char* message;  // expected in the error, after the file name
-};
-
 TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
-    const Breakage cases[] = {
-        {"catalogue.json", "\"price\": 1.2,", "\"price\": \"cheap\",",
+    const char* island = "islands/Island03.json";
+    const std::vector<Broken> cases = {
+        // Islands: types, shapes, ranges, and what would leave an island unplayable.
+        {Set(island, "/bonus", "yes"), island, "/bonus: expected true or false, found string"},
+        {Replace(island, "\"seed\": 175,", "\"seed\": 175,,"), island, "/: parse error at line 5, column"},
+        {Remove(island, "/patches"), island, "/: missing key \"patches\""},
+        {Set(island, "/patches", json::array()), island, "/patches: holds 0 entries, needs 1 to 64"},
+        {Set(island, "/patches/0/count", 0), island, "/patches/0/count: number 0 is outside [1, 400]"},
+        {Set(island, "/radius", "38"), island, "/radius: expected a number, found string"},
+        {Set(island, "/center", {1e39, 0}), island, "/center/0: number 1e+39 is outside [-500, 500]"},
+        {Set(island, "/patches/0/tier", 100), island, "/patches/0/tier: number 100 is outside [0, 9]"},
+        {Set(island, "/lobes/0/1", 0.55), island, "/lobes/0/1: number 0.55 is outside [-0.5, 0.5]"},
+        {Set(island, "/places/SellMarket", {0, 90}), island,
+         "/places/SellMarket: the place lies 24.7 m beyond the island's shore"},
+        {Set(island, "/base/center", {0, -30}), island, "/base: a corner of the deck lies"},
+        {Set(island, "/places/SelMarket", {7.5, 4.5}), island, "/places/SelMarket: unknown place \"SelMarket\""},
+        {Remove(island, "/places/LevelChanger"), island, "/places: missing place \"LevelChanger\""},
+        {Remove(island, "/places/WildHive2"), island,
+         "/places/WildHive3: WildHive2 is missing, and wild hives are placed up to the first gap"},
+        {Set(island, "/patches/0/pinned", 12), island,
+         "/patches/0/pinned: flower model 12 cannot be pinned: the catalogue's flower models from 1 to 9 can"},
+        {Set(island, "/waterColors", {"#FFFFFF"}), island, "/waterColors: holds 1 colours"},
+        {Set(island, "/name", "Island01"), island,
+         "/name: a second island named \"Island01\" (the first is in Island01.json)"},
+        {RemoveFiles({"islands/BonusIsland01.json", "islands/BonusIsland02.json"}), "islands",
+         "/: no bonus island (\"bonus\": true); the game needs one"},
+        {RemoveFiles({"islands/Island01.json", "islands/Island02.json", "islands/Island03.json",
+                      "islands/Island04.json", "islands/Island05.json", "islands/Island06.json",
+                      "islands/Island07.json", "islands/Island08.json", "islands/Island09.json",
+                      "islands/Island10.json", "islands/BonusIsland01.json", "islands/BonusIsland02.json"}),
+         "islands", "/: 0 regular islands; the game needs at least 3"},
+        // Catalogue: names that point at nothing, materials, values.
+        {Set("catalogue.json", "/flowerModels/2/model", "FlowerPopy"), "catalogue.json",
+         "/flowerModels/2/model: no template named \"FlowerPopy\""},
+        {Set("catalogue.json", "/beeTypes/0/beeTemplate", "BeeComon"), "catalogue.json",
+         "/beeTypes/0/beeTemplate: no template named \"BeeComon\""},
+        {Set("catalogue.json", "/wildBeeHiveModels/1", "WildHiveHolowLog"), "catalogue.json",
+         "/wildBeeHiveModels/1: no template named \"WildHiveHolowLog\""},
+        {Set("catalogue.json", "/beeLevels/3/material", "white"), "catalogue.json",
+         "/beeLevels/3/material: material \"white\" is one of the game's own"},
+        {Set("catalogue.json", "/flowerModels/1/petalMaterial", "petal_gold"), "catalogue.json",
+         "/flowerModels/1/petalMaterial: material \"petal_gold\" has another colour at "
+         "/flowerModels/0/petalMaterial"},
+        {Set("catalogue.json", "/currencies/0/price", 0), "catalogue.json",
+         "/currencies/0/price: number 0 is outside (0, inf]"},
+        {Replace("catalogue.json", "\"price\": 1.2,", "\"price\": \"cheap\","), "catalogue.json",
          "/currencies/1/price: expected a number, found string"},
-        {"catalogue.json", "\"beeTypes\": [", "\"beeTypes\": [,", "parse error at line"},
-        {"catalogue.json", "\"color\": \"#F5C542\"", "\"color\": \"#F5C54\"",
+        {Replace("catalogue.json", "\"beeTypes\": [", "\"beeTypes\": [,"), "catalogue.json", "parse error at line"},
+        {Replace("catalogue.json", "\"color\": \"#F5C542\"", "\"color\": \"#F5C54\""), "catalogue.json",
          "/currencies/0/color: colour \"#F5C54\" is not #RRGGBB or #RRGGBBAA"},
-        {"catalogue.json", "{\"hp\": 120,", "{\"hq\": 120,", "/flowers/0/hq: unknown key \"hq\""},
-        {"catalogue.json", "\"speed\": \"icon_booster_speed\"", "\"fast\": \"icon_booster_speed\"",
-         "/rewardSprites/fast: unknown key"},
-        {"catalogue.json", "{\"beeType\": \"Epic\", \"beeTemplate\"",
-         "{\"beeType\": \"Rare\", \"beeTemplate\"", "/beeTypes/2/beeType: a second row for the same rarity"},
-        {"catalogue.json", "{\"currencyLevel\": 1,", "{\"currencyLevel\": 0,",
+        {Replace("catalogue.json", "{\"hp\": 120,", "{\"hq\": 120,"), "catalogue.json",
+         "/flowers/0/hq: unknown key \"hq\""},
+        {Replace("catalogue.json", "\"speed\": \"icon_booster_speed\"", "\"fast\": \"icon_booster_speed\""),
+         "catalogue.json", "/rewardSprites/fast: unknown key"},
+        {Replace("catalogue.json", "{\"beeType\": \"Epic\", \"beeTemplate\"", "{\"beeType\": \"Rare\", \"beeTemplate\""),
+         "catalogue.json", "/beeTypes/2/beeType: a second row for the same rarity"},
+        {Replace("catalogue.json", "{\"currencyLevel\": 1,", "{\"currencyLevel\": 0,"), "catalogue.json",
          "/currencies/1/currencyLevel: a second row for grade 0"},
-        {"tuning.json", "\"class\": \"BeeDamageControl\"", "\"class\": \"BeeDamageControll\"",
-         "/formulas/BeePowerControl/class: unknown formula class \"BeeDamageControll\""},
-        {"tuning.json", "\"playerDamage\": \"KeeperDamageControl\"",
-         "\"playerDamage\": \"BagCapacityControl\"",
-         "/roles/playerDamage: asset \"BagCapacityControl\" is a PlayerBagCapacityControl, which cannot "
-         "fill"},
-        {"tuning.json", "\"portionPerPiece\": 30", "\"portionPerPiece\": 0",
-         "/settings/portionPerPiece: number 0 is outside (0, inf]"},
-        {"tuning.json", "\"sellEveryHoney\": 2", "\"sellEveryHoney\": 2.5",
+        // Tuning.
+        {Set("tuning.json", "/settings/basePlayerSpeed", 1e30), "tuning.json",
+         "/settings/basePlayerSpeed: number 1e+30 is outside (0, 50]"},
+        {Replace("tuning.json", "\"class\": \"BeeDamageControl\"", "\"class\": \"BeeDamageControll\""),
+         "tuning.json", "/formulas/BeePowerControl/class: unknown formula class \"BeeDamageControll\""},
+        {Replace("tuning.json", "\"playerDamage\": \"KeeperDamageControl\"", "\"playerDamage\": \"BagCapacityControl\""),
+         "tuning.json",
+         "/roles/playerDamage: asset \"BagCapacityControl\" is a PlayerBagCapacityControl, which cannot fill"},
+        {Replace("tuning.json", "\"portionPerPiece\": 30", "\"portionPerPiece\": 0"), "tuning.json",
+         "/settings/portionPerPiece: number 0 is outside [1, 10000]"},
+        {Replace("tuning.json", "\"sellEveryHoney\": 2", "\"sellEveryHoney\": 2.5"), "tuning.json",
          "/settings/sellEveryHoney: expected a whole number"},
-        {"variants.json", "\"hireBeeCost\": \"HireReworked\"", "\"hireBeeCost\": \"HireRewroked\"",
-         "/variants/1/substitutions/0/roles/hireBeeCost: no formula asset named \"HireRewroked\""},
-        {"variants.json", "\"version\": \"AB3_EarlierBonusLevel\"", "\"version\": \"Control\"",
-         "/variants/2/version: a second variant named \"Control\""},
-        {"variants.json", "\"type\": \"levels\"", "\"type\": \"islands\"",
+        // Variants.
+        {Set("variants.json", "/variants/2/substitutions/1/levels/3", "BonusIsland09"), "variants.json",
+         "/variants/2/substitutions/1/levels/3: no island named \"BonusIsland09\" in islands/"},
+        {Set("variants.json", "/variants/1/substitutions/0/beeTypes/1/beeTemplate", "BeeRaer"), "variants.json",
+         "/variants/1/substitutions/0/beeTypes/1/beeTemplate: no template named \"BeeRaer\""},
+        {Replace("variants.json", "\"hireBeeCost\": \"HireReworked\"", "\"hireBeeCost\": \"HireRewroked\""),
+         "variants.json", "/variants/1/substitutions/0/roles/hireBeeCost: no formula asset named \"HireRewroked\""},
+        {Replace("variants.json", "\"version\": \"AB3_EarlierBonusLevel\"", "\"version\": \"Control\""),
+         "variants.json", "/variants/2/version: a second variant named \"Control\""},
+        {Replace("variants.json", "\"type\": \"levels\"", "\"type\": \"islands\""), "variants.json",
          "/variants/2/substitutions/1/type: unknown substitution type \"islands\""},
+        {RemoveFiles({"variants.json"}), "variants.json", "/: cannot read the file"},
+        // The folder itself.
+        {[](const fs::path& dir) { fs::remove_all(dir); }, "", "/: not a content folder"},
     };
     std::string error;
-    ASSERT_TRUE(LoadContent(copy.string(), &error)) << error;
+    ASSERT_TRUE(LoadContent(copy.string(), &error, &names)) << error;
     const BalanceContent* good = LoadedContent();
-    for (const Breakage& c : cases) {
-        fs::path file = copy / c.file;
-        std::string original = ReadText(file);
-        size_t at = original.find(c.find);
-        ASSERT_NE(at, std::string::npos) << c.find;
-        WriteText(file, std::string(original).replace(at, std::strlen(c.find), c.replace));
+    for (const Broken& c : cases) {
+        FreshCopy();
+        c.damage(copy);
         error.clear();
-        EXPECT_FALSE(LoadContent(copy.string(), &error)) << c.find;
-        EXPECT_EQ(error.rfind((copy / c.file).string() + ": ", 0), 0u) << error;
-        EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error;
+        std::string file = std::string(c.file).empty() ? copy.string() : (copy / c.file).string();
+        EXPECT_FALSE(LoadContent(copy.string(), &error, &names)) << c.message;
+        EXPECT_EQ(error.rfind(file + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << "want: " << c.message << "\n got: " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         EXPECT_EQ(LoadedContent(), good) << "a refused load replaced the loaded content";
-        WriteText(file, original);
     }
 }
 
-TEST_F(ContentTest, MissingFileIsNamed) {
-    fs::remove(copy / "variants.json");
+// The shipped reward icons name pictures still to be drawn: each is noted at start-up, and the
+// content still loads. Names of pictures that exist are not noted.
+TEST_F(ContentTest, RewardIconsWithoutPictureAreNotedNotRefused) {
     std::string error;
-    EXPECT_FALSE(LoadContent(copy.string(), &error));
-    EXPECT_EQ(error, (copy / "variants.json").string() + ": /: cannot read the file");
+    ASSERT_TRUE(LoadContent(copy.string(), &error, &names)) << error;
+    std::vector<std::string> notes = LoadedContent()->notes;
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[3], (copy / "catalogue.json").string() +
+                            ": /rewardSprites/speed: no picture named \"icon_booster_speed\" yet; the reward "
+                            "texts show no icon");
+    Set("catalogue.json", "/rewardSprites", {{"gold", "gold"}, {"bee", "bee"}, {"power", "power"}, {"speed", "speed"}})(copy);
+    ASSERT_TRUE(LoadContent(copy.string(), &error, &names)) << error;
+    EXPECT_TRUE(LoadedContent()->notes.empty());
+}
+
+// A few of the cases through the real program: the one message on the error stream and exit 1;
+// the undamaged copy starts and runs.
+TEST_F(ContentTest, TheProgramStopsOnBrokenContentAndRunsOnAGoodCopy) {
+    struct Run {
+        Damage damage;
+        int exit;
+        std::string message;  // the whole error stream
+    };
+    auto cannotStart = [&](const char* file, const char* rest) {
+        return "meadowhive: cannot start: " + (copy / file).string() + ": " + rest + "\n";
+    };
+    const std::vector<Run> runs = {
+        {[](const fs::path&) {}, 0, ""},
+        {Set("islands/Island03.json", "/bonus", "yes"), 1,
+         cannotStart("islands/Island03.json", "/bonus: expected true or false, found string")},
+        {Set("catalogue.json", "/flowerModels/2/model", "FlowerPopy"), 1,
+         cannotStart("catalogue.json", "/flowerModels/2/model: no template named \"FlowerPopy\"")},
+        {Set("tuning.json", "/settings/basePlayerSpeed", 1e30), 1,
+         cannotStart("tuning.json", "/settings/basePlayerSpeed: number 1e+30 is outside (0, 50]")},
+    };
+    fs::path out = fs::path(dataDir) / "out.txt", err = fs::path(dataDir) / "err.txt";
+    for (const Run& run : runs) {
+        FreshCopy();
+        run.damage(copy);
+        std::string command = std::string(MEADOWHIVE_BINARY) + " --headless --frames 30 --seed 1 --data-dir " +
+                              (fs::path(dataDir) / "data").string() + " --content " + copy.string() + " >" +
+                              out.string() + " 2>" + err.string();
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), run.exit) << command << "\n" << ReadText(err);
+        EXPECT_EQ(ReadText(err), run.message);
+        if (run.exit == 0) EXPECT_NE(ReadText(out).find("headless run ended after 30 frames"), std::string::npos);
+    }
 }
 
 TEST_F(ContentTest, ApplyWithoutLoadableContentLogsAndAppliesNothing) {

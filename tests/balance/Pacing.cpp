@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "balance/Content.h"
 #include "balance/DataManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/World.h"
@@ -123,44 +121,25 @@ PacingResult RunPacing(const std::vector<PacingIsland>& islands, const PacingPac
 }
 
 std::vector<PacingIsland> PacingIslands(std::size_t count) {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> files;
-    fs::path dir = fs::path(MEADOWHIVE_CONTENT_DIR) / "islands";
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec))
-        if (e.path().filename().string().rfind("Island", 0) == 0 && e.path().extension() == ".json")
-            files.push_back(e.path());
-    std::sort(files.begin(), files.end());
     std::vector<PacingIsland> out;
-    for (const fs::path& f : files) {
-        nlohmann::json j = nlohmann::json::parse(std::ifstream(f), nullptr, false);
+    const BalanceContent* content = LoadedContent();
+    if (!content) {
+        ADD_FAILURE() << "no content loaded";
+        return out;
+    }
+    for (const IslandData& data : content->islands) {
+        if (data.bonus) continue;
         PacingIsland island;
-        bool ok = j.is_object() && j.contains("difficult") && j["difficult"].is_number_integer() &&
-                  j.contains("patches") && j["patches"].is_array();
-        if (ok) {
-            island.difficulty = j["difficult"].get<int>();
-            for (const auto& p : j["patches"]) {
-                int tier = p.value("tier", 0), n = p.value("count", 0);
-                if (tier < 0 || n < 0) continue;
-                if (island.flowersPerTier.size() <= size_t(tier))
-                    island.flowersPerTier.resize(size_t(tier) + 1);
-                island.flowersPerTier[size_t(tier)] += n;
-            }
-        }
-        int flowers = 0;
-        for (int n : island.flowersPerTier) flowers += n;
-        if (!ok || flowers == 0) {
-            ADD_FAILURE() << f << ": no difficulty or no flowers";
-            island.flowersPerTier = {1};
+        island.difficulty = data.difficult;
+        for (const IslandPatchData& p : data.patches) {
+            if (island.flowersPerTier.size() <= size_t(p.tier)) island.flowersPerTier.resize(size_t(p.tier) + 1);
+            island.flowersPerTier[size_t(p.tier)] += p.count;
         }
         out.push_back(island);
     }
-    if (out.size() < 3) {
-        ADD_FAILURE() << "fewer than 3 designed islands in " << dir;
-        return out;
-    }
-    for (size_t next = 2; out.size() < count; next = next + 1 < files.size() ? next + 1 : 2)
-        out.push_back(out[next]);
+    // The loaded content holds at least 3 regular islands; repeats follow from the third on.
+    size_t designed = out.size();
+    for (size_t next = 2; out.size() < count; next = next + 1 < designed ? next + 1 : 2) out.push_back(out[next]);
     out.resize(count);
     return out;
 }

@@ -36,7 +36,7 @@ struct PacingResult {
 // An island that takes longer than `giveUpMinutes` ends the run there (its time is what it took).
 PacingResult RunPacing(const std::vector<PacingIsland>& islands, const PacingPace& pace,
                        double giveUpMinutes = 600);
-// `count` islands in play order: the designed regular islands (content/islands/Island*.json, in
-// name order), then repeats of the templates from index 2 on in turn (the game draws them at
+// `count` islands in play order: the regular islands of the loaded content (in the order of their
+// file names), then repeats of the templates from index 2 on in turn (the game draws them at
 // random from the same range).
 std::vector<PacingIsland> PacingIslands(std::size_t count);

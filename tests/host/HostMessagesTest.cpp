@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/host/HostLog.h"
 #include "engine/host/HostMessages.h"
 #include "tests/support/TestWorld.h"
 
@@ -128,6 +129,74 @@ TEST_F(HostMessagesTest, FullQueueDropsNewcomersAndSaysHowMany) {
     Frames(1);
     EXPECT_EQ(echo.got.size(), eng::HostMessages::kMaxQueued);
     EXPECT_TRUE(log.Contains("host messages dropped: 5 beyond the queue limit", true));
+}
+
+TEST_F(HostMessagesTest, MessagesWaitingForAnObjectAreBounded) {
+    eng::LogCapture log;
+    for (size_t i = 0; i < eng::HostMessages::kMaxQueued; ++i) eng::HostMessages::Post("Nobody", "Ping");
+    Frames(1);
+    for (int i = 0; i < 5; ++i) eng::HostMessages::Post("Nobody", "Ping");
+    Frames(1);
+    EXPECT_EQ(eng::HostMessages::Waiting(), eng::HostMessages::kMaxQueued);
+    EXPECT_TRUE(log.Contains("host messages dropped: 5 waiting for objects beyond the limit", true));
+}
+
+// Names from the host reach the log escaped and cut short, never inside a character.
+TEST_F(HostMessagesTest, HostTextsAreShownShortAndOnOneLine) {
+    struct Case {
+        std::string text, shown;
+    };
+    const std::string a119(119, 'a');
+    const std::vector<Case> cases = {
+        {"Ping2", "Ping2"},
+        {"", ""},
+        {std::string(120, 'x'), std::string(120, 'x')},
+        {std::string(1 << 20, 'x'), std::string(120, 'x') + "…(1048576 bytes)"},
+        {a119 + "é" + "tail", a119 + "…(125 bytes)"},  // "é" takes bytes 119 and 120: cut before it
+        {"two\nlines\r\t\x01\x7F", "two\\nlines\\r\\t\\x01\\x7F"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::HostLog::Shown(c.text), c.shown) << c.text.size();
+
+    // Both lines that carry host names, with names of a megabyte.
+    eng::CreateObject("Target").AddComponent<Echo>();
+    eng::LogCapture log;
+    eng::HostMessages::Post(std::string(1 << 20, 'o'), "Ping");
+    eng::HostMessages::Post("Target", std::string(1 << 20, 'm'));
+    Frames(11, 1.0f);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0].text, "host message ignored: Target has no method " + std::string(120, 'm') +
+                                       "…(1048576 bytes)");
+    EXPECT_EQ(log.lines()[1].text,
+              "host message dropped: no object " + std::string(120, 'o') + "…(1048576 bytes) for Ping");
+}
+
+// A flood of one bad message writes it once and then how often it came: with the next different
+// line, and once a second while the flood goes on.
+TEST_F(HostMessagesTest, RepeatedBadMessagesAreCounted) {
+    eng::CreateObject("Target").AddComponent<Echo>();
+    eng::LogCapture log;
+    for (int i = 0; i < 500; ++i) eng::HostMessages::Post("Target", "Nope");
+    Frames(1);
+    eng::HostMessages::Post("Target", "Other");
+    Frames(1);
+    std::vector<std::string> lines;
+    for (const eng::LogLine& l : log.lines()) lines.push_back(l.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"host message ignored: Target has no method Nope",
+                                               "host message ignored: Target has no method Nope (repeated 499 times)",
+                                               "host message ignored: Target has no method Other"}));
+
+    // One a frame for a little under three seconds: a count each second, the rest still waiting.
+    log.Clear();
+    for (int i = 0; i < 170; ++i) {
+        eng::HostMessages::Post("Target", "Other");
+        Frames(1);
+    }
+    ASSERT_EQ(log.lines().size(), 2u);
+    for (const eng::LogLine& l : log.lines()) {
+        EXPECT_EQ(l.text.rfind("host message ignored: Target has no method Other (repeated ", 0), 0u) << l.text;
+        int n = std::stoi(l.text.substr(l.text.find("(repeated ") + 10));
+        EXPECT_NEAR(n, 60, 1) << l.text;
+    }
 }
 
 TEST_F(HostMessagesTest, ResetEmptiesTheQueueAndDeliveryGoesOn) {

@@ -1,14 +1,13 @@
 #pragma once
 // The outline and heights of an island: a radius around a centre, stretched per axis and shaped
 // by a few lobes (cosine terms of the angle). Land rises from the shore to a flat meadow at
-// kLandHeight with gentle hills; the ground around the base is kept flat.
+// kLandHeight with gentle hills; the ground around the base is kept flat. The content check reads
+// it too (the base and the places must lie on the island), so it lives with the island data.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/Math.h"
-
-namespace content {
 
 struct IslandShape {
     static constexpr float kLandHeight = 0.5f;  // the meadow's height above the sea (y = 0)
@@ -49,5 +48,3 @@ struct IslandShape {
         return radius * most * std::max(stretch.x, stretch.y) + 4;
     }
 };
-
-}  // namespace content
