@@ -2,6 +2,7 @@
 
 #include "balance/DataManager.h"
 #include "bees/Bee.h"
+#include "boosters/BoostersController.h"
 #include "buildings/UpgradeBeeButton.h"
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
@@ -18,11 +19,6 @@
 #include "ui/EffectsManager.h"
 #include "world/Flower.h"
 #include "world/FlowerDamagePS.h"
-
-#if __has_include("boosters/BoostersController.h")
-#include "boosters/BoostersController.h"
-#define MEADOWHIVE_HAS_BOOSTERS 1
-#endif
 
 namespace {
 
@@ -199,14 +195,12 @@ TEST_F(EffectsTest, PurchasesAndSpawnsBurstOnTheirTargets) {
     EXPECT_EQ(bees[0]->transform().childCount(), 0);
 }
 
-#ifdef MEADOWHIVE_HAS_BOOSTERS
 TEST_F(EffectsTest, EveryBoosterStartBurstsOnTheKeeper) {
     Player& keeper = MakeKeeper();
     BoostersController::boosterActivated.Invoke(BoosterType::Speed);
     BoostersController::boosterActivated.Invoke(BoosterType::Power);
     EXPECT_EQ(ChildrenNamed(keeper.object(), content::kBagUpgradeBurst), 2);
 }
-#endif
 
 TEST_F(EffectsTest, NoKeeperNoBurstAndNoCrash) {
     UpgradeWeaponButton::clicked.Invoke();
