@@ -9,6 +9,7 @@
 #include "player/PlayerController.h"
 
 void CheatsManager::Awake() {
+    Instance();  // the scene's cheats are the instance (the developer window finds them so)
     if (cheatButton) cheatButton->SetActive(Record().debugMode);
     HideCheats();
 }

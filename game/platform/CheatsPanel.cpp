@@ -21,7 +21,7 @@ eng::Button& ToolButton(eng::Transform& parent, const std::string& name, const s
     eng::Button& b = eng::ui::CreateButton(name, parent, size, at, color);
     b.GetComponent<eng::Image>()->cornerRadius = 16;
     b.object().AddComponent<ButtonClick>();
-    eng::Text& t = eng::ui::CreateText("Label", b.transform(), caption, 26, size);
+    eng::Text& t = eng::ui::CreateText("Label", b.transform(), caption, 24, size);
     t.color = kWhite;
     t.outlineWidth = 1.5f;
     t.wrap = false;
@@ -49,7 +49,7 @@ CheatsManager& BuildDeveloperTools() {
     TopLeft(*open.GetComponent<eng::RectTransform>());
     cheats.cheatButton = &open.object();
 
-    eng::Image& box = eng::ui::CreateImage("CheatsBox", canvas.transform(), {300, 600}, {16, -90}, kPlate);
+    eng::Image& box = eng::ui::CreateImage("CheatsBox", canvas.transform(), {300, 440}, {16, -90}, kPlate);
     box.cornerRadius = 20;
     TopLeft(*box.rectTransform());
     cheats.cheatsBox = &box.object();
@@ -67,15 +67,15 @@ CheatsManager& BuildDeveloperTools() {
         {"Shadows", "Shadows on/off", &CheatsManager::ToggleShadows},
         {"Close", "Close", &CheatsManager::HideCheats},
     };
-    float y = 240;
+    float y = 174;
     eng::Ref<CheatsManager> ref = &cheats;
     for (const Entry& e : entries) {
-        eng::Button& b = ToolButton(box.transform(), e.name, e.caption, {260, 66}, {0, y}, kButton);
+        eng::Button& b = ToolButton(box.transform(), e.name, e.caption, {260, 50}, {0, y}, kButton);
         auto op = e.op;
         b.onClick.Add(b, [ref, op] {
             if (CheatsManager* c = ref.get()) (c->*op)();
         });
-        y -= 80;
+        y -= 58;
     }
     open.onClick.Add(open, [ref] {
         if (CheatsManager* c = ref.get()) c->ShowCheats();

@@ -113,7 +113,7 @@ void BuildOpenButton(Setting& setting) {
 Setting& BuildSettingsPanel() {
     RegisterGearSprite();
     // Half way between following the width and the height: the panel fits a phone held upright
-    // and a wide desktop window alike.
+    // and a wide desktop window alike, clear of the banner at the bottom.
     eng::Canvas& canvas = eng::ui::CreateCanvas("SettingsCanvas");
     canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
     canvas.referenceResolution = {1280, 720};
@@ -124,19 +124,19 @@ Setting& BuildSettingsPanel() {
     eng::Image& shade = eng::ui::CreateImage("Settings", canvas.transform(), {4000, 4000}, {0, 0},
                                              vec4(0, 0, 0, 0.45f));
     Setting& s = shade.object().AddComponent<Setting>();
-    eng::Image& panel = eng::ui::CreateImage("Panel", shade.transform(), {580, 620}, {0, 0}, kPanel);
+    eng::Image& panel = eng::ui::CreateImage("Panel", shade.transform(), {580, 540}, {0, 40}, kPanel);
     panel.cornerRadius = 30;
     eng::Transform& p = panel.transform();
-    Label(p, "Settings", 46, {400, 60}, {0, 250}, kInk);
-    s.closeButton = &RoundedButton("CloseButton", p, {64, 64}, {245, 255}, kOff, "X", 32);
+    Label(p, "Settings", 46, {400, 60}, {0, 212}, kInk);
+    s.closeButton = &RoundedButton("CloseButton", p, {64, 64}, {245, 218}, kOff, "X", 32);
 
-    s.music = &SwitchRow(p, "MusicButton", "Music", 140, s.musicOngo, s.musicOffgo);
-    s.Vibrate = &SwitchRow(p, "VibrateButton", "Vibration", 45, s.VibrateOngo, s.VibrateOffgo);
+    s.music = &SwitchRow(p, "MusicButton", "Music", 112, s.musicOngo, s.musicOffgo);
+    s.Vibrate = &SwitchRow(p, "VibrateButton", "Vibration", 22, s.VibrateOngo, s.VibrateOffgo);
 
-    eng::Text& sounds = Label(p, "Sounds", 34, {200, 50}, {-150, -50}, kInk);
+    eng::Text& sounds = Label(p, "Sounds", 34, {200, 50}, {-150, -68}, kInk);
     sounds.alignment = eng::TextAnchor::MiddleLeft;
-    s.volumeDown = &RoundedButton("VolumeDown", p, {60, 60}, {-30, -50}, kAmber, "-", 40);
-    eng::Image& bar = eng::ui::CreateImage("VolumeBar", p, {150, 30}, {75, -50}, kOff);
+    s.volumeDown = &RoundedButton("VolumeDown", p, {60, 60}, {-30, -68}, kAmber, "-", 40);
+    eng::Image& bar = eng::ui::CreateImage("VolumeBar", p, {150, 30}, {75, -68}, kOff);
     bar.cornerRadius = 15;
     bar.raycastTarget = false;
     eng::Image& fill = eng::ui::CreateImage("Fill", bar.transform(), {150, 30}, {0, 0}, kOn);
@@ -146,17 +146,17 @@ Setting& BuildSettingsPanel() {
     fill.raycastTarget = false;
     s.volumeFill = &fill;
     s.volumeText = &Label(bar.transform(), "100%", 24, {150, 30}, {0, 0}, kWhite, 2);
-    s.volumeUp = &RoundedButton("VolumeUp", p, {60, 60}, {180, -50}, kAmber, "+", 40);
+    s.volumeUp = &RoundedButton("VolumeUp", p, {60, 60}, {180, -68}, kAmber, "+", 40);
 
-    s.resetProgress = &RoundedButton("ResetProgressButton", p, {340, 80}, {0, -190}, kDanger, "Reset progress", 32);
+    s.resetProgress = &RoundedButton("ResetProgressButton", p, {340, 80}, {0, -180}, kDanger, "Reset progress", 32);
 
     // The question covers the panel's buttons, so only its two answers can be tapped.
-    eng::Image& ask = eng::ui::CreateImage("ResetConfirm", p, {580, 620}, {0, 0}, vec4(1.0f, 0.93f, 0.8f, 0.98f));
+    eng::Image& ask = eng::ui::CreateImage("ResetConfirm", p, {580, 540}, {0, 0}, vec4(1.0f, 0.93f, 0.8f, 1.0f));
     ask.cornerRadius = 30;
-    eng::Text& q = Label(ask.transform(), "Start again from the first island?", 34, {540, 50}, {0, 120}, kInk);
+    eng::Text& q = Label(ask.transform(), "Start again from the first island?", 34, {540, 50}, {0, 110}, kInk);
     q.wrap = true;
-    Label(ask.transform(), "Your gold, honey, bees and upgrades", 26, {540, 40}, {0, 55}, kInk);
-    Label(ask.transform(), "will be gone for good.", 26, {540, 40}, {0, 20}, kInk);
+    Label(ask.transform(), "Your gold, honey, bees and upgrades", 26, {540, 40}, {0, 45}, kInk);
+    Label(ask.transform(), "will be gone for good.", 26, {540, 40}, {0, 10}, kInk);
     s.resetConfirmYes = &RoundedButton("ConfirmReset", ask.transform(), {230, 90}, {-130, -110}, kDanger, "Reset", 34);
     s.resetConfirmNo =
         &RoundedButton("CancelReset", ask.transform(), {230, 90}, {130, -110}, kOn, "Keep playing", 30);
