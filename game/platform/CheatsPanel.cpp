@@ -28,9 +28,9 @@ eng::Button& ToolButton(eng::Transform& parent, const std::string& name, const s
     return b;
 }
 
-void TopLeft(eng::RectTransform& r) {
-    r.anchorMin = r.anchorMax = {0, 1};
-    r.pivot = {0, 1};
+void BottomLeft(eng::RectTransform& r) {
+    r.anchorMin = r.anchorMax = {0, 0};
+    r.pivot = {0, 0};
 }
 }  // namespace
 
@@ -45,13 +45,16 @@ CheatsManager& BuildDeveloperTools() {
     root.AddComponent<ScreenShot>();
     auto& cheats = root.AddComponent<CheatsManager>();
 
-    eng::Button& open = ToolButton(canvas.transform(), "CheatButton", "Cheats", {120, 60}, {352, -16}, kPlate);
-    TopLeft(*open.GetComponent<eng::RectTransform>());
+    // Bottom left, above the banner; the frame-rate line sits on top of it, the panel above both.
+    eng::Button& open = ToolButton(canvas.transform(), "CheatButton", "Cheats", {120, 60},
+                                   {16, ShowFPS::kLineAboveBottom - 60}, kPlate);
+    BottomLeft(*open.GetComponent<eng::RectTransform>());
     cheats.cheatButton = &open.object();
 
-    eng::Image& box = eng::ui::CreateImage("CheatsBox", canvas.transform(), {300, 440}, {16, -90}, kPlate);
+    eng::Image& box = eng::ui::CreateImage("CheatsBox", canvas.transform(), {300, 440},
+                                           {16, ShowFPS::kLineAboveBottom + 70}, kPlate);
     box.cornerRadius = 20;
-    TopLeft(*box.rectTransform());
+    BottomLeft(*box.rectTransform());
     cheats.cheatsBox = &box.object();
     struct Entry {
         const char* name;

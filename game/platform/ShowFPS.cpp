@@ -26,7 +26,9 @@ void ShowFPS::Update() {
     std::snprintf(elapsed, sizeof elapsed, "%.1f", double(time));
     line_ = r.appVersion + " " + r.abVersion + " FPS: " + std::to_string(int(fps)) +
             " AVG: " + std::to_string(avgFrameRate) + "   time: " + elapsed;
-    // Just above the banner; a narrow (phone) screen gets a smaller font so the line fits.
-    float size = std::min(kFontSize, float(eng::Screen::width) / 20.0f);
-    eng::Gui::Label({12, float(eng::Screen::height) - 150.0f - size}, line_, size);
+    // A narrow (phone) screen gets a smaller font so that the whole line fits its width (a
+    // glyph of this font is about 0.55 of its size wide).
+    float size = std::min(kFontSize, float(eng::Screen::width - 24) / (0.55f * float(line_.size())));
+    float bottom = float(eng::Screen::height) * (1.0f - kLineAboveBottom / 720.0f) - 6.0f;
+    eng::Gui::Label({12, bottom - size}, line_, size);
 }

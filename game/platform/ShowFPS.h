@@ -1,6 +1,7 @@
 #pragma once
-// The developer's frame-rate line, at the left edge above the banner, over everything, only
-// while the record's debugMode is set (font size 40, smaller on a screen too narrow for it): application version, A/B variant, this frame's rate, the average since the overlay was
+// The developer's frame-rate line, at the left edge just above the cheat button, over
+// everything, only while the record's debugMode is set (font size 40, smaller on a screen too
+// narrow for it): application version, A/B variant, this frame's rate, the average since the overlay was
 // created, and the game time it has been running, as
 //   "1.0.0 Control FPS: 59 AVG: 60   time: 12.3".
 #include <cstdint>
@@ -11,6 +12,9 @@
 class ShowFPS : public eng::Component {
   public:
     static constexpr float kFontSize = 40;
+    // Where the line's bottom sits, in HUD units from the screen's bottom edge (the HUD follows
+    // the screen height, 720 units): the top of the cheat button below it.
+    static constexpr float kLineAboveBottom = 190;
 
     float time = 0;         // game seconds since the overlay's creation
     int avgFrameRate = 0;   // frames since creation / real seconds since creation
