@@ -3,8 +3,6 @@
 // MEADOWHIVE_DEMO=1 shows the view's demo scene (app/demo) alone, without the game;
 // MEADOWHIVE_DEMO=stress shows the large island (2,000 flowers, 200 bees, 500 honey balls) and
 // prints the draw figures at the end.
-#include <imgui.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +10,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#ifdef MEADOWHIVE_HAS_VIEW
+#include <imgui.h>
+#endif
 
 #include "app/Runner.h"
 #include "app/bot/Autoplay.h"
@@ -22,8 +24,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderSettings.h"
+#include "platform/CheatsManager.h"
+#ifdef MEADOWHIVE_HAS_VIEW
 #include "engine/view/DevPanels.h"
 #include "engine/view/View.h"
+#endif
 
 namespace {
 struct FrameFigures {
@@ -39,6 +44,23 @@ struct FrameFigures {
             s.size(), s[s.size() / 2], s[s.size() * 9 / 10], drawCalls, triangles);
     }
 };
+}  // namespace
+
+#ifdef MEADOWHIVE_HAS_VIEW
+namespace {
+// The cheat panel's operations in the developer window, while the game scene has its cheats.
+void CheatButtons() {
+    CheatsManager* cheats = CheatsManager::Existing();
+    if (!cheats) return;
+    ImGui::Separator();
+    if (ImGui::Button("speed 60")) cheats->SetSpeed4();
+    ImGui::SameLine();
+    if (ImGui::Button("speed 15")) cheats->SetSpeed1();
+    if (ImGui::Button("add gold")) cheats->AddGold();
+    ImGui::SameLine();
+    if (ImGui::Button("next island")) cheats->NextLevel();
+    if (ImGui::Button("reset game")) cheats->ResetGame();
+}
 }  // namespace
 
 int RunWindowed(const RunOptions& options) {
@@ -71,15 +93,24 @@ int RunWindowed(const RunOptions& options) {
     if (options.developer)
         panel = eng::view::AddImGuiPanel([&view] {
             const eng::view::DrawStats& s = view.stats();
-            ImGui::SetNextWindowPos(ImVec2(10, 200), ImGuiCond_FirstUseEver);
-            ImGui::Begin("View");
+            // Top right, clear of the HUD and the cheat panel on the left.
+            ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x - 10, 120), ImGuiCond_FirstUseEver,
+                                    ImVec2(1, 0));
+            ImGui::Begin("View", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
             ImGui::Text("%.1f ms a frame", double(view.frameSeconds()) * 1000.0);
             ImGui::Text("%d draw calls, %ld triangles", s.drawCalls, s.triangles);
             ImGui::Text("%d renderers, %d particles", s.renderers, s.particles);
+            // The shadows switch goes through the cheats, so both panels agree on its state.
             bool shadows = eng::RenderSettings::shadowDistance > 0;
-            if (ImGui::Checkbox("shadows", &shadows))
-                eng::RenderSettings::shadowDistance = shadows ? 100.0f : 0.0f;
+            CheatsManager* cheats = CheatsManager::Existing();
+            if (ImGui::Checkbox("shadows", &shadows)) {
+                if (cheats && cheats->shadowsOn != shadows)
+                    cheats->ToggleShadows();
+                else
+                    eng::RenderSettings::shadowDistance = shadows ? 100.0f : 0.0f;
+            }
             ImGui::Checkbox("fog", &eng::RenderSettings::fog);
+            CheatButtons();
             ImGui::End();
         });
 
@@ -116,3 +147,10 @@ int RunWindowed(const RunOptions& options) {
     if (demo.empty()) StopGame();
     return failed ? WorldCheckRun::kFailedExitCode : 0;
 }
+#else
+// A build without the view (MEADOWHIVE_VIEW=OFF) runs headless only.
+int RunWindowed(const RunOptions&) {
+    std::fprintf(stderr, "meadowhive: this build has no window (built with MEADOWHIVE_VIEW=OFF); use --headless\n");
+    return 1;
+}
+#endif

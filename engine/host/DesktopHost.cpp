@@ -79,8 +79,30 @@ DesktopHost::~DesktopHost() = default;
 
 HostRef DesktopHost::FindClass(const std::string& className) {
     if (className == options_.className) return class_;
+    if (HostRef device = device_.FindClass(className)) return device;
     Log::Error("desktop host: no class " + className);
     return 0;
+}
+
+HostValue DesktopHost::Call(HostRef obj, const std::string& method, const HostValues& args) {
+    bool known = false;
+    HostValue v = device_.Call(obj, method, args, known);
+    if (!known) Log::Error("desktop host: no method " + method + "(" + DescribeHostValues(args) + ")");
+    return v;
+}
+
+HostValue DesktopHost::GetStaticField(HostRef cls, const std::string& field) {
+    bool known = false;
+    HostValue v = device_.GetStaticField(cls, field, known);
+    if (!known) Log::Error("desktop host: no static field " + field);
+    return v;
+}
+
+HostValue DesktopHost::GetField(HostRef obj, const std::string& field) {
+    bool known = false;
+    HostValue v = device_.GetField(obj, field, known);
+    if (!known) Log::Error("desktop host: no field " + field);
+    return v;
 }
 
 HostRef DesktopHost::GetStaticObject(HostRef cls, const std::string& field) {
@@ -108,6 +130,7 @@ bool DesktopHost::CallVoid(HostRef obj, const std::string& method, const HostArg
 }
 
 void DesktopHost::Tick(float dt) {
+    device_.Tick(dt);
     if (!card_.kind.empty()) {
         card_.secondsLeft -= dt;
         if (card_.secondsLeft <= 0) card_ = {};

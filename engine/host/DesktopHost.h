@@ -13,12 +13,16 @@
 // the advertisement finish.
 //
 // The host's state below is what its screen (DesktopHostScreen) draws and what tests read.
+//
+// It also stands in for the device classes the game's haptics call (DesktopDevice.h): their
+// vibrations become a rumble of the connected gamepad.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/host/DesktopDevice.h"
 #include "engine/host/HostBridge.h"
 
 namespace eng {
@@ -63,6 +67,10 @@ class DesktopHost : public HostBridge {
     HostRef GetStaticObject(HostRef cls, const std::string& field) override;
     bool CallVoid(HostRef obj, const std::string& method, const HostArgs& args) override;
     void Release(HostRef) override {}
+    HostValue Call(HostRef obj, const std::string& method, const HostValues& args) override;
+    HostValue GetStaticField(HostRef cls, const std::string& field) override;
+    HostValue GetField(HostRef obj, const std::string& field) override;
+    void HapticFeedback(int type) override { device_.HapticFeedback(type); }
     void Tick(float unscaledDeltaTime) override;
 
     // The close button of the rewarded advertisement.
@@ -90,6 +98,7 @@ class DesktopHost : public HostBridge {
     const std::vector<std::vector<std::string>>& events() const { return events_; }
     const DesktopHostOptions& options() const { return options_; }
     DesktopHostOptions& options() { return options_; }
+    const DesktopDevice& device() const { return device_; }
 
   private:
     void Answer(bool watched);
@@ -104,6 +113,7 @@ class DesktopHost : public HostBridge {
     std::vector<std::string> calls_;
     std::vector<std::vector<std::string>> events_;
     std::unique_ptr<DesktopHostScreen> screen_;
+    DesktopDevice device_;
 };
 
 }  // namespace eng

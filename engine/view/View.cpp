@@ -13,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/host/GamepadRumble.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/view/DevPanels.h"
 #include "engine/view/UiRenderer.h"
@@ -182,6 +183,14 @@ bool View::Open(const ViewOptions& o) {
     m.imgui = ImGui_ImplSDL2_InitForOpenGL(m.window, m.gl) && ImGui_ImplOpenGL3_Init("#version 330 core");
     for (int i = 0; i < SDL_NumJoysticks() && !m.pad; ++i)
         if (SDL_IsGameController(i)) m.pad = SDL_GameControllerOpen(i);
+    // The desktop's vibration: whichever gamepad is connected when a rumble is asked for.
+    GamepadRumble::Install(
+        [this](float strength, uint32_t ms) {
+            SDL_GameController* pad = impl_->pad;
+            auto level = Uint16(strength * 65535.0f);
+            return pad && SDL_GameControllerRumble(pad, level, level, ms) == 0;
+        },
+        [this] { return impl_->pad && SDL_GameControllerHasRumble(impl_->pad); });
     m.UpdateScreen();
     m.lastPresent = SDL_GetPerformanceCounter();
     return true;
@@ -189,6 +198,7 @@ bool View::Open(const ViewOptions& o) {
 
 void View::Close() {
     Impl& m = *impl_;
+    GamepadRumble::Install(nullptr, nullptr);
     if (m.imgui) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();

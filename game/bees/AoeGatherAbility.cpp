@@ -2,7 +2,6 @@
 
 #include "bees/Bee.h"
 #include "engine/core/Object.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -20,7 +19,7 @@ void AoeGatherAbility::Update() {
 void AoeGatherAbility::OnGather() {
     Bee* b = bee_.get();
     if (!b || aoeTimer > 0) return;
-    eng::Instantiate(kEffectTemplate, b->transform().position(), eng::Identity(), &b->transform());
+    areaGathered.Invoke(*b);
     // One hit per volume found, so a flower with two volumes in reach takes two.
     for (eng::Collider* c : eng::Physics::OverlapSphere(b->transform().position(), kRadius)) {
         Flower* f = c->object().GetComponent<Flower>();

@@ -114,6 +114,8 @@ eng::Object* KeeperOf(eng::Collider& other) {
 
 void BuildingActivator::Awake() {
     building_ = GetComponentInParent<Building>();
+    // The zone names itself on its building, so that others can move or switch it off.
+    if (Building* b = building_.get(); b && !b->buildingActivator) b->buildingActivator = this;
 }
 
 void BuildingActivator::OnTriggerEnter(eng::Collider& other) {

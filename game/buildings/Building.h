@@ -35,7 +35,7 @@ class Building : public eng::Component {
     eng::Ref<eng::RectTransform> sizableObject;          // the panel whose size is animated
     eng::vec2 startSizableObjectSize{0.0f};              // the panel's designed size
     std::vector<eng::Ref<eng::Object>> scalableObjects;  // the panel's contents, scaled 0..1
-    eng::Ref<BuildingActivator> buildingActivator;
+    eng::Ref<BuildingActivator> buildingActivator;       // its zone; the zone sets it when it wakes
     eng::Ref<eng::Canvas> canvas;  // the world-space surface, found at start
 
     bool isActive = false;     // the keeper is inside the zone

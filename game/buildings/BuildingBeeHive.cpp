@@ -24,8 +24,7 @@ BuildingBeeHive* BuildingBeeHive::Current() {
     LevelManager* lm = LevelManager::Existing();
     Level* level = lm ? lm->currentLevel.get() : nullptr;
     PlayerBase* base = level ? level->playerBase.get() : nullptr;
-    eng::Object* station = base ? base->buildingBeeHive.get() : nullptr;
-    return station ? station->GetComponent<BuildingBeeHive>() : nullptr;
+    return base ? base->buildingBeeHive.get() : nullptr;
 }
 
 int BuildingBeeHive::CurrentHiveLevel() {

@@ -18,6 +18,7 @@
 #include "flow/LevelManager.h"
 #include "player/CameraController.h"
 #include "player/TeleportButton.h"
+#include "ui/motion/ButtonClick.h"
 
 namespace content {
 namespace {
@@ -47,6 +48,7 @@ eng::Button& ZoneAndPanel(Building& b, const std::string& title, const std::stri
     Label("Title", holder, title, 30, {280, 40}, {0, 60});
     eng::Button& button = eng::ui::CreateButton("PickButton", holder, {220, 90}, {0, -25}, color);
     button.GetComponent<eng::Image>()->cornerRadius = 20;
+    button.object().AddComponent<ButtonClick>();
     Label("Caption", button.transform(), caption, 30, {200, 40}, {0, 0}, kWhite, 2);
     return button;
 }
@@ -111,6 +113,7 @@ Section BuildSection(eng::Transform& parent, BoosterType type, float y) {
 
     eng::Button& b = eng::ui::CreateButton("UseButton", p, {130, 70}, {40, 0}, color);
     b.GetComponent<eng::Image>()->cornerRadius = 18;
+    b.object().AddComponent<ButtonClick>();
     auto& use = b.object().AddComponent<UseBoosterButton>();
     use.boosterType = type;
     use.UseText = &Label("UseText", b.transform(), "Use", 30, {120, 40}, {0, 0}, kWhite, 2).object();
@@ -178,6 +181,7 @@ void BuildHud(eng::Object& root) {
     eng::Button& home =
         eng::ui::CreateButton("TeleportButton", content.transform(), {130, 130}, {0, 0}, kRune);
     home.GetComponent<eng::Image>()->cornerRadius = 65;
+    home.object().AddComponent<ButtonClick>();
     home.object().AddComponent<TeleportButton>();
     eng::Image& rune = eng::ui::CreateImage("Rune", home.transform(), {56, 56}, {0, 14}, Rgb(255, 235, 120));
     rune.cornerRadius = 10;

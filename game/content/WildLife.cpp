@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "flow/Level.h"
 #include "flow/LevelManager.h"
+#include "ui/motion/ButtonClick.h"
 #include "ui/motion/CameraFacing.h"
 
 namespace {
@@ -46,6 +47,7 @@ void BuildWildBeeHive(eng::Object& root) {
     eng::ui::CreateText("Count", result.transform(), "1", 38, {90, 70}).color = ink;
     eng::Button& merge = eng::ui::CreateButton("MergeButton", t, {240, 80}, {0, -80}, mk::Rgb(92, 186, 76));
     merge.GetComponent<eng::Image>()->cornerRadius = 22;
+    merge.object().AddComponent<ButtonClick>();
     eng::Text& label = eng::ui::CreateText("Label", merge.transform(), "Merge", 34, {220, 60});
     label.color = white;
     label.outlineWidth = 2;

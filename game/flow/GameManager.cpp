@@ -28,11 +28,8 @@
 #include "player/HoneyCollector.h"
 #include "player/Player.h"
 #include "player/PlayerBase.h"
-#include "ui/UIManager.h"
-#if __has_include("player/TeleportButton.h")
 #include "player/TeleportButton.h"
-#define MEADOWHIVE_HAS_TELEPORT 1
-#endif
+#include "ui/UIManager.h"
 
 void GameManager::Initialize() {
     currentMinute = static_cast<int64_t>(Record().totalPlayTime / 60.0);
@@ -65,9 +62,7 @@ void GameManager::SubscribeGameplay() {
     HireBeeButton::clicked.Add(*this, [this](int level) { OnHireBee(level); });
     HoneyCollector::honeyCollected.Add(*this,
                                        [this](int32_t level, double v) { OnHoneyCollected(level, v); });
-#ifdef MEADOWHIVE_HAS_TELEPORT
     TeleportButton::buttonClicked.Add(*this, [this] { OnTeleportHome(); });
-#endif
     BuildingWildBeeHive::clicked.Add(*this, [this](BuildingWildBeeHive& hive) { OnWildHiveMerged(hive); });
     NextLevelButton::clicked.Add(*this, [this] { OnIslandCompleted(); });
     NextLevelButtonHoney::clicked.Add(*this, [this] { OnIslandCompleted(); });
@@ -207,9 +202,7 @@ void GameManager::OnIslandCompleted() {
     else
         LevelManager::Instance().RollBonusLevel();
     r.hasTeleportArtifact = true;
-#ifdef MEADOWHIVE_HAS_TELEPORT
     PickArtifactButton::clicked.Invoke();  // as if the artifact had been picked up
-#endif
     if (Level* level = LevelManager::Instance().currentLevel.get()) r.totalDifficulty += level->difficult;
     r.ClearUsedObjectsIDs();
     UIManager::Instance().FadeInOut([this] {

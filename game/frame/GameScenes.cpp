@@ -15,11 +15,15 @@
 #include "frame/LoadManager.h"
 #include "frame/PlayerManager.h"
 #include "frame/ToolBox.h"
+#include "frame/ToolBoxPanels.h"
 #include "platform/AdManager.h"
+#include "platform/CheatsPanel.h"
 #include "platform/CustomAnalyticsManager.h"
 #include "ui/EffectsManager.h"
+#include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
+#include "ui/motion/ButtonClick.h"
 
 namespace {
 
@@ -43,6 +47,7 @@ eng::Object& BuildDeveloperPanel(LoadManager& loader) {
     eng::Ref<LoadManager> ref = &loader;
     for (const Entry& e : entries) {
         eng::Button& b = eng::ui::CreateButton(e.label, root, {420, 70}, {0, y}, eng::vec4(1.0f, 0.78f, 0.25f, 1));
+        b.object().AddComponent<ButtonClick>();
         eng::ui::CreateText("Label", b.transform(), e.label, 30, {400, 60});
         auto op = e.op;
         b.onClick.Add(b, [ref, op] {
@@ -66,12 +71,17 @@ void Place(eng::Object& parent) {
 }
 
 void BuildGameScene() {
-    // The root comes first: its creation step runs both manager passes, after the whole scene
-    // has been built, so every manager placed below is found by its accessor.
+    // The settings panel wakes first: its creation writes the player's switches (a new player's
+    // both on), so the music the sound manager starts in the root's second pass already follows
+    // them.
+    BuildSettingsPanel();
+    // Then the root: its creation step runs both manager passes, after the whole scene has been
+    // built, so every manager placed below is found by its accessor.
     eng::Object& root = eng::CreateObject("ToolBox");
     auto& box = root.AddComponent<ToolBox>();
     box.World = &eng::CreateObject("World");
     box.WorldDynamic = &eng::CreateObject("WorldDynamic");
+    BuildToolBoxPanels(box);
 
     eng::Object& managers = eng::CreateObject("Managers");
     Place<SettingsManager>(managers);
@@ -95,6 +105,8 @@ void BuildGameScene() {
     content::PlaceIslandWorld();
     // Wild hives and wild bees on every island as it is created.
     managers.AddComponent<WildLifePlacer>();
+    // Cheats, the frame-rate line and the screenshot key (shown in developer builds only).
+    BuildDeveloperTools();
 }
 
 }  // namespace

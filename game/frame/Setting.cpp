@@ -1,22 +1,38 @@
 #include "frame/Setting.h"
 
-#include "engine/core/Prefs.h"
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "frame/PlayerSettings.h"
+#include "frame/ProgressReset.h"
 #include "ui/Music.h"
 
 namespace {
-// Stores the switch (written and flushed at once) and shows the matching on/off object.
-void StoreSwitch(const char* key, bool on, const eng::Ref<eng::Object>& onGo,
-                 const eng::Ref<eng::Object>& offGo) {
-    eng::Prefs::SetInt(key, on ? 1 : 0);
-    eng::Prefs::Save();
+void ShowLook(bool on, const eng::Ref<eng::Object>& onGo, const eng::Ref<eng::Object>& offGo) {
     if (onGo) onGo->SetActive(on);
     if (offGo) offGo->SetActive(!on);
 }
 }  // namespace
 
+void Setting::Bind(const eng::Ref<eng::Button>& button, void (Setting::*op)()) {
+    if (eng::Button* b = button.get()) b->onClick.Add(*this, [this, op] { (this->*op)(); });
+}
+
 void Setting::Awake() {
-    setMusicOn(eng::Prefs::GetInt(kMusicKey, 1) != 0);
-    setVibrateOn(eng::Prefs::GetInt(kVibrateKey, 1) != 0);
+    setMusicOn(kMusicSetting.PanelValue());
+    setVibrateOn(kVibrateSetting.PanelValue());
+    soundVolume_ = kSoundVolumeSetting.Get();
+    ShowVolume();
+    if (resetConfirmgo) resetConfirmgo->SetActive(false);
+    Bind(music, &Setting::MusicButtonTapped);
+    Bind(Vibrate, &Setting::VibrateButtonTapped);
+    Bind(closeButton, &Setting::CloseSetting);
+    Bind(resetProgress, &Setting::ResetProgressTapped);
+    Bind(resetConfirmYes, &Setting::ConfirmResetTapped);
+    Bind(resetConfirmNo, &Setting::CancelResetTapped);
+    if (eng::Button* b = volumeDown.get()) b->onClick.Add(*this, [this] { VolumeTapped(-1); });
+    if (eng::Button* b = volumeUp.get()) b->onClick.Add(*this, [this] { VolumeTapped(1); });
 }
 
 void Setting::Start() {
@@ -24,6 +40,7 @@ void Setting::Start() {
 }
 
 void Setting::OpenSetting() {
+    if (resetConfirmgo) resetConfirmgo->SetActive(false);  // a fresh look at the panel
     object().SetActive(true);
 }
 void Setting::CloseSetting() {
@@ -32,12 +49,28 @@ void Setting::CloseSetting() {
 
 void Setting::setMusicOn(bool on) {
     musicOn_ = on;
-    StoreSwitch(kMusicKey, on, musicOngo, musicOffgo);
+    kMusicSetting.Store(on);
+    ShowLook(on, musicOngo, musicOffgo);
 }
 
 void Setting::setVibrateOn(bool on) {
     vibrateOn_ = on;
-    StoreSwitch(kVibrateKey, on, VibrateOngo, VibrateOffgo);
+    kVibrateSetting.Store(on);
+    ShowLook(on, VibrateOngo, VibrateOffgo);
+}
+
+void Setting::setSoundVolume(int percent) {
+    kSoundVolumeSetting.Store(percent);
+    soundVolume_ = kSoundVolumeSetting.Get();
+    ShowVolume();
+    ApplySoundVolume();
+}
+
+void Setting::ShowVolume() {
+    if (eng::Image* fill = volumeFill.get()) fill->fillAmount = float(soundVolume_) / 100.0f;
+    if (eng::Text* t = volumeText.get()) t->text = std::to_string(soundVolume_) + "%";
+    if (eng::Button* b = volumeDown.get()) b->interactable = soundVolume_ > kSoundVolumeSetting.min;
+    if (eng::Button* b = volumeUp.get()) b->interactable = soundVolume_ < kSoundVolumeSetting.max;
 }
 
 void Setting::MusicButtonTapped() {
@@ -50,4 +83,22 @@ void Setting::MusicButtonTapped() {
 
 void Setting::VibrateButtonTapped() {
     setVibrateOn(!vibrateOn_);
+}
+
+void Setting::VolumeTapped(int steps) {
+    setSoundVolume(soundVolume_ + steps * kVolumeStep);
+}
+
+void Setting::ResetProgressTapped() {
+    if (resetConfirmgo) resetConfirmgo->SetActive(true);
+}
+
+void Setting::CancelResetTapped() {
+    if (resetConfirmgo) resetConfirmgo->SetActive(false);
+}
+
+void Setting::ConfirmResetTapped() {
+    CancelResetTapped();
+    CloseSetting();
+    ResetProgress();
 }

@@ -1,20 +1,43 @@
 #pragma once
-// The player's settings panel: music and vibration switches kept in the preference store
-// ("music_On", "vibrateOn", 1 on / 0 off). The panel must start active in the scene so that its
-// creation loads both switches (writing both keys); at its first frame it hides itself and is shown
-// only through OpenSetting.
+// The player's settings panel: music and vibration switches, the sound volume and a reset of
+// the progress behind a confirmation. Everything is kept in the preference store under the keys
+// of frame/PlayerSettings.h.
+//
+// What a designer can rely on:
+// - The panel must start active in the scene: its creation loads both switches through their
+//   setters, so both keys are written (a new player gets both on). At its first frame it hides
+//   itself; it is shown only through OpenSetting.
+// - Each switch shows exactly one of its two looks (the "on" object or the "off" one).
+// - The panel binds its own buttons when it is created; any of them may be left out.
+// - Resetting takes two taps: ResetProgressTapped shows the confirmation, ConfirmResetTapped
+//   resets (ProgressReset.h) and closes the panel; CancelResetTapped only hides the question.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 
+namespace eng {
+class Button;
+class Image;
+class Text;
+}  // namespace eng
+
 class Setting : public eng::Component {
   public:
-    // Set by whoever builds the panel. The two buttons are bound to the Tapped operations.
-    eng::Ref<eng::Object> music, musicOngo, musicOffgo;
-    eng::Ref<eng::Object> Vibrate, VibrateOngo, VibrateOffgo;
+    static constexpr int kVolumeStep = 20;  // percent per tap of the volume buttons
 
-    static constexpr const char* kMusicKey = "music_On";
-    static constexpr const char* kVibrateKey = "vibrateOn";
+    eng::Ref<eng::Button> music;
+    eng::Ref<eng::Object> musicOngo, musicOffgo;
+    eng::Ref<eng::Button> Vibrate;
+    eng::Ref<eng::Object> VibrateOngo, VibrateOffgo;
+    eng::Ref<eng::Button> closeButton;
+    // The sound volume: two buttons, a bar filled to the volume and its percent text.
+    eng::Ref<eng::Button> volumeDown, volumeUp;
+    eng::Ref<eng::Image> volumeFill;
+    eng::Ref<eng::Text> volumeText;
+    // The reset: its button, and the confirmation box with its two answers.
+    eng::Ref<eng::Button> resetProgress;
+    eng::Ref<eng::Object> resetConfirmgo;
+    eng::Ref<eng::Button> resetConfirmYes, resetConfirmNo;
 
     void Awake() override;
     void Start() override;
@@ -23,13 +46,23 @@ class Setting : public eng::Component {
     void CloseSetting();
     void MusicButtonTapped();
     void VibrateButtonTapped();
+    // Changes the volume by `steps` of kVolumeStep, within 0..100 percent.
+    void VolumeTapped(int steps);
+    void ResetProgressTapped();
+    void ConfirmResetTapped();
+    void CancelResetTapped();
 
     bool musicOn() const { return musicOn_; }
     void setMusicOn(bool on);
     bool vibrateOn() const { return vibrateOn_; }
     void setVibrateOn(bool on);
+    int soundVolume() const { return soundVolume_; }  // percent
+    void setSoundVolume(int percent);
 
   private:
+    void Bind(const eng::Ref<eng::Button>& button, void (Setting::*op)());
+    void ShowVolume();
     bool musicOn_ = false;
     bool vibrateOn_ = false;
+    int soundVolume_ = 100;
 };

@@ -1,9 +1,14 @@
 #include "frame/ToolBox.h"
 
+#include "buildings/BuildingBeeHive.h"
+#include "buildings/BuildingHoneyBagMarket.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "flow/GameManager.h"
+#include "frame/SettingsManager.h"
+#include "player/PlayerBase.h"
 
 void ToolBox::Awake() {
     // The variant is drawn or re-applied before the stamp: a new player or a new application
@@ -28,7 +33,28 @@ eng::Routine ToolBox::UnloadLoop() {
     }
 }
 
+namespace {
+// Puts the root's zone where the station's own zone stands (the base switches that one off).
+void MoveOnto(const eng::Ref<BuildingActivator>& zone, Building* station) {
+    BuildingActivator* own = station ? station->buildingActivator.get() : nullptr;
+    if (!zone || !own) return;
+    zone->transform().SetPosition(own->transform().position());
+    zone->transform().SetRotation(own->transform().rotation());
+}
+}  // namespace
+
 void ToolBox::Update() {
-    if (boxBeeHive) boxBeeHive->SetActive(false);
-    if (boxTools) boxTools->SetActive(false);
+    bool screenPanels = SettingsManager::Instance().noWorldSpaceUIs;
+    // Out of the mode the root's zones are off too: wherever they stand they open nothing.
+    for (auto* zone : {beehiveActivator.get(), toolsActivator.get()})
+        if (zone) zone->object().SetActive(screenPanels);
+    if (!screenPanels) {
+        if (boxBeeHive) boxBeeHive->SetActive(false);
+        if (boxTools) boxTools->SetActive(false);
+        return;
+    }
+    PlayerBase* base = GameManager::CurrentBase();
+    if (!base) return;
+    MoveOnto(beehiveActivator, base->buildingBeeHive.get());
+    MoveOnto(toolsActivator, base->buildingHoneyBagMarket.get());
 }

@@ -2,7 +2,9 @@
 // The composition root of the game scene. On creation it stamps the running version into the
 // record and saves it, fixes the frame rate and screen sleep, then initialises the eleven managers
 // in two passes (every Initialize, then every AfterInit, same order). It also repeats the unused-
-// asset unload every 1800 s of game time and, each frame, places its own station panels.
+// asset unload every 1800 s of game time and, each frame, places its own station panels: in the
+// noWorldSpaceUIs mode its two zones (ToolBoxPanels.h) stand where the island's bee hive and bag
+// market have theirs, which the base switches off; out of the mode its zones and boxes are off.
 #include <memory>
 #include <vector>
 

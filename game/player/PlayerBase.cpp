@@ -1,5 +1,7 @@
 #include "player/PlayerBase.h"
 
+#include "buildings/BuildingBeeHive.h"
+#include "buildings/BuildingHoneyBagMarket.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "frame/SettingsManager.h"
@@ -17,8 +19,8 @@ void PlayerBase::OnTriggerExit(eng::Collider& other) {
 
 void PlayerBase::Update() {
     if (!SettingsManager::Instance().noWorldSpaceUIs) return;
-    for (eng::Object* station : {buildingBeeHive.get(), buildingHoneyBagMarket.get()})
-        if (station)
-            if (eng::Transform* zone = station->transform.Find("ActivationZone"))
-                zone->object().SetActive(false);
+    for (Building* station : {static_cast<Building*>(buildingBeeHive.get()),
+                              static_cast<Building*>(buildingHoneyBagMarket.get())})
+        if (BuildingActivator* zone = station ? station->buildingActivator.get() : nullptr)
+            zone->object().SetActive(false);
 }

@@ -3,8 +3,9 @@
 // entry, the camera eases to the base's view point) and holds the base's fixed points.
 //
 // Stations are placed by their own code at the island's places; `buildingBeeHive` and
-// `buildingHoneyBagMarket` name the two base stations' objects, whose child "ActivationZone" is
-// switched off while the tuning's noWorldSpaceUIs is set (the root's panels are used instead).
+// `buildingHoneyBagMarket` are the base's two stations. While the tuning's noWorldSpaceUIs is set
+// their activation zones are switched off every frame: the root's screen panels open in their
+// place (ToolBox moves its own zones onto them).
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -12,6 +13,8 @@
 namespace eng {
 class Object;
 }
+class BuildingBeeHive;
+class BuildingHoneyBagMarket;
 
 class PlayerBase : public eng::Component {
   public:
@@ -21,8 +24,8 @@ class PlayerBase : public eng::Component {
     eng::Ref<eng::Object> cameraViewPoint;  // where the camera looks from while the keeper is inside
     eng::Ref<eng::Object> teleportPoint;    // where the keeper is put when sent home
     eng::Ref<eng::Object> startPoint;       // where the keeper is put when the island loads
-    eng::Ref<eng::Object> buildingBeeHive;
-    eng::Ref<eng::Object> buildingHoneyBagMarket;
+    eng::Ref<BuildingBeeHive> buildingBeeHive;
+    eng::Ref<BuildingHoneyBagMarket> buildingHoneyBagMarket;
 
     void OnTriggerEnter(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;

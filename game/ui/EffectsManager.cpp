@@ -3,6 +3,7 @@
 #include "balance/DataManager.h"
 #include "bees/AoeGatherAbility.h"
 #include "bees/Bee.h"
+#include "boosters/BoostersController.h"
 #include "buildings/UpgradeBeeButton.h"
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
@@ -17,12 +18,6 @@
 #include "world/Flower.h"
 #include "world/FlowerDamagePS.h"
 
-// The booster controller comes with the boosters; until it is in the tree no booster can start,
-// so there is nothing to listen to.
-#if __has_include("boosters/BoostersController.h")
-#include "boosters/BoostersController.h"
-#define MEADOWHIVE_HAS_BOOSTERS 1
-#endif
 
 EffectsManager::ParticlePool::ParticlePool(const std::string& templateName, int count) : amount(count) {
     particles.reserve(static_cast<size_t>(count));
@@ -66,9 +61,8 @@ void EffectsManager::AfterInit() {
     GameManager::beeSpawned.Add(*this, [this](Bee& b) { OnBeeSpawned(b); });
     Flower::valueChanged.Add(*this,
                              [this](Flower& f, double v, eng::Object* c) { OnFlowerValueChanged(f, v, c); });
-#ifdef MEADOWHIVE_HAS_BOOSTERS
     BoostersController::boosterActivated.Add(*this, [this](BoosterType) { OnBoosterActivated(); });
-#endif
+    AoeGatherAbility::areaGathered.Add(*this, [this](Bee& b) { OnAreaGathered(b); });
 }
 
 void EffectsManager::BurstOn(const std::string& templateName, eng::Object& target) {
@@ -99,6 +93,11 @@ void EffectsManager::OnBeesUpgraded() {
     std::vector<eng::Ref<eng::Component>> bees = keeper->bees;
     for (const auto& b : bees)
         if (eng::Component* bee = b.get()) BurstOn(beeUpgradePS, bee->object());
+}
+
+void EffectsManager::OnAreaGathered(Bee& bee) {
+    eng::Transform& t = bee.transform();
+    eng::Instantiate(aoeGatherPS, t.position(), eng::Identity(), &t);
 }
 
 void EffectsManager::OnBeeSpawned(Bee& bee) {

@@ -1,7 +1,8 @@
 #pragma once
 // Particle feedback for the game's happenings: bursts on the keeper after weapon and bag purchases
 // and when a booster starts, bursts on every bee after a bee power purchase and on each newly
-// spawned bee, and a splash in the flower's honey colour on every flower hit.
+// spawned bee, a splash in the flower's honey colour on every flower hit, and the area-gather
+// effect on a bee whose peck hit every flower around it.
 //
 // What a designer can rely on:
 // - Bursts are new instances of their templates, made children of their target (so they follow
@@ -35,7 +36,7 @@ class EffectsManager : public Singleton<EffectsManager> {
     std::string bagUpgradePS;           // on the keeper after a bag purchase and a booster start
     std::string flowerDamagedPS;        // the pooled flower-hit splash
     std::string bonusFlowerDamagedPS;   // the splash made anew for each bonus flower hit
-    std::string aoeGatherPS;            // read by the area-gather ability
+    std::string aoeGatherPS;            // on a bee at each area gather, unrotated
     eng::Ref<eng::Outline> outlinable;  // kept for designers; no rule reads it
 
     // Instances of one template handed out in strict rotation.
@@ -56,7 +57,7 @@ class EffectsManager : public Singleton<EffectsManager> {
 
     // Makes the flower splash pool (and the shipped effect templates if they are not there).
     void Initialize() override;
-    // Subscribes to the purchases, bee spawns, flower hits and (when boosters exist) booster starts.
+    // Subscribes to the purchases, bee spawns, flower hits, area gathers and booster starts.
     void AfterInit() override;
 
     // Reactions, public so that tools and tests can drive them.
@@ -65,6 +66,7 @@ class EffectsManager : public Singleton<EffectsManager> {
     void OnBeesUpgraded();
     void OnBeeSpawned(Bee& bee);
     void OnBoosterActivated();
+    void OnAreaGathered(Bee& bee);
     void OnFlowerValueChanged(Flower& flower, double value, eng::Object* changer);
 
     // The pool, null before Initialize.

@@ -2,10 +2,13 @@
 
 #include "ui/SoundManager.h"
 
-// The sound manager decides: the music starts only while "music_On" is 1.
 void StartBackgroundMusic() {
     SoundManager::Instance().PlayBackGround();
 }
 void StopBackgroundMusic() {
     SoundManager::Instance().StopBackGround();
+}
+void ApplySoundVolume() {
+    // Before the sound manager exists there is nothing playing; it reads the volume itself.
+    if (SoundManager* s = SoundManager::Existing()) s->ApplySoundVolume();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Background music switch used by the settings panel. Start plays only while the "music_On"
-// preference is 1.
+// The sound switches of the settings panel. Starting the music plays it only while the music
+// setting is on (the sound manager decides); the volume applies to every sound but the music.
 void StartBackgroundMusic();
 void StopBackgroundMusic();
+void ApplySoundVolume();

@@ -7,6 +7,7 @@
 #include "platform/AdvManager.h"
 #include "platform/SendPointMsg.h"
 #include "ui/UIManager.h"
+#include "ui/motion/ButtonClick.h"
 
 void OfflineIncomeWindow::Start() {
     if (eng::Button* b = okButton.get()) b->onClick.Add(*this, [this] { OnButtonClicked(); });
@@ -75,10 +76,12 @@ OfflineIncomeWindow& CreateOfflineIncomeWindow() {
     amount.outlineWidth = 3;
     Button& ok = ui::CreateButton("OkButton", panel.transform(), {220, 90}, {-125, -110}, vec4(0.36f, 0.73f, 0.3f, 1));
     ok.GetComponent<Image>()->cornerRadius = 22;
+    ok.object().AddComponent<ButtonClick>();
     ui::CreateText("Label", ok.transform(), "Take", 34, {200, 60}).color = white;
     Button& twice =
         ui::CreateButton("DoubleButton", panel.transform(), {220, 90}, {125, -110}, vec4(0.9f, 0.24f, 0.55f, 1));
     twice.GetComponent<Image>()->cornerRadius = 22;
+    twice.object().AddComponent<ButtonClick>();
     ui::CreateText("Label", twice.transform(), "x2  AD", 34, {200, 60}).color = white;
     window.content = &shade.object();
     window.earnedText = &amount;

@@ -4,7 +4,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prefs.h"
+#include "frame/PlayerSettings.h"
 #include "engine/core/Random.h"
 #include "ui/SoundCues.h"
 
@@ -46,7 +46,7 @@ bool SetLoop(eng::AudioSource* player, const SoundManager::Clip& clip) {
 }  // namespace
 
 void SoundManager::PlayBackGround() {
-    if (SetLoop(music_.get(), soundBackGround) && eng::Prefs::GetInt(kMusicKey, 0) == 1) music_->Play();
+    if (SetLoop(music_.get(), soundBackGround) && kMusicSetting.IsOn()) music_->Play();
 }
 
 void SoundManager::StopBackGround() {
@@ -54,7 +54,20 @@ void SoundManager::StopBackGround() {
 }
 
 void SoundManager::PlayBees() {
-    if (SetLoop(bees_.get(), soundBees)) bees_->Play();
+    if (!SetLoop(bees_.get(), soundBees)) return;
+    bees_->volume = SoundVolume();
+    bees_->Play();
+}
+
+float SoundManager::SoundVolume() {
+    return float(kSoundVolumeSetting.Get()) / 100.0f;
+}
+
+void SoundManager::ApplySoundVolume() {
+    // Steps and attacks are short: they take the new volume with their next sound.
+    float v = SoundVolume();
+    for (eng::AudioSource* p : {effects_.get(), bees_.get()})
+        if (p) p->volume = v;
 }
 
 // The record's bees come and go with hires, merges and resets: the hum follows them, without
@@ -75,7 +88,7 @@ void SoundManager::PlayVaried(eng::AudioSource* player, const std::vector<Clip>&
     player->clip =
         clips.empty() ? nullptr : clips[static_cast<size_t>(eng::Random::Range(0, int(clips.size())))];
     if (!player->clip || player->isPlaying()) return;
-    player->volume = eng::Random::Range(minVolume, maxVolume);
+    player->volume = eng::Random::Range(minVolume, maxVolume) * SoundVolume();
     player->pitch = eng::Random::Range(minPitch, maxPitch);
     player->Play();
 }
@@ -92,6 +105,7 @@ void SoundManager::PlayEffect(const Clip& clip) {
     eng::AudioSource* e = effects_.get();
     if (!e) return;
     e->clip = clip;
+    e->volume = SoundVolume();
     if (e->clip) e->Play();
 }
 

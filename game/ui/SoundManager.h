@@ -4,8 +4,10 @@
 //
 // What a designer can rely on:
 // - The players exist from AfterInit on; every play operation before that does nothing.
-// - Background music plays only while the preference "music_On" is 1 (absent counts as 0 here,
-//   whatever the settings panel shows before it first writes the key).
+// - Background music plays only while the music setting is on (frame/PlayerSettings.h: a stored
+//   1; the settings panel writes it before this manager starts).
+// - Every other sound plays at the player's sound volume (the same settings); the bee hum and
+//   the effects player follow a change at once, steps and attacks from their next sound on.
 // - The bee hum starts at AfterInit when the record holds bees, and later as soon as the record
 //   gains its first bees (it stops again if the record loses them all).
 // - Footsteps and attacks never overlap themselves: asking while one plays changes nothing
@@ -42,8 +44,6 @@ class SoundManager : public Singleton<SoundManager> {
     float minAttackVolume = 0.4f, maxAttackVolume = 0.55f;
     float minAttackPitch = 0.92f, maxAttackPitch = 1.12f;
 
-    static constexpr const char* kMusicKey = "music_On";
-
     SoundManager();
 
     void Initialize() override {}
@@ -59,6 +59,10 @@ class SoundManager : public Singleton<SoundManager> {
     void PlaySell();
     void PlayButton();
     void PlayBonusFlowerDeath();
+    // The player changed the sound volume: the players that are sounding follow at once.
+    void ApplySoundVolume();
+    // The player's sound volume, 0..1.
+    static float SoundVolume();
 
     // The players, null before AfterInit (for cues and tests).
     eng::AudioSource* effectsPlayer() const { return effects_.get(); }

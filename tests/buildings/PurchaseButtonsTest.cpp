@@ -148,8 +148,7 @@ TEST_F(PurchaseButtons, HireCarriesTheLevelOfTheCurrentIslandsHive) {
         PlayerBase& base = eng::CreateObject("Base", &island.transform).AddComponent<PlayerBase>();
         level.playerBase = &base;
         hiveObject = &eng::CreateObject("BeeHive", &island.transform);
-        hiveObject->AddComponent<BuildingBeeHive>();
-        base.buildingBeeHive = hiveObject;
+        base.buildingBeeHive = &hiveObject->AddComponent<BuildingBeeHive>();
         LevelManager::Instance().currentLevel = &level;
     }
     Frames(1);

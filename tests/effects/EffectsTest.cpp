@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "balance/DataManager.h"
+#include "bees/AoeGatherAbility.h"
 #include "bees/Bee.h"
+#include "boosters/BoostersController.h"
 #include "buildings/UpgradeBeeButton.h"
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
+#include "content/BeeTemplates.h"
 #include "content/Effects.h"
 #include "content/GameContent.h"
 #include "data/PlayerDataManager.h"
@@ -18,11 +21,6 @@
 #include "ui/EffectsManager.h"
 #include "world/Flower.h"
 #include "world/FlowerDamagePS.h"
-
-#if __has_include("boosters/BoostersController.h")
-#include "boosters/BoostersController.h"
-#define MEADOWHIVE_HAS_BOOSTERS 1
-#endif
 
 namespace {
 
@@ -199,14 +197,31 @@ TEST_F(EffectsTest, PurchasesAndSpawnsBurstOnTheirTargets) {
     EXPECT_EQ(bees[0]->transform().childCount(), 0);
 }
 
-#ifdef MEADOWHIVE_HAS_BOOSTERS
 TEST_F(EffectsTest, EveryBoosterStartBurstsOnTheKeeper) {
     Player& keeper = MakeKeeper();
     BoostersController::boosterActivated.Invoke(BoosterType::Speed);
     BoostersController::boosterActivated.Invoke(BoosterType::Power);
     EXPECT_EQ(ChildrenNamed(keeper.object(), content::kBagUpgradeBurst), 2);
 }
-#endif
+
+TEST_F(EffectsTest, AnAreaGatherShowsItsEffectOnTheBee) {
+    RegisterBeeTemplates();  // the area-gather effect comes with the bees
+    eng::Object& b = eng::CreateObject("Bee");
+    b.transform.localPosition = vec3(2, 3, 4);
+    b.transform.localRotation = eng::Euler(0, 90, 0);
+    auto& gather = b.AddComponent<AoeGatherAbility>();
+    Bee& bee = b.AddComponent<Bee>();
+    bee.SetEnabled(false);
+    Frames(1);
+    bee.gather.Invoke();  // a peck while the ability is ready
+    eng::Transform* effect = b.transform.Find(fx->aoeGatherPS);
+    ASSERT_TRUE(effect) << "shown as a child of the bee";
+    EXPECT_NEAR(glm::distance(effect->position(), vec3(2, 3, 4)), 0.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(effect->rotation(), eng::Identity())), 1.0f, 1e-4f) << "unrotated";
+    EXPECT_GT(gather.aoeTimer, 0);
+    bee.gather.Invoke();
+    EXPECT_EQ(ChildrenNamed(b, fx->aoeGatherPS), 1) << "nothing while cooling down";
+}
 
 TEST_F(EffectsTest, NoKeeperNoBurstAndNoCrash) {
     UpgradeWeaponButton::clicked.Invoke();

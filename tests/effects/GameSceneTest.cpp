@@ -11,8 +11,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "flow/GameManager.h"
 #include "frame/GameScenes.h"
+#include "frame/PlayerSettings.h"
+#include "frame/Setting.h"
 #include "player/Player.h"
 #include "tests/support/TestWorld.h"
 #include "ui/EffectsManager.h"
@@ -41,7 +44,7 @@ TEST_F(GameSceneEffects, RootPassesStartSoundAndEffects) {
     SoundManager* sound = SoundManager::Existing();
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->object().GetComponents<eng::AudioSource>().size(), 5u);
-    EXPECT_FALSE(sound->musicPlayer()->isPlaying()) << "music key never written: off";
+    EXPECT_TRUE(sound->musicPlayer()->isPlaying()) << "a fresh install has the music on";
     EXPECT_TRUE(sound->beesPlayer()->isPlaying()) << "the record holds a bee";
 
     EffectsManager* fx = EffectsManager::Existing();
@@ -54,12 +57,31 @@ TEST_F(GameSceneEffects, RootPassesStartSoundAndEffects) {
     EXPECT_TRUE(keeper->transform().Find(content::kWeaponUpgradeBurst)) << "subscribed in the second pass";
 }
 
-TEST_F(GameSceneEffects, MusicPlaysFromTheStartWhenSwitchedOn) {
-    eng::Prefs::SetInt(SoundManager::kMusicKey, 1);
+TEST_F(GameSceneEffects, MusicFollowsTheSettingsPanelFromAFreshInstall) {
+    ASSERT_FALSE(eng::Prefs::HasKey(kMusicSetting.key));
+    Launch();
+    SoundManager* sound = SoundManager::Existing();
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->musicPlayer()->isPlaying()) << "the panel wrote music on before the root's passes";
+    EXPECT_FALSE(sound->beesPlayer()->isPlaying()) << "no bees yet";
+    Setting* panel = eng::FindObjectOfType<Setting>(true);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->object().activeSelf()) << "hidden after its first frame";
+    panel->OpenSetting();
+    ASSERT_TRUE(panel->music);
+    panel->music->Click();
+    EXPECT_FALSE(sound->musicPlayer()->isPlaying());
+    EXPECT_EQ(eng::Prefs::GetInt(kMusicSetting.key, -1), 0);
+    panel->music->Click();
+    EXPECT_TRUE(sound->musicPlayer()->isPlaying());
+}
+
+TEST_F(GameSceneEffects, MusicSwitchedOffStaysOffAtTheNextStart) {
+    eng::Prefs::SetInt(kMusicSetting.key, 0);
     Launch();
     ASSERT_TRUE(SoundManager::Existing());
-    EXPECT_TRUE(SoundManager::Existing()->musicPlayer()->isPlaying());
-    EXPECT_FALSE(SoundManager::Existing()->beesPlayer()->isPlaying()) << "no bees yet";
+    EXPECT_FALSE(SoundManager::Existing()->musicPlayer()->isPlaying());
+    EXPECT_EQ(eng::Prefs::GetInt(kMusicSetting.key, -1), 0) << "the panel keeps the player's choice";
 }
 
 TEST_F(GameSceneEffects, FootstepsWhileTheKeeperIsSteered) {
@@ -74,7 +96,9 @@ TEST_F(GameSceneEffects, FootstepsWhileTheKeeperIsSteered) {
         Frames(1);
         footfalls += steps.isPlaying() && !was;
         was = steps.isPlaying();
-        if (i == 0) EXPECT_TRUE(was) << "the first step as he sets off";
+        if (i == 0) {
+            EXPECT_TRUE(was) << "the first step as he sets off";
+        }
     }
     EXPECT_GE(footfalls, 6) << "two seconds of walking at a step every 0.32 s";
     EXPECT_LE(footfalls, 7);

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "player/PlayerEventCatcher.h"
 #include "tests/support/TestWorld.h"
+#include "frame/PlayerSettings.h"
 #include "ui/Music.h"
 #include "ui/SoundManager.h"
 #include "world/Flower.h"
@@ -109,7 +110,7 @@ TEST_F(SoundManagerTest, MusicFollowsThePreference) {
         SCOPED_TRACE(c.label);
         testing_support::ResetEngine(dataDir);
         eng::Audio::UseSilent();
-        if (c.value >= 0) eng::Prefs::SetInt(SoundManager::kMusicKey, c.value);
+        if (c.value >= 0) eng::Prefs::SetInt(kMusicSetting.key, c.value);
         SoundManager& s = Started();
         EXPECT_EQ(s.musicPlayer()->isPlaying(), c.plays);
         EXPECT_TRUE(s.musicPlayer()->loop);
@@ -118,7 +119,7 @@ TEST_F(SoundManagerTest, MusicFollowsThePreference) {
 }
 
 TEST_F(SoundManagerTest, SettingsSwitchStopsAndRestartsTheMusicFromItsStart) {
-    eng::Prefs::SetInt(SoundManager::kMusicKey, 1);
+    eng::Prefs::SetInt(kMusicSetting.key, 1);
     SoundManager& s = Started();
     Frames(60);
     EXPECT_GT(s.musicPlayer()->time(), 0.5f);
@@ -129,7 +130,7 @@ TEST_F(SoundManagerTest, SettingsSwitchStopsAndRestartsTheMusicFromItsStart) {
     EXPECT_FLOAT_EQ(s.musicPlayer()->time(), 0.0f);
     // Switched on in the panel while the key says off: the manager still refuses.
     StopBackgroundMusic();
-    eng::Prefs::SetInt(SoundManager::kMusicKey, 0);
+    eng::Prefs::SetInt(kMusicSetting.key, 0);
     StartBackgroundMusic();
     EXPECT_FALSE(s.musicPlayer()->isPlaying());
 }
@@ -232,7 +233,7 @@ TEST_F(SoundManagerTest, GoldGainsChimeButSpendingDoesNot) {
 TEST_F(SoundManagerTest, MusicAndHumHeardTogetherStayModest) {
     eng::Audio::Close();
     if (!eng::Audio::OpenLoopback(44100)) GTEST_SKIP() << "no loopback device in this OpenAL";
-    eng::Prefs::SetInt(SoundManager::kMusicKey, 1);
+    eng::Prefs::SetInt(kMusicSetting.key, 1);
     Record().AddBee(BeeRarity::Common, 0);
     Started();
     std::vector<int16_t> buf(44100 * 2 * 4);  // four seconds, stereo

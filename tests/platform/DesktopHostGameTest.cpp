@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/core/Object.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/host/GamepadRumble.h"
+#include "engine/ui/Button.h"
+#include "frame/PlayerSettings.h"
 #include "platform/AdvManager.h"
 #include "platform/SDKProxy.h"
 #include "tests/support/TestWorld.h"
+#include "ui/motion/ButtonClick.h"
 
 namespace {
 using eng::DesktopHostOptions;
@@ -62,6 +67,31 @@ TEST_F(DesktopHostGameTest, RewardedPurchaseOutcomes) {
             EXPECT_EQ(results, std::vector<bool>{false});
         }
     }
+}
+
+TEST_F(DesktopHostGameTest, AButtonPressRumblesTheGamepadWhileVibrationIsOn) {
+    Install(DesktopHostOptions::Rewarded::AutoComplete);
+    std::vector<std::pair<float, uint32_t>> rumbles;
+    eng::GamepadRumble::Install(
+        [&](float s, uint32_t ms) {
+            rumbles.emplace_back(s, ms);
+            return true;
+        },
+        [] { return true; });
+    eng::Object& o = eng::CreateObject("Button");
+    auto& button = o.AddComponent<eng::Button>();
+    o.AddComponent<ButtonClick>();
+    Frames(1);
+    button.Click();
+    EXPECT_TRUE(rumbles.empty()) << "vibration never switched on";
+    kVibrateSetting.Store(true);
+    button.Click();
+    using eng::DesktopDevice;
+    EXPECT_EQ(rumbles, (std::vector<std::pair<float, uint32_t>>{
+                           {DesktopDevice::kVibrateStrength, 5},
+                           {DesktopDevice::kMediumImpact.strength, DesktopDevice::kMediumImpact.milliseconds}}))
+        << "the tap's vibrate(5), then the feedback package's medium impact, which is what is felt";
+    eng::GamepadRumble::Install(nullptr, nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/host/jni/JniHost.h"
 
 #include <mutex>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -101,6 +102,57 @@ void JNICALL NativeSendMessage(JNIEnv* env, jclass, jstring object, jstring meth
     if (arg) a = JniHost::FromJava(env, arg);
     HostMessages::Post(object ? JniHost::FromJava(env, object) : std::string(),
                        method ? JniHost::FromJava(env, method) : std::string(), std::move(a));
+}
+
+// The Class of a primitive type, from its box class's static TYPE (local reference).
+jclass PrimitiveClass(JNIEnv* env, const char* box) {
+    jclass b = env->FindClass(box);
+    jfieldID f = b ? env->GetStaticFieldID(b, "TYPE", "Ljava/lang/Class;") : nullptr;
+    return f ? static_cast<jclass>(env->GetStaticObjectField(b, f)) : nullptr;
+}
+
+// The value kinds a member may have (what the general calls read and return).
+enum class JavaType { Void, Boolean, Int, Long, Object, Unsupported };
+
+JavaType TypeOf(JNIEnv* env, jclass type) {
+    if (!type) return JavaType::Unsupported;
+    struct Primitive {
+        const char* box;
+        JavaType type;
+    };
+    for (Primitive p : {Primitive{"java/lang/Void", JavaType::Void}, Primitive{"java/lang/Boolean", JavaType::Boolean},
+                        Primitive{"java/lang/Integer", JavaType::Int}, Primitive{"java/lang/Long", JavaType::Long}})
+        if (env->IsSameObject(type, PrimitiveClass(env, p.box))) return p.type;
+    jclass classClass = env->FindClass("java/lang/Class");
+    jmethodID isPrimitive = env->GetMethodID(classClass, "isPrimitive", "()Z");
+    return env->CallBooleanMethod(type, isPrimitive) ? JavaType::Unsupported : JavaType::Object;
+}
+
+// java.lang.reflect.Modifier.STATIC
+constexpr jint kStaticModifier = 0x0008;
+
+bool IsStaticMember(JNIEnv* env, jobject member, const char* memberClass) {
+    jclass c = env->FindClass(memberClass);
+    jmethodID getModifiers = env->GetMethodID(c, "getModifiers", "()I");
+    return (env->CallIntMethod(member, getModifiers) & kStaticModifier) != 0;
+}
+
+// Parameter kinds for logs: "vibrate(long[], int)".
+std::string Signature(const std::string& method, const HostValues& args) {
+    std::string out = method + "(";
+    for (size_t i = 0; i < args.size(); ++i) {
+        struct Name {
+            const char* operator()(std::monostate) const { return "nothing"; }
+            const char* operator()(bool) const { return "boolean"; }
+            const char* operator()(int32_t) const { return "int"; }
+            const char* operator()(int64_t) const { return "long"; }
+            const char* operator()(const std::optional<std::string>&) const { return "String"; }
+            const char* operator()(const std::vector<int64_t>&) const { return "long[]"; }
+            const char* operator()(const HostValue::Object&) const { return "object"; }
+        };
+        out += (i ? ", " : "") + std::string(std::visit(Name{}, args[i].data));
+    }
+    return out + ")";
 }
 
 void KeepLoader(JNIEnv* env) {
@@ -328,6 +380,176 @@ void JniHost::Release(HostRef ref) {
     if (it == refs_.end()) return;
     if (JNIEnv* env = Env()) env->DeleteGlobalRef(it->second);
     refs_.erase(it);
+}
+
+bool JniHost::ToJava(JNIEnv* env, const HostValue& v, jclass& type, jvalue& value) {
+    value = jvalue{};
+    type = nullptr;
+    if (const bool* b = std::get_if<bool>(&v.data)) {
+        type = PrimitiveClass(env, "java/lang/Boolean");
+        value.z = *b ? JNI_TRUE : JNI_FALSE;
+    } else if (const int32_t* i = std::get_if<int32_t>(&v.data)) {
+        type = PrimitiveClass(env, "java/lang/Integer");
+        value.i = *i;
+    } else if (const int64_t* l = std::get_if<int64_t>(&v.data)) {
+        type = PrimitiveClass(env, "java/lang/Long");
+        value.j = *l;
+    } else if (const auto* s = std::get_if<std::optional<std::string>>(&v.data)) {
+        type = env->FindClass("java/lang/String");
+        value.l = *s ? ToJava(env, **s) : nullptr;
+    } else if (const auto* longs = std::get_if<std::vector<int64_t>>(&v.data)) {
+        type = env->FindClass("[J");
+        jlongArray a = env->NewLongArray(static_cast<jsize>(longs->size()));
+        if (a && !longs->empty()) {
+            std::vector<jlong> copy(longs->begin(), longs->end());
+            env->SetLongArrayRegion(a, 0, static_cast<jsize>(copy.size()), copy.data());
+        }
+        value.l = a;
+    } else if (const auto* o = std::get_if<HostValue::Object>(&v.data)) {
+        auto it = refs_.find(o->ref);
+        if (it == refs_.end()) return false;
+        type = env->GetObjectClass(it->second);
+        value.l = it->second;
+    }
+    return type != nullptr;
+}
+
+HostValue JniHost::FromJavaObject(JNIEnv* env, jobject o) {
+    if (!o) return {};
+    jclass string = env->FindClass("java/lang/String");
+    if (env->IsInstanceOf(o, string)) return HostValue::String(FromJava(env, static_cast<jstring>(o)));
+    HostRef id = NewRef();
+    refs_[id] = env->NewGlobalRef(o);
+    return HostValue::ObjectRef(id);
+}
+
+HostValue JniHost::Call(HostRef obj, const std::string& method, const HostValues& args) {
+    JNIEnv* env = Env();
+    auto it = refs_.find(obj);
+    if (!env || it == refs_.end()) {
+        Log::Error("host: unknown object handle for " + method);
+        return {};
+    }
+    if (env->PushLocalFrame(static_cast<jint>(3 * args.size()) + 32) != JNI_OK) return TakeException(env), HostValue();
+    HostValue result;
+    jclass classClass = env->FindClass("java/lang/Class");
+    jobjectArray params = env->NewObjectArray(static_cast<jsize>(args.size()), classClass, nullptr);
+    std::vector<jvalue> values(args.size());
+    bool argsOk = true;
+    for (size_t i = 0; i < args.size() && argsOk; ++i) {
+        jclass type = nullptr;
+        argsOk = ToJava(env, args[i], type, values[i]);
+        if (argsOk) env->SetObjectArrayElement(params, static_cast<jsize>(i), type);
+    }
+    std::string what = Signature(method, args);
+    jobject reflected = nullptr;
+    if (argsOk) {
+        jmethodID getMethod = env->GetMethodID(classClass, "getMethod",
+                                               "(Ljava/lang/String;[Ljava/lang/Class;)Ljava/lang/reflect/Method;");
+        reflected = env->CallObjectMethod(env->GetObjectClass(it->second), getMethod, ToJava(env, method), params);
+    }
+    std::string ex = TakeException(env);
+    if (!argsOk) {
+        Log::Error("host: " + what + " has an argument that cannot be passed");
+    } else if (!reflected) {
+        Log::Error("host: no method " + what + (ex.empty() ? "" : ": " + ex));
+    } else if (IsStaticMember(env, reflected, "java/lang/reflect/Method")) {
+        Log::Error("host: " + what + " is static, not a method of the object");
+    } else {
+        jmethodID m = env->FromReflectedMethod(reflected);
+        jclass methodClass = env->FindClass("java/lang/reflect/Method");
+        jmethodID getReturnType = env->GetMethodID(methodClass, "getReturnType", "()Ljava/lang/Class;");
+        JavaType type = TypeOf(env, static_cast<jclass>(env->CallObjectMethod(reflected, getReturnType)));
+        jobject self = it->second;
+        switch (type) {
+            case JavaType::Void:
+                env->CallVoidMethodA(self, m, values.data());
+                break;
+            case JavaType::Boolean:
+                result = HostValue::Bool(env->CallBooleanMethodA(self, m, values.data()) == JNI_TRUE);
+                break;
+            case JavaType::Int:
+                result = HostValue::Int(env->CallIntMethodA(self, m, values.data()));
+                break;
+            case JavaType::Long:
+                result = HostValue::Long(env->CallLongMethodA(self, m, values.data()));
+                break;
+            case JavaType::Object: {
+                jobject o = env->CallObjectMethodA(self, m, values.data());
+                if (!env->ExceptionCheck()) result = FromJavaObject(env, o);
+                break;
+            }
+            case JavaType::Unsupported:
+                Log::Error("host: " + what + " returns a type the bridge does not carry");
+                break;
+        }
+        ex = TakeException(env);
+        if (!ex.empty()) {
+            Release(result.AsObject());
+            result = {};
+            Log::Error("host: " + method + " threw " + ex);
+        }
+    }
+    env->PopLocalFrame(nullptr);
+    return result;
+}
+
+HostValue JniHost::GetStaticField(HostRef cls, const std::string& field) {
+    return ReadField(cls, field, true);
+}
+
+HostValue JniHost::GetField(HostRef obj, const std::string& field) {
+    return ReadField(obj, field, false);
+}
+
+HostValue JniHost::ReadField(HostRef holder, const std::string& field, bool isStatic) {
+    JNIEnv* env = Env();
+    auto it = refs_.find(holder);
+    if (!env || it == refs_.end()) {
+        Log::Error("host: unknown handle for field " + field);
+        return {};
+    }
+    if (env->PushLocalFrame(32) != JNI_OK) return TakeException(env), HostValue();
+    // A static field belongs to the class the handle is; an object's field to its class.
+    jclass cls = isStatic ? static_cast<jclass>(it->second) : env->GetObjectClass(it->second);
+    jclass classClass = env->FindClass("java/lang/Class");
+    jmethodID getField = env->GetMethodID(classClass, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
+    jobject reflected = env->CallObjectMethod(cls, getField, ToJava(env, field));
+    std::string ex = TakeException(env);
+    HostValue result;
+    if (!reflected) {
+        Log::Error("host: no public field " + field + (ex.empty() ? "" : ": " + ex));
+    } else if (IsStaticMember(env, reflected, "java/lang/reflect/Field") != isStatic) {
+        Log::Error("host: field " + field + (isStatic ? " is not static" : " is static"));
+    } else {
+        jfieldID f = env->FromReflectedField(reflected);
+        jclass fieldClass = env->FindClass("java/lang/reflect/Field");
+        jmethodID getType = env->GetMethodID(fieldClass, "getType", "()Ljava/lang/Class;");
+        JavaType type = TypeOf(env, static_cast<jclass>(env->CallObjectMethod(reflected, getType)));
+        jobject self = it->second;
+        switch (type) {
+            case JavaType::Boolean:
+                result = HostValue::Bool((isStatic ? env->GetStaticBooleanField(cls, f) : env->GetBooleanField(self, f)) ==
+                                         JNI_TRUE);
+                break;
+            case JavaType::Int:
+                result = HostValue::Int(isStatic ? env->GetStaticIntField(cls, f) : env->GetIntField(self, f));
+                break;
+            case JavaType::Long:
+                result = HostValue::Long(isStatic ? env->GetStaticLongField(cls, f) : env->GetLongField(self, f));
+                break;
+            case JavaType::Object:
+                result = FromJavaObject(env, isStatic ? env->GetStaticObjectField(cls, f) : env->GetObjectField(self, f));
+                break;
+            case JavaType::Void:
+            case JavaType::Unsupported:
+                Log::Error("host: field " + field + " has a type the bridge does not carry");
+                break;
+        }
+        TakeException(env);
+    }
+    env->PopLocalFrame(nullptr);
+    return result;
 }
 
 bool JniHost::RegisterMessageEntry(const std::string& className, const std::string& methodName) {

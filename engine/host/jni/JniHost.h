@@ -44,6 +44,14 @@ class JniHost : public HostBridge {
     HostRef GetStaticObject(HostRef cls, const std::string& field) override;
     bool CallVoid(HostRef obj, const std::string& method, const HostArgs& args) override;
     void Release(HostRef ref) override;
+    // Members are found by reflection (Class.getMethod / getField), so their declared types need
+    // not be known here; an object argument matches a parameter of exactly its own class. The
+    // kinds a member may give are void, boolean, int, long and objects (a String arrives as a
+    // string); another type gives nothing (logged). Android has no haptic feedback package:
+    // HapticFeedback stays the default (nothing), the vibrator answers the game's own calls.
+    HostValue Call(HostRef obj, const std::string& method, const HostValues& args) override;
+    HostValue GetStaticField(HostRef cls, const std::string& field) override;
+    HostValue GetField(HostRef obj, const std::string& field) override;
 
     // Binds the message entry on `className`. False (logged) when the class or the declared
     // native method is missing.
@@ -59,6 +67,12 @@ class JniHost : public HostBridge {
   private:
     JniHost() = default;
     jclass LoadClass(JNIEnv* env, const std::string& dottedName);
+    HostValue ReadField(HostRef holder, const std::string& field, bool isStatic);
+    // The argument's Java parameter type and value (local references in the caller's frame);
+    // false for a value that cannot be an argument (nothing, an unknown handle).
+    bool ToJava(JNIEnv* env, const HostValue& v, jclass& type, jvalue& value);
+    // A result object as a value: null is nothing, a String its text, else a new handle.
+    HostValue FromJavaObject(JNIEnv* env, jobject o);
     std::map<HostRef, jobject> refs_;
 };
 

@@ -1,6 +1,8 @@
 #include "content/stations/StationParts.h"
 
 #include "buildings/Building.h"
+#include "buildings/UpgradeButtonDisabler.h"
+#include "ui/motion/ButtonClick.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Colliders.h"
@@ -39,6 +41,29 @@ Panel AddPanel(Building& b, eng::vec3 at, eng::vec2 size, float cornerRadius) {
     b.sizableObject = frame.GetComponent<eng::RectTransform>();
     b.canvas = &canvas;
     return {&canvas, &frame};
+}
+
+eng::Object& AddPurchaseButtonLook(eng::Transform& parent, const std::string& name, const std::string& caption,
+                                   eng::vec2 at, eng::vec4 color, eng::Text*& price) {
+    eng::Button& button = eng::ui::CreateButton(name, parent, {230, 120}, at, color);
+    auto* body = button.GetComponent<eng::Image>();
+    body->cornerRadius = 22;
+    eng::Object& o = button.object();
+    // The look comes first, so that its start has found the button before the price is first shown.
+    auto& look = o.AddComponent<UpgradeButtonDisabler>();
+    look.coloredImages = {body};
+    look.enabledColors = {color};
+    look.disabledColors = {kGrey};
+    o.AddComponent<ButtonClick>();
+    Label("Caption", o.transform, caption, 26, {220, 40}, {0, 30}, kWhite, 2);
+    eng::ui::CreateImage("Coin", o.transform, {30, 30}, {-70, -22}, kGold).cornerRadius = 15;
+    price = &Label("Price", o.transform, "0", 34, {150, 46}, {20, -22}, kWhite, 2.5f);
+    eng::Image& badge = eng::ui::CreateImage("AdvIcon", o.transform, {62, 40}, {100, 55}, kAdBadge);
+    badge.cornerRadius = 12;
+    Label("Text", badge.transform(), "AD", 24, {60, 36}, {0, 0}, kWhite, 1.5f);
+    badge.object().SetActive(false);
+    look.AdvIcon = &badge.object();
+    return o;
 }
 
 eng::Transform& AddContents(Building& b, eng::Image& frame) {

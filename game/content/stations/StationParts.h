@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/render/ModelKit.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 class Canvas;
@@ -22,6 +24,8 @@ inline const eng::vec4 kPanel = eng::ModelKit::Rgb(255, 247, 226);
 inline const eng::vec4 kInk = eng::ModelKit::Rgb(84, 52, 22);
 inline const eng::vec4 kWhite{1.0f};
 inline const eng::vec4 kAdBadge = eng::ModelKit::Rgb(230, 60, 140);
+inline const eng::vec4 kGrey = eng::ModelKit::Rgb(150, 150, 150);
+inline const eng::vec4 kGold = eng::ModelKit::Rgb(255, 196, 40);
 inline constexpr float kCanvasScale = 0.0095f;  // metres per panel unit
 
 // A single-line label.
@@ -41,5 +45,19 @@ Panel AddPanel(Building& b, eng::vec3 at, eng::vec2 size, float cornerRadius = 2
 
 // Contents are scaled as a group: one holder under the panel, listed as scalable.
 eng::Transform& AddContents(Building& b, eng::Image& frame);
+
+// One purchase button: coloured body, caption, price with a coin, the advertisement badge and
+// the press bump; its price text is returned through `price`. AddPurchaseButton puts the
+// purchase class on it, which shows its price there.
+eng::Object& AddPurchaseButtonLook(eng::Transform& parent, const std::string& name, const std::string& caption,
+                                   eng::vec2 at, eng::vec4 color, eng::Text*& price);
+template <class ButtonT>
+ButtonT& AddPurchaseButton(eng::Transform& parent, const std::string& name, const std::string& caption,
+                           eng::vec2 at, eng::vec4 color) {
+    eng::Text* price = nullptr;
+    auto& b = AddPurchaseButtonLook(parent, name, caption, at, color, price).AddComponent<ButtonT>();
+    b.textUI = price;
+    return b;
+}
 
 }  // namespace stations

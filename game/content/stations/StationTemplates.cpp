@@ -12,7 +12,6 @@
 #include "buildings/HireBeeButton.h"
 #include "buildings/NextLevelButton.h"
 #include "buildings/UpgradeBeeButton.h"
-#include "buildings/UpgradeButtonDisabler.h"
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
 #include "engine/core/Object.h"
@@ -30,6 +29,7 @@
 #include "ui/SelledInfo.h"
 #include "ui/UICurrenciesFill.h"
 #include "ui/UICurrentBagFill.h"
+#include "ui/motion/ButtonClick.h"
 
 namespace stations {
 namespace {
@@ -42,8 +42,6 @@ namespace mk = eng::ModelKit;
 
 // Palette of the stations and panels.
 const vec4 kPanelEdge = Rgb(122, 78, 36);
-const vec4 kGrey = Rgb(150, 150, 150);
-const vec4 kGold = Rgb(255, 196, 40);
 const vec4 kHireGreen = Rgb(92, 186, 76);
 const vec4 kPowerOrange = Rgb(245, 150, 40);
 const vec4 kBagBlue = Rgb(60, 150, 230);
@@ -54,32 +52,6 @@ const vec4 kWoodDark = Rgb(110, 70, 36);
 
 eng::MaterialPtr Lit(vec4 c) {
     return eng::Material::Create("Lit", c);
-}
-
-// One purchase button: coloured body, caption, price with a coin, and the advertisement badge.
-template <class ButtonT>
-ButtonT& AddPurchaseButton(eng::Transform& parent, const std::string& name, const std::string& caption,
-                           vec2 at, vec4 color) {
-    eng::Button& button = eng::ui::CreateButton(name, parent, {230, 120}, at, color);
-    auto* body = button.GetComponent<eng::Image>();
-    body->cornerRadius = 22;
-    eng::Object& o = button.object();
-    // The look comes first, so that its start has found the button before the price is first shown.
-    auto& look = o.AddComponent<UpgradeButtonDisabler>();
-    look.coloredImages = {body};
-    look.enabledColors = {color};
-    look.disabledColors = {kGrey};
-    Label("Caption", o.transform, caption, 26, {220, 40}, {0, 30}, kWhite, 2);
-    eng::ui::CreateImage("Coin", o.transform, {30, 30}, {-70, -22}, kGold).cornerRadius = 15;
-    auto& price = Label("Price", o.transform, "0", 34, {150, 46}, {20, -22}, kWhite, 2.5f);
-    eng::Image& badge = eng::ui::CreateImage("AdvIcon", o.transform, {62, 40}, {100, 55}, kAdBadge);
-    badge.cornerRadius = 12;
-    Label("Text", badge.transform(), "AD", 24, {60, 36}, {0, 0}, kWhite, 1.5f);
-    badge.object().SetActive(false);
-    look.AdvIcon = &badge.object();
-    auto& b = o.AddComponent<ButtonT>();
-    b.textUI = &price;
-    return b;
 }
 
 // Writes the grade's number (from 1) on an entry's swatch, so that colour is never the only cue.
@@ -218,6 +190,7 @@ void BuildLevelChanger(eng::Object& root) {
     auto addPay = [&](const std::string& name, const std::string& caption, vec2 at, vec4 color, vec4 icon) {
         eng::Button& button = eng::ui::CreateButton(name, c, {230, 130}, at, color);
         button.GetComponent<eng::Image>()->cornerRadius = 22;
+        button.object().AddComponent<ButtonClick>();
         Label("Caption", button.object().transform, caption, 26, {220, 40}, {0, 32}, kWhite, 2);
         eng::ui::CreateImage("Icon", button.object().transform, {30, 30}, {-70, -22}, icon).cornerRadius = 15;
         return std::pair{
@@ -335,8 +308,9 @@ void PlaceStations(Level& level) {
             station = eng::Instantiate(name, place->transform.position(), place->transform.rotation(),
                                        &place->transform);
         if (!station || !base) continue;
-        if (std::string(name) == "BeeHive") base->buildingBeeHive = station;
-        if (std::string(name) == "HoneyBagMarket") base->buildingHoneyBagMarket = station;
+        if (std::string(name) == "BeeHive") base->buildingBeeHive = station->GetComponent<BuildingBeeHive>();
+        if (std::string(name) == "HoneyBagMarket")
+            base->buildingHoneyBagMarket = station->GetComponent<BuildingHoneyBagMarket>();
     }
 }
 

@@ -3,13 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-
-// The vibration class comes with the platform services; until it is in the tree the bump plays
-// without the tap.
-#if __has_include("platform/AndroidVibration.h")
 #include "platform/AndroidVibration.h"
-#define MEADOWHIVE_HAS_VIBRATION 1
-#endif
 
 void ButtonClick::Start() {
     button = GetComponent<eng::Button>();
@@ -17,9 +11,7 @@ void ButtonClick::Start() {
 }
 
 void ButtonClick::Click() {
-#ifdef MEADOWHIVE_HAS_VIBRATION
     AndroidVibration::VibrateHapticMedium();
-#endif
     eng::Tween::Complete(object());
     eng::Tween::Scale(transform(), eng::vec3(kBump), kLegSeconds)
         .SetRelative()

@@ -1,0 +1,33 @@
+#include "frame/ProgressReset.h"
+
+#include "data/PlayerDataManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "player/Player.h"
+#include "player/PlayerBase.h"
+
+void ResetProgress() {
+    PlayerDataManager::Clear();
+    // The record was replaced whole: its lists announce the change as ChangeGold(0) does the gold
+    // below, so that the bee hum stops and the bag shows empty.
+    PlayerDataManager::beesChanged.Invoke();
+    PlayerDataManager::currenciesChanged.Invoke();
+
+    Player* keeper = GameManager::Keeper();
+    if (keeper) {
+        for (auto& bee : keeper->bees)
+            if (eng::Component* b = bee.get()) eng::Destroy(b->object());
+        keeper->bees.clear();
+        keeper->UpdateHoneyBag();
+        keeper->UpdateDamage();
+    }
+    Record().ChangeGold(0);
+    PlayerBase* base = GameManager::CurrentBase();
+    if (keeper && base && base->teleportPoint) keeper->TeleportTo(base->teleportPoint->transform.position());
+    LevelManager::Instance().LoadLevel(0);
+    eng::Log::Info("progress reset");
+    PlayerDataManager::Save();
+}

@@ -1,0 +1,153 @@
+// The settings and the screen-panel mode as the game scene places them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "buildings/BuildingBeeHive.h"
+#include "buildings/BuildingHoneyBagMarket.h"
+#include "data/PlayerDataManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "frame/PlayerSettings.h"
+#include "frame/Setting.h"
+#include "frame/SettingsManager.h"
+#include "frame/ToolBox.h"
+#include "player/PlayerBase.h"
+#include "tests/support/TestWorld.h"
+#include "tests/world/IslandScene.h"
+#include "ui/OfflineIncomeWindow.h"
+#include "ui/SoundManager.h"
+#include "ui/motion/ButtonClick.h"
+
+namespace {
+
+class SettingsScene : public testing_support::TestWorld {
+  protected:
+    void Start() {
+        eng::Audio::UseSilent();
+        ASSERT_TRUE(island_testing::StartGameScene());
+        panel = eng::FindObjectOfType<Setting>(true);
+        ASSERT_TRUE(panel);
+    }
+    Setting* panel = nullptr;
+};
+
+TEST_F(SettingsScene, AFreshInstallWritesBothSwitchesOnAndHidesThePanel) {
+    ASSERT_FALSE(eng::Prefs::HasKey(kMusicSetting.key));
+    ASSERT_FALSE(eng::Prefs::HasKey(kVibrateSetting.key));
+    Start();
+    eng::Prefs::Unload();  // what reached the disk
+    EXPECT_EQ(eng::Prefs::GetInt(kMusicSetting.key, -1), 1);
+    EXPECT_EQ(eng::Prefs::GetInt(kVibrateSetting.key, -1), 1);
+    EXPECT_FALSE(panel->object().activeSelf());
+    EXPECT_TRUE(panel->musicOngo->activeSelf());
+    EXPECT_FALSE(panel->musicOffgo->activeSelf());
+
+    eng::World::Get().Find("SettingsButton")->GetComponent<eng::Button>()->Click();
+    EXPECT_TRUE(panel->object().activeInHierarchy());
+    panel->music->Click();
+    panel->Vibrate->Click();
+    eng::Prefs::Unload();
+    EXPECT_EQ(eng::Prefs::GetInt(kMusicSetting.key, -1), 0);
+    EXPECT_EQ(eng::Prefs::GetInt(kVibrateSetting.key, -1), 0);
+    for (auto [on, off] : {std::pair{panel->musicOngo, panel->musicOffgo}, {panel->VibrateOngo, panel->VibrateOffgo}}) {
+        EXPECT_FALSE(on->activeSelf()) << "exactly one look per switch";
+        EXPECT_TRUE(off->activeSelf());
+    }
+    panel->closeButton->Click();
+    EXPECT_FALSE(panel->object().activeSelf());
+}
+
+TEST_F(SettingsScene, EveryButtonOfTheGameBumpsAndTaps) {
+    Start();
+    CreateOfflineIncomeWindow();
+    Frames(5);  // the island's stations and pickups are placed in the first frames
+    int buttons = 0;
+    for (eng::Button* b : eng::World::Get().FindObjectsOfType<eng::Button>(true)) {
+        ++buttons;
+        EXPECT_TRUE(b->GetComponent<ButtonClick>()) << b->object().name;
+    }
+    EXPECT_GE(buttons, 20) << "stations, HUD, boosters, windows, settings, cheats";
+}
+
+TEST_F(SettingsScene, TheVolumeStepsWithinItsRangeAndTheHumFollows) {
+    Start();
+    panel->OpenSetting();
+    SoundManager& sound = SoundManager::Instance();
+    Record().AddBee(BeeRarity::Common, 0);  // the hum starts
+    ASSERT_TRUE(sound.beesPlayer()->isPlaying());
+    EXPECT_EQ(sound.beesPlayer()->volume, 1.0f);
+    panel->volumeDown->Click();
+    EXPECT_EQ(panel->soundVolume(), 80);
+    EXPECT_EQ(eng::Prefs::GetInt(kSoundVolumeSetting.key, -1), 80);
+    EXPECT_FLOAT_EQ(sound.beesPlayer()->volume, 0.8f);
+    EXPECT_EQ(panel->volumeText->text, "80%");
+    EXPECT_FLOAT_EQ(panel->volumeFill->fillAmount, 0.8f);
+    for (int i = 0; i < 6; ++i) panel->VolumeTapped(-1);
+    EXPECT_EQ(panel->soundVolume(), 0) << "never below silence";
+    EXPECT_FALSE(panel->volumeDown->interactable);
+    EXPECT_TRUE(panel->volumeUp->interactable);
+    sound.PlaySell();
+    EXPECT_EQ(sound.effectsPlayer()->volume, 0.0f);
+    EXPECT_EQ(sound.musicPlayer()->volume, 1.0f) << "the music has its own switch";
+}
+
+TEST_F(SettingsScene, ResettingAsksFirst) {
+    Start();
+    Record().ChangeGold(500);
+    panel->OpenSetting();
+    EXPECT_FALSE(panel->resetConfirmgo->activeSelf());
+    panel->resetProgress->Click();
+    EXPECT_TRUE(panel->resetConfirmgo->activeSelf());
+    panel->resetConfirmNo->Click();
+    EXPECT_FALSE(panel->resetConfirmgo->activeSelf());
+    EXPECT_EQ(Record().gold, 500) << "cancelled: nothing lost";
+    panel->resetProgress->Click();
+    panel->resetConfirmYes->Click();
+    EXPECT_EQ(Record().gold, 0);
+    EXPECT_FALSE(panel->object().activeSelf()) << "the panel closes on the fresh start";
+    EXPECT_EQ(eng::Prefs::GetInt(kMusicSetting.key, -1), 1) << "the settings stay";
+}
+
+TEST_F(SettingsScene, ScreenPanelModeOpensTheRootsBoxesWhereTheStationsStand) {
+    Start();
+    ToolBox& root = ToolBox::Instance();
+    PlayerBase* base = GameManager::CurrentBase();
+    ASSERT_TRUE(base && base->buildingBeeHive && base->buildingHoneyBagMarket);
+    BuildingActivator* hiveZone = base->buildingBeeHive->buildingActivator.get();
+    BuildingActivator* toolsZone = base->buildingHoneyBagMarket->buildingActivator.get();
+    ASSERT_TRUE(hiveZone && toolsZone) << "each zone names itself on its station";
+    EXPECT_FALSE(root.beehiveActivator->object().activeSelf()) << "out of the mode the root's zones are off";
+
+    SettingsManager::Instance().noWorldSpaceUIs = true;
+    Frames(2);
+    EXPECT_FALSE(hiveZone->object().activeSelf());
+    EXPECT_FALSE(toolsZone->object().activeSelf());
+    EXPECT_TRUE(root.beehiveActivator->object().activeSelf());
+    EXPECT_LT(glm::distance(root.beehiveActivator->transform().position(), hiveZone->transform().position()), 1e-4f);
+    EXPECT_LT(glm::distance(root.toolsActivator->transform().position(), toolsZone->transform().position()), 1e-4f);
+
+    Player* keeper = GameManager::Keeper();
+    keeper->TeleportTo(hiveZone->transform().position());
+    Frames(10);
+    EXPECT_TRUE(root.boxBeeHive->activeSelf()) << "the keeper at the hive opens the root's hive box";
+    EXPECT_FALSE(base->buildingBeeHive->isActive) << "the station's own panel stays shut";
+    keeper->TeleportTo(toolsZone->transform().position());
+    Frames(10);
+    EXPECT_FALSE(root.boxBeeHive->activeSelf());
+    EXPECT_TRUE(root.boxTools->activeSelf());
+
+    SettingsManager::Instance().noWorldSpaceUIs = false;
+    Frames(2);
+    EXPECT_FALSE(root.boxTools->activeSelf());
+    EXPECT_FALSE(root.toolsActivator->object().activeSelf());
+}
+
+}  // namespace
