@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/bot/BotAds.h"
-#include "app/bot/BotGiveUps.h"
+#include "app/bot/BotPursuit.h"
 #include "app/bot/BotHands.h"
 #include "app/bot/BotHarvest.h"
 #include "app/bot/BotWorldView.h"
@@ -28,11 +28,7 @@ constexpr float kPickupReach = 0.8f;
 constexpr double kPickupPatience = 30;  // walking and waiting; then the pickup is left a while
 constexpr double kPickupGiveUp = 120;
 
-struct Fetching {
-    eng::Ref<PickableBooster> pickup;
-    double since = -1, lastStep = -1;  // since: this fetch began (a break of a second starts anew)
-    GiveUps left;
-} fetch;
+Pursuit<PickableBooster> fetch;
 
 bool Running(const Player& keeper, BoosterType type) {
     auto* controller = keeper.GetComponent<BoostersController>();
@@ -47,29 +43,12 @@ const char* BoosterName(int type) {
 }
 
 PickableBooster* PickupToFetch(const Player& keeper) {
-    vec3 at = keeper.transform().position();
-    PickableBooster* best = nullptr;
-    float bestD = 0;
-    for (const eng::Ref<PickableBooster>& ref : View().pickups) {
-        PickableBooster* p = ref.get();
-        if (!p || p->isPicking || fetch.left.Skipped(p)) continue;
-        vec3 where = p->transform().position();
-        if (!std::isfinite(where.x) || !std::isfinite(where.z)) continue;
-        float d = glm::distance(at, where);
-        if (!best || d < bestD) best = p, bestD = d;
-    }
-    return best;
+    return Nearest(View().pickups, keeper.transform().position(),
+                   [](PickableBooster& p) { return !p.isPicking && !fetch.left.Skipped(&p); });
 }
 
 void FetchPickup(const Player& keeper, PickableBooster& pickup) {
-    double now = eng::Time::time;
-    if (fetch.pickup != &pickup || now - fetch.lastStep > 1) fetch.pickup = &pickup, fetch.since = now;
-    fetch.lastStep = now;
-    if (now - fetch.since > kPickupPatience) {
-        fetch.left.Skip(&pickup, kPickupGiveUp);
-        fetch.pickup.reset();
-        return;
-    }
+    if (!fetch.Step(pickup, kPickupPatience, kPickupGiveUp)) return;
     if (pickup.isAutoPickable)
         WalkTo(keeper, pickup.transform().position(), kPickupReach);
     else if (VisitStation(keeper, pickup, pickup.button.get()) == Visit::Failed)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/bot/BotGiveUps.h"
+#include "app/bot/BotPursuit.h"
 #include "app/bot/BotHands.h"
 #include "app/bot/BotWorldView.h"
 #include "bees/Bee.h"
@@ -22,39 +22,18 @@ constexpr double kTamePatience = 15;  // walking there and standing under it
 constexpr double kTameGiveUp = 120;
 constexpr double kHiveGiveUp = 60;
 
-struct Taming {
-    eng::Ref<Bee> bee;
-    double since = -1, lastStep = -1;  // a break of a second starts the count anew
-    GiveUps beesLeft, hivesLeft;
-} wild;
+Pursuit<Bee> wild;
+GiveUps hivesLeft;
 
 }  // namespace
 
 Bee* WildBeeToTame(const Player& keeper) {
-    vec3 at = keeper.transform().position();
-    Bee* best = nullptr;
-    float bestD = 0;
-    for (const eng::Ref<Bee>& ref : View().wildBees) {
-        Bee* b = ref.get();
-        if (!b || b->beeState != BeeState::Wild || wild.beesLeft.Skipped(b)) continue;
-        vec3 p = b->transform().position();
-        if (!std::isfinite(p.x) || !std::isfinite(p.z)) continue;
-        float d = glm::distance(at, p);
-        if (!best || d < bestD) best = b, bestD = d;
-    }
-    return best;
+    return Nearest(View().wildBees, keeper.transform().position(),
+                   [](Bee& b) { return b.beeState == BeeState::Wild && !wild.left.Skipped(&b); });
 }
 
 void Tame(const Player& keeper, Bee& bee) {
-    double now = eng::Time::time;
-    if (wild.bee != &bee || now - wild.lastStep > 1) wild.bee = &bee, wild.since = now;
-    wild.lastStep = now;
-    if (now - wild.since > kTamePatience) {
-        wild.beesLeft.Skip(&bee, kTameGiveUp);
-        wild.bee.reset();
-        return;
-    }
-    WalkTo(keeper, bee.transform().position(), kUnderBee);
+    if (wild.Step(bee, kTamePatience, kTameGiveUp)) WalkTo(keeper, bee.transform().position(), kUnderBee);
 }
 
 BuildingWildBeeHive* HiveToMerge() {
@@ -62,7 +41,7 @@ BuildingWildBeeHive* HiveToMerge() {
         BuildingWildBeeHive* h = ref.get();
         eng::Button* merge = h ? h->mergeButton.get() : nullptr;
         if (h && h->state() == WildHiveState::Available && merge && merge->interactable &&
-            !wild.hivesLeft.Skipped(h))
+            !hivesLeft.Skipped(h))
             return h;
     }
     return nullptr;
@@ -70,11 +49,12 @@ BuildingWildBeeHive* HiveToMerge() {
 
 void Merge(const Player& keeper, BuildingWildBeeHive& hive) {
     if (VisitStation(keeper, hive, hive.mergeButton.get()) == Visit::Failed)
-        wild.hivesLeft.Skip(&hive, kHiveGiveUp);
+        hivesLeft.Skip(&hive, kHiveGiveUp);
 }
 
 void ForgetWildLife() {
     wild = {};
+    hivesLeft.Clear();
 }
 
 }  // namespace bot
