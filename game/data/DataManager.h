@@ -77,6 +77,9 @@ class DataManager {
     // The record's fields that the newest readable backup holds and `names` lacks, as text ("" when
     // none is missing).
     static std::string MissingFromBackup(const std::vector<std::string>& names);
+    // Logs the record's fields that `names` lacks and the names that are no field (an older
+    // file, or a file of a later build): both load, but a player's missing progress is traceable.
+    static void LogUnmatchedNames(const std::vector<std::string>& names);
     static inline std::unique_ptr<T> instance_;
     static inline bool keepBackup_ = false;  // the file was read cleanly and is not a backup yet
     static inline bool failing_ = false;     // the last save failed (saveFailed was raised)

@@ -122,6 +122,20 @@ std::string DataManager<T>::MissingFromBackup(const std::vector<std::string>& na
 }
 
 template <class T>
+void DataManager<T>::LogUnmatchedNames(const std::vector<std::string>& names) {
+    const auto& table = Layout(Tag<T>{});
+    std::string missing, unknown;
+    for (const auto& f : table.fields)
+        if (std::find(names.begin(), names.end(), f.name) == names.end())
+            missing += (missing.empty() ? "" : ", ") + f.name;
+    for (const std::string& n : names)
+        if (!table.Find(n)) unknown += (unknown.empty() ? "" : ", ") + n;
+    if (!missing.empty())
+        eng::Log::Info(StoreFileName() + " has no entry for " + missing + ": the default is used");
+    if (!unknown.empty()) eng::Log::Info(StoreFileName() + " has entries for no field: " + unknown + " (ignored)");
+}
+
+template <class T>
 T DataManager<T>::ReadOrCreate() {
     keepBackup_ = false;
     const std::string name = StoreFileName();
@@ -137,6 +151,7 @@ T DataManager<T>::ReadOrCreate() {
     if (hasFile && ReadInto(target, name, error, &names)) {
         error = MissingFromBackup(names);
         if (error.empty()) {
+            LogUnmatchedNames(names);
             keepBackup_ = true;
             return target;
         }

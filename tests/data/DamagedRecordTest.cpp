@@ -63,6 +63,7 @@ TEST_F(DamagedRecordTest, EachCraftedRecordGivesItsOutcome) {
         std::string file;
         Outcome withBackup, alone;
         std::string logged;  // part of the damage line
+        std::string noted = {};  // part of the plain line an accepted file gives, if any
         std::string backupFile = {};
     } cases[] = {
         {"NaN gold", Sealed(With(good, "gold", nan)), Recovered, Reset, "field gold: nan is not a finite number"},
@@ -102,13 +103,15 @@ TEST_F(DamagedRecordTest, EachCraftedRecordGivesItsOutcome) {
         // A file without a field reads like a file from before the field existed; only a backup
         // that holds the field tells the two apart.
         {"renamed field in an older file", Encoded(Renamed(good, "gold", "gqld")), Recovered, Accepted,
-         "fields missing that " + SaveFileStore::BackupName(kFileName) + " holds: gold"},
+         "fields missing that " + SaveFileStore::BackupName(kFileName) + " holds: gold",
+         "has no entry for gold: the default is used"},
         {"renamed field", Sealed(Renamed(good, "hasTeleportArtifact", "hasTeleportArtifacs")), Recovered, Accepted,
-         "fields missing that " + SaveFileStore::BackupName(kFileName) + " holds: hasTeleportArtifact"},
+         "fields missing that " + SaveFileStore::BackupName(kFileName) + " holds: hasTeleportArtifact",
+         "has entries for no field: hasTeleportArtifacs (ignored)"},
         {"trailer cut short by a byte", Sealed(good).substr(0, Sealed(good).size() - 1), Accepted, Accepted, ""},
         {"older file without a checksum", Encoded(good), Accepted, Accepted, ""},
         {"every field at the edge of its range", Sealed(Fields(edges)), Accepted, Accepted, ""},
-        {"a backup from before a field existed", Sealed(good), Accepted, Accepted, "", Sealed(beforeAField)},
+        {"a backup from before a field existed", Sealed(good), Accepted, Accepted, "", "", Sealed(beforeAField)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,7 +129,11 @@ TEST_F(DamagedRecordTest, EachCraftedRecordGivesItsOutcome) {
             switch (expected) {
                 case Accepted:
                     EXPECT_EQ(played.levelNumber, 8);
-                    EXPECT_TRUE(log.lines().empty()) << firstLine;
+                    EXPECT_FALSE(log.Contains("", true)) << firstLine;
+                    if (c.noted.empty())
+                        EXPECT_TRUE(log.lines().empty()) << firstLine;
+                    else
+                        EXPECT_TRUE(log.Contains(kFileName + " " + c.noted)) << firstLine;
                     EXPECT_EQ(ReadRaw(PathOf()), c.file) << "an accepted file is not rewritten at start";
                     break;
                 case Recovered:

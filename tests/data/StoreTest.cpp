@@ -100,7 +100,9 @@ TEST_F(StoreTest, OldFileWithoutANewFieldAndWithARemovedOneLoads) {
     EXPECT_EQ(rec.gold, 12.0);
     EXPECT_EQ(rec.levelNumber, 3);
     EXPECT_FLOAT_EQ(rec.offlineIncomeMultiplier, 1.0f) << "a field the file lacks keeps its default";
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(log.Contains("", true)) << "no error";
+    EXPECT_TRUE(log.Contains(kFileName + " has no entry for abVersion, appVersion,"));
+    EXPECT_TRUE(log.Contains(kFileName + " has entries for no field: removedLongAgo (ignored)"));
 }
 
 TEST_F(StoreTest, ValueOfTheWrongTypeStopsAtThatEntry) {
