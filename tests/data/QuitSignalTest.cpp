@@ -103,7 +103,11 @@ TEST(QuitSignals, EachQuitSignalSavesAndExitsZeroInBothModes) {
                 // program and not xvfb-run.
                 const std::string script = "echo $$ > " + (r.folder / "pid").string() + "; exec " +
                                            MEADOWHIVE_BINARY + " --width 320 --height 240 --data-dir " + data;
-                r.pid = Spawn({"/usr/bin/env", "xvfb-run", "-a", "sh", "-c", script}, r.folder / "log");
+                // The window's system libraries (D-Bus, the GL driver) keep allocations past exit,
+                // which a sanitizer build reports as leaks; the window runs without leak checks.
+                const char* asan = std::getenv("ASAN_OPTIONS");
+                const std::string noLeaks = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
+                r.pid = Spawn({"/usr/bin/env", noLeaks, "xvfb-run", "-a", "sh", "-c", script}, r.folder / "log");
             } else {
                 r.pid = r.target = Spawn({MEADOWHIVE_BINARY, "--headless", "--frames", "100000000", "--utc-start",
                                           "1800000000", "--seed", "3", "--data-dir", data},
