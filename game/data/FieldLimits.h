@@ -20,7 +20,8 @@ Limit<N> Between(N lo, N hi) {
     return [lo, hi](const N& v) -> std::string {
         if constexpr (std::is_floating_point_v<N>)
             if (!std::isfinite(v)) return NumberText(v) + " is not a finite number";
-        if (v < lo || v > hi) return NumberText(v) + " is outside " + NumberText(lo) + " ... " + NumberText(hi);
+        if (v < lo || v > hi)
+            return NumberText(v) + " is outside " + NumberText(lo) + " ... " + NumberText(hi);
         return {};
     };
 }
@@ -58,7 +59,8 @@ Limit<std::vector<E>> AtMostEntries(size_t n, Limit<E> each = {}) {
         if (v.size() > n) return std::to_string(v.size()) + " entries, more than " + std::to_string(n);
         if (each)
             for (size_t i = 0; i < v.size(); ++i)
-                if (std::string why = each(v[i]); !why.empty()) return "entry " + std::to_string(i) + ": " + why;
+                if (std::string why = each(v[i]); !why.empty())
+                    return "entry " + std::to_string(i) + ": " + why;
         return {};
     };
 }

@@ -62,24 +62,27 @@ TEST_F(DamagedRecordTest, EachCraftedRecordGivesItsOutcome) {
         const char* what;
         std::string file;
         Outcome withBackup, alone;
-        std::string logged;  // part of the damage line
+        std::string logged;      // part of the damage line
         std::string noted = {};  // part of the plain line an accepted file gives, if any
         std::string backupFile = {};
     } cases[] = {
-        {"NaN gold", Sealed(With(good, "gold", nan)), Recovered, Reset, "field gold: nan is not a finite number"},
+        {"NaN gold", Sealed(With(good, "gold", nan)), Recovered, Reset,
+         "field gold: nan is not a finite number"},
         {"infinite gold", Sealed(With(good, "gold", inf)), Recovered, Reset, "field gold: inf is not"},
-        {"gold -1e9", Sealed(With(good, "gold", -1e9)), Recovered, Reset, "field gold: -1e+09 is outside 0 ... 1.7976931348623157e+308"},
-        {"NaN honey", Sealed(With(good, "currencies", Stores(std::vector<Currency>{{3, nan}}))), Recovered, Reset,
-         "field currencies: entry 0: amount: nan"},
+        {"gold -1e9", Sealed(With(good, "gold", -1e9)), Recovered, Reset,
+         "field gold: -1e+09 is outside 0 ... 1.7976931348623157e+308"},
+        {"NaN honey", Sealed(With(good, "currencies", Stores(std::vector<Currency>{{3, nan}}))), Recovered,
+         Reset, "field currencies: entry 0: amount: nan"},
         {"honey -1e9", Sealed(With(good, "currencies", Stores(std::vector<Currency>{{0, 1}, {3, -1e9}}))),
          Recovered, Reset, "field currencies: entry 1: amount: -1e+09 is outside"},
-        {"honey 1e308", Sealed(With(good, "currencies", Stores(std::vector<Currency>{{3, 1e308}}))), Recovered,
-         Reset, "field currencies: entry 0: amount: 1e+308 is outside 0 (excluded) ... 1e+300"},
+        {"honey 1e308", Sealed(With(good, "currencies", Stores(std::vector<Currency>{{3, 1e308}}))),
+         Recovered, Reset, "field currencies: entry 0: amount: 1e+308 is outside 0 (excluded) ... 1e+300"},
         {"NaN keeper position", Sealed(With(good, "playerPositionX", nan)), Recovered, Reset,
          "field playerPositionX: nan"},
         {"keeper at 1e30 m", Sealed(With(good, "playerPositionZ", 1e30)), Recovered, Reset,
          "field playerPositionZ: 1e+30 is outside -1e+05 ... 1e+05"},
-        {"island -5", Sealed(With(good, "levelNumber", -5)), Recovered, Reset, "field levelNumber: -5 is outside"},
+        {"island -5", Sealed(With(good, "levelNumber", -5)), Recovered, Reset,
+         "field levelNumber: -5 is outside"},
         {"island 1e9", Sealed(With(good, "levelNumber", 1'000'000'000)), Recovered, Reset,
          "field levelNumber: 1000000000 is outside"},
         {"island 2^31-1", Sealed(With(good, "levelNumber", INT32_MAX)), Recovered, Reset,
@@ -87,14 +90,15 @@ TEST_F(DamagedRecordTest, EachCraftedRecordGivesItsOutcome) {
         {"bag level -5", Sealed(With(good, "bagLevel", -5)), Recovered, Reset, "field bagLevel: -5"},
         {"bag level 1e9", Sealed(With(good, "bagLevel", 1'000'000'000)), Recovered, Reset,
          "field bagLevel: 1000000000"},
-        {"last exit at INT64_MIN", Sealed(With(good, "lastExitTime", Stores(eng::DateTime{INT64_MIN}))), Recovered,
-         Reset, "field lastExitTime: -9223372036854775808 ticks is outside"},
+        {"last exit at INT64_MIN", Sealed(With(good, "lastExitTime", Stores(eng::DateTime{INT64_MIN}))),
+         Recovered, Reset, "field lastExitTime: -9223372036854775808 ticks is outside"},
         {"play start at INT64_MIN", Sealed(With(good, "playTimeStart", Stores(eng::DateTime{INT64_MIN}))),
          Recovered, Reset, "field playTimeStart: -9223372036854775808 ticks"},
         {"100,000 grades", Sealed(With(good, "currencies", Stores(manyGrades))), Recovered, Reset,
          "field currencies: 100000 entries, more than 1000"},
         {"100,000 bees",
-         Sealed(With(good, "bees", Stores(std::vector<BeesData>{{BeeRarity::Common, std::vector<int32_t>(100'000)}}))),
+         Sealed(With(good, "bees",
+                     Stores(std::vector<BeesData>{{BeeRarity::Common, std::vector<int32_t>(100'000)}}))),
          Recovered, Reset, "field bees: entry 0: levels: 100000 entries, more than 1000"},
         {"a grade twice", Sealed(With(good, "currencies", Stores(std::vector<Currency>{{3, 1}, {3, 2}}))),
          Recovered, Reset, "field currencies: entry 1 repeats grade 3"},
@@ -105,13 +109,16 @@ TEST_F(DamagedRecordTest, EachCraftedRecordGivesItsOutcome) {
         {"renamed field in an older file", Encoded(Renamed(good, "gold", "gqld")), Recovered, Accepted,
          "fields missing that " + SaveFileStore::BackupName(kFileName) + " holds: gold",
          "has no entry for gold: the default is used"},
-        {"renamed field", Sealed(Renamed(good, "hasTeleportArtifact", "hasTeleportArtifacs")), Recovered, Accepted,
+        {"renamed field", Sealed(Renamed(good, "hasTeleportArtifact", "hasTeleportArtifacs")), Recovered,
+         Accepted,
          "fields missing that " + SaveFileStore::BackupName(kFileName) + " holds: hasTeleportArtifact",
          "has entries for no field: hasTeleportArtifacs (ignored)"},
-        {"trailer cut short by a byte", Sealed(good).substr(0, Sealed(good).size() - 1), Accepted, Accepted, ""},
+        {"trailer cut short by a byte", Sealed(good).substr(0, Sealed(good).size() - 1), Accepted, Accepted,
+         ""},
         {"older file without a checksum", Encoded(good), Accepted, Accepted, ""},
         {"every field at the edge of its range", Sealed(Fields(edges)), Accepted, Accepted, ""},
-        {"a backup from before a field existed", Sealed(good), Accepted, Accepted, "", "", Sealed(beforeAField)},
+        {"a backup from before a field existed", Sealed(good), Accepted, Accepted, "", "",
+         Sealed(beforeAField)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,7 +154,8 @@ TEST_F(DamagedRecordTest, EachCraftedRecordGivesItsOutcome) {
                 case Reset:
                     EXPECT_TRUE(log.Contains(kFileName + " is damaged: " + c.logged, true)) << firstLine;
                     EXPECT_TRUE(log.Contains(kResetLine, true));
-                    EXPECT_EQ(Fields(Stored()), Fields(played)) << "the file written in its place reads cleanly";
+                    EXPECT_EQ(Fields(Stored()), Fields(played))
+                        << "the file written in its place reads cleanly";
                     EXPECT_TRUE(std::isfinite(played.gold) && played.gold >= 0);
                     EXPECT_LE(played.currencies.size(), 2u);
                     break;
@@ -230,7 +238,8 @@ TEST_F(DamagedRecordTest, RecoveryGoesDownTheBackupsToTheFirstGoodOne) {
     WriteRaw(PathOf(1), Sealed(With(Fields(Filled()), "gold", -1.0)));
     WriteRaw(PathOf(3), Sealed(Fields(oldest)));
     EXPECT_EQ(Store::Data().levelNumber, 2);
-    EXPECT_TRUE(log.Contains(SaveFileStore::BackupName(kFileName, 1) + " cannot be used either: field gold", true));
+    EXPECT_TRUE(
+        log.Contains(SaveFileStore::BackupName(kFileName, 1) + " cannot be used either: field gold", true));
     EXPECT_TRUE(log.Contains("from its backup " + SaveFileStore::BackupName(kFileName, 3), true));
 }
 

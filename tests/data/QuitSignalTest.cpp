@@ -10,8 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -95,7 +95,8 @@ TEST(QuitSignals, EachQuitSignalSavesAndExitsZeroInBothModes) {
     for (bool window : {false, true}) {
         if (window && !windowed) continue;
         for (auto& [sig, name] : signals) {
-            Child r{std::string(window ? "windowed " : "headless ") + name, sig, root / (window ? "w" : "h") / name};
+            Child r{std::string(window ? "windowed " : "headless ") + name, sig,
+                    root / (window ? "w" : "h") / name};
             fs::create_directories(r.folder);
             const std::string data = (r.folder / "data").string();
             if (window) {
@@ -106,11 +107,13 @@ TEST(QuitSignals, EachQuitSignalSavesAndExitsZeroInBothModes) {
                 // The window's system libraries (D-Bus, the GL driver) keep allocations past exit,
                 // which a sanitizer build reports as leaks; the window runs without leak checks.
                 const char* asan = std::getenv("ASAN_OPTIONS");
-                const std::string noLeaks = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
-                r.pid = Spawn({"/usr/bin/env", noLeaks, "xvfb-run", "-a", "sh", "-c", script}, r.folder / "log");
+                const std::string noLeaks =
+                    "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
+                r.pid =
+                    Spawn({"/usr/bin/env", noLeaks, "xvfb-run", "-a", "sh", "-c", script}, r.folder / "log");
             } else {
-                r.pid = r.target = Spawn({MEADOWHIVE_BINARY, "--headless", "--frames", "100000000", "--utc-start",
-                                          "1800000000", "--seed", "3", "--data-dir", data},
+                r.pid = r.target = Spawn({MEADOWHIVE_BINARY, "--headless", "--frames", "100000000",
+                                          "--utc-start", "1800000000", "--seed", "3", "--data-dir", data},
                                          r.folder / "log");
             }
             runs.push_back(r);

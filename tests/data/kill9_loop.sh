@@ -9,11 +9,16 @@
 # saves many times a second; kills land before, during and after saves.
 #
 # Usage: tests/data/kill9_loop.sh BINARY [iterations (300)] [data folder (a new temporary one)]
+#                                 [longest wait before the kill, in seconds (4)] [shortest (0.02)]
+# A short window (0.1 to 0.45) puts most kills into the start: the read, the start-up save and the
+# roll of the backups.
 # Not part of the test suite: it runs for several minutes. Exit status 0 when every check held.
 set -u
 binary="$1"
 iterations="${2:-300}"
 folder="${3:-$(mktemp -d /tmp/mh-kill9.XXXXXX)}"
+longest_ms=$(awk -v s="${4:-4}" 'BEGIN { printf "%d", s * 1000 }')
+shortest_ms=$(awk -v s="${5:-0.02}" 'BEGIN { printf "%d", s * 1000 }')
 here="$(cd "$(dirname "$0")" && pwd)"
 record="$folder/data/pl_data_DataManagement.PlayerDataManager.gd"
 mkdir -p "$folder/data" "$folder/logs"
@@ -26,9 +31,10 @@ for i in $(seq 1 "$iterations"); do
     "$binary" --headless --autoplay --frames 100000000 --dt 0.1 --seed "$i" --data-dir "$folder/data" \
         > "$log" 2>&1 &
     pid=$!
-    # 20 ms to 4 s: from before the start-up save to a few base visits (about 50 game seconds a
-    # second of wall time).
-    sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", 0.02 + (r % 3980) / 1000 }')"
+    # From the shortest wait (20 ms: before the start-up save) to the longest (a few base visits
+    # at 4 s: the bot plays about 50 game seconds a second).
+    sleep "$(awk -v r="$RANDOM" -v s="$shortest_ms" -v l="$longest_ms" \
+        'BEGIN { printf "%.3f", (s + r % (l - s)) / 1000 }')"
     kill -9 "$pid" 2> /dev/null
     wait "$pid" 2> /dev/null
 
@@ -65,6 +71,6 @@ done
 visits=$(cat "$folder"/logs/*.log | grep -c '^saved$')
 echo "$iterations kills on $folder: $failures failed checks; $visits base-visit saves before the kills;" \
     "the stored progress moved on after $changed of the kills"
-python3 -c 'import json,sys; r=json.loads(sys.argv[1]); print("last stored record: island %d, gold %.2f, play time %.1f s, gold earned %.2f" % (r["levelNumber"], r["gold"], r["totalPlayTime"], r["totalGoldEarned"]))' "$previous"
+[ -f "$record" ] && python3 -c 'import json,sys; r=json.loads(sys.argv[1]); print("last stored record: island %d, gold %.2f, play time %.1f s, gold earned %.2f" % (r["levelNumber"], r["gold"], r["totalPlayTime"], r["totalGoldEarned"]))' "$previous"
 ls "$folder/data"
 [ "$failures" -eq 0 ]
