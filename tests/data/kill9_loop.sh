@@ -26,6 +26,7 @@ mkdir -p "$folder/data" "$folder/logs"
 failures=0
 previous='{"totalPlayTime": 0, "totalGoldEarned": 0}'
 changed=0
+inside=0
 for i in $(seq 1 "$iterations"); do
     log="$folder/logs/run$i.log"
     "$binary" --headless --autoplay --frames 100000000 --dt 0.1 --seed "$i" --data-dir "$folder/data" \
@@ -37,6 +38,9 @@ for i in $(seq 1 "$iterations"); do
         'BEGIN { printf "%.3f", (s + r % (l - s)) / 1000 }')"
     kill -9 "$pid" 2> /dev/null
     wait "$pid" 2> /dev/null
+    # A temporary file left behind: the kill came between writing the new record and renaming it
+    # into place (or inside the roll of the backups).
+    if [ -e "$record.tmp" ] || [ -e "$record.bak.tmp" ]; then inside=$((inside + 1)); fi
 
     if grep -E "is damaged|Recovered|Something goes wrong|cannot be used" "$log" > /dev/null; then
         echo "run $i: the start found a damaged record:"
@@ -70,7 +74,7 @@ done
 # "saved" is logged at each base visit; every start also saves once.
 visits=$(cat "$folder"/logs/*.log | grep -c '^saved$')
 echo "$iterations kills on $folder: $failures failed checks; $visits base-visit saves before the kills;" \
-    "the stored progress moved on after $changed of the kills"
+    "the stored progress moved on after $changed of the kills; $inside kills came inside a save"
 [ -f "$record" ] && python3 -c 'import json,sys; r=json.loads(sys.argv[1]); print("last stored record: island %d, gold %.2f, play time %.1f s, gold earned %.2f" % (r["levelNumber"], r["gold"], r["totalPlayTime"], r["totalGoldEarned"]))' "$previous"
 ls "$folder/data"
 [ "$failures" -eq 0 ]
