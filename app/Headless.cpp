@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "app/Runner.h"
+#include "app/Signals.h"
 #include "app/Startup.h"
 #include "app/WorldCheckRun.h"
 #include "app/bot/Autoplay.h"
@@ -14,12 +15,13 @@ int RunHeadless(const RunOptions& options) {
     int frames = options.frames < 0 ? 600 : options.frames;
     int played = 0;
     bool failed = false;
-    while (played < frames && !failed && !eng::Application::quitRequested) {
+    while (played < frames && !failed && !eng::Application::quitRequested && !QuitSignal()) {
         if (options.autoplay) AutoplayStep(options);
         StepGame(options, options.dt);
         ++played;
         failed = check && !check->AfterFrame();
     }
+    if (QuitSignal()) eng::Log::Info("stopping on " + SignalName(QuitSignal()));
     if (options.autoplay) AutoplayPrintSummary("end");
     // A failed check ends the run as any end does (the focus-loss save included), so the data
     // folder holds the moment it failed at and a next run can go on from there.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/Signals.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DataFolder.h"
@@ -21,6 +22,8 @@
 #include "platform/ReportSender.h"
 
 bool StartGame(const RunOptions& o) {
+    // First, so that a quit signal at any later moment still ends through StopGame.
+    InstallQuitSignals();
     if (!o.dataDir.empty()) eng::DataFolder::SetOverride(o.dataDir);
     uint64_t seed = o.seed;
     if (seed == 0) seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -16,6 +16,7 @@
 #endif
 
 #include "app/Runner.h"
+#include "app/Signals.h"
 #include "app/bot/Autoplay.h"
 #include "app/Startup.h"
 #include "app/WorldCheckRun.h"
@@ -123,7 +124,7 @@ int RunWindowed(const RunOptions& options) {
     int frame = 0;
     while ((options.frames < 0 || frame < options.frames) && !failed) {
         auto start = std::chrono::steady_clock::now();
-        if (!view.PumpEvents() || eng::Application::quitRequested) break;
+        if (!view.PumpEvents() || eng::Application::quitRequested || QuitSignal()) break;
         view.EnsureDrawSystem();
         if (options.autoplay && demo.empty()) AutoplayStep(options);  // the bot's hand on the pointer
         StepGame(options, dt);  // the Draw stage draws the frame into the back buffer
@@ -140,6 +141,7 @@ int RunWindowed(const RunOptions& options) {
             figures.triangles = view.stats().triangles;
         }
     }
+    if (QuitSignal()) eng::Log::Info("stopping on " + SignalName(QuitSignal()));
     if (stress) figures.Print();
     std::fflush(stdout);
     if (panel) eng::view::RemoveImGuiPanel(panel);

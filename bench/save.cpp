@@ -1,5 +1,5 @@
 // Save and load of a large progress record: 1,000 bee levels, 50 honey grades, 1,000 used-object
-// ids and 20 boosters. Save is the whole write (encode, keep the backup, temporary file, flush,
+// ids and both booster types. Save is the whole write (encode, keep the backup, temporary file, flush,
 // rename); Load reads and decodes the file into the record. Encode/Decode are the in-memory part.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -32,8 +32,8 @@ void Setup() {
         if (i % 3 == 1) r.mergeIDs.push_back(i);
         if (i % 3 == 2) r.chestIDs.push_back(i);
     }
-    for (int i = 0; i < 20; ++i)
-        r.boosters.push_back({i % 2 ? BoosterType::Power : BoosterType::Speed, i, eng::DateTime{i * 1000LL}});
+    // One entry per booster type, as the record keeps them (a record with more is refused on load).
+    r.boosters = {{BoosterType::Speed, 3, eng::DateTime{1000}}, {BoosterType::Power, 7, eng::DateTime{2000}}};
     Store::Save();
 }
 

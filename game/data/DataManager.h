@@ -5,15 +5,33 @@
 // start. The instance keeps its address for the rest of the run: Clear and Load assign into it,
 // so a reference taken earlier stays valid and sees the new values. Save writes the whole record.
 //
-// The stored file is "pl_data_<Namespace.Type>.gd" in the data folder; the file it replaced is
-// kept beside it as "<name>.bak". Reading recovers in this order: the file; else its backup
-// (logged); else the entries of the file that could be applied over defaults, written back as a
-// new file (logged "Something goes wrong!. Create new file for <name>.").
+// The stored file is "pl_data_<Namespace.Type>.gd" in the data folder, with up to three backups
+// beside it ("<name>.bak", ".bak2", ".bak3", newest first).
+//
+// A file is usable when it reads, its checksum matches (a file without one is an older file),
+// every entry fits its field's type and range, it has entries at all, and it holds every field
+// that its newest readable backup holds. Anything else makes it damaged, and reading recovers in
+// this order: the file; else the newest usable backup (logged, with the field and the value that
+// failed); else the entries of the file that could be applied over defaults, written back as a
+// new file (logged "Something goes wrong!. Create new file for <name>."). The backups are never
+// removed by a recovery.
+//
+// The backups roll forward only after the file was read cleanly: the first save after such a
+// start makes it backup 1 (the oldest drops out), later saves of the run replace the file alone.
+// A start from a damaged file rolls nothing, so the backups hold the last three records that were
+// read back whole, and one bad start cannot push them all out.
+//
+// A save that cannot be written keeps the game running with the record in memory; the next save
+// tries again. The first failure of a run of failures logs "Progress can't be saved: <reason>"
+// and raises saveFailed(reason), so the game can tell the player once.
 //
 // The member definitions are in DataManagerImpl.h; each record type instantiates them once in the
 // .cpp that holds its field table, so this header stays light for the code that uses the record.
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
 
 namespace DataManagement {
 
@@ -27,6 +45,9 @@ class DataManager {
         return *instance_;
     }
     static bool Save();  // false when the file could not be written (logged)
+
+    // Raised with the system's reason when a save fails after the previous one succeeded.
+    static inline eng::Event<const std::string&> saveFailed;
     static void Clear();
     static void Delete();
     static bool Exists();
@@ -41,12 +62,27 @@ class DataManager {
 
     // Forgets the instance without writing it, so that the next Data() reads the file again.
     // Registered as a world reset hook: tests start each case from the file of their own folder.
-    static void Forget() { instance_.reset(); }
+    static void Forget() {
+        instance_.reset();
+        keepBackup_ = false;
+        failing_ = false;
+    }
 
   private:
     static void Adopt(T&& value);
-    static bool ReadInto(T& target, const std::string& fileName, std::string& error);
+    // Reads the file `fileName` into target (a new T); false with the reason when it is damaged.
+    // `names` receives the stored entry names of a file that decodes.
+    static bool ReadInto(T& target, const std::string& fileName, std::string& error,
+                         std::vector<std::string>* names = nullptr);
+    // The record's fields that the newest readable backup holds and `names` lacks, as text ("" when
+    // none is missing).
+    static std::string MissingFromBackup(const std::vector<std::string>& names);
+    // Logs the record's fields that `names` lacks and the names that are no field (an older
+    // file, or a file of a later build): both load, but a player's missing progress is traceable.
+    static void LogUnmatchedNames(const std::vector<std::string>& names);
     static inline std::unique_ptr<T> instance_;
+    static inline bool keepBackup_ = false;  // the file was read cleanly and is not a backup yet
+    static inline bool failing_ = false;     // the last save failed (saveFailed was raised)
 };
 
 }  // namespace DataManagement

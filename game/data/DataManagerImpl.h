@@ -1,6 +1,8 @@
 #pragma once
 // Member definitions of DataManager<T>. Include in the one .cpp that declares Layout(Tag<T>) and
 // instantiates `template class DataManager<T>;`.
+#include <algorithm>
+
 #include "data/DataManager.h"
 #include "data/FieldData.h"
 #include "data/SaveFileStore.h"
@@ -25,7 +27,18 @@ void DataManager<T>::Adopt(T&& value) {
 
 template <class T>
 bool DataManager<T>::Save() {
-    return SaveFileStore::SavePreferences(StoreFileName(), GetFieldsData(Data()));
+    std::string reason;
+    if (SaveFileStore::SavePreferences(StoreFileName(), GetFieldsData(Data()), keepBackup_, &reason)) {
+        keepBackup_ = false;
+        failing_ = false;
+        return true;
+    }
+    if (!failing_) {
+        failing_ = true;
+        eng::Log::Error("Progress can't be saved: " + reason);
+        saveFailed.Invoke(reason);
+    }
+    return false;
 }
 
 template <class T>
@@ -70,46 +83,107 @@ bool DataManager<T>::SetFieldsData(T& target, const FieldDataRepository& reposit
 }
 
 template <class T>
-bool DataManager<T>::ReadInto(T& target, const std::string& fileName, std::string& error) {
+bool DataManager<T>::ReadInto(T& target, const std::string& fileName, std::string& error,
+                              std::vector<std::string>* names) {
     auto read = SaveFileStore::LoadPreferences<FieldDataRepository>(fileName);
     if (!read.ok()) {
         error = read.error;
         return false;
     }
-    return SetFieldsData(target, *read.value, &error);
+    const FieldDataRepository& repository = *read.value;
+    if (names && repository.fields)
+        for (const FieldData& e : *repository.fields) names->push_back(e.name);
+    // The store always writes every field: a record without any is not one it wrote.
+    if (repository.fields && repository.fields->empty()) {
+        error = "no entries";
+        return false;
+    }
+    return SetFieldsData(target, repository, &error);
+}
+
+template <class T>
+std::string DataManager<T>::MissingFromBackup(const std::vector<std::string>& names) {
+    const std::string name = StoreFileName();
+    for (int n = 1; n <= SaveFileStore::kBackups; ++n) {
+        const std::string backup = SaveFileStore::BackupName(name, n);
+        if (!SaveFileStore::FileExists(backup)) continue;
+        auto read = SaveFileStore::LoadPreferences<FieldDataRepository>(backup);
+        if (!read.ok() || !read.value->fields || read.value->fields->empty()) continue;
+        std::string missing;
+        // Only fields this build knows count: an entry of a field that no longer exists is
+        // ignored in any file.
+        const auto& table = Layout(Tag<T>{});
+        for (const FieldData& e : *read.value->fields)
+            if (table.Find(e.name) && std::find(names.begin(), names.end(), e.name) == names.end())
+                missing += (missing.empty() ? "" : ", ") + e.name;
+        return missing.empty() ? std::string() : "fields missing that " + backup + " holds: " + missing;
+    }
+    return {};
+}
+
+template <class T>
+void DataManager<T>::LogUnmatchedNames(const std::vector<std::string>& names) {
+    const auto& table = Layout(Tag<T>{});
+    std::string missing, unknown;
+    for (const auto& f : table.fields)
+        if (std::find(names.begin(), names.end(), f.name) == names.end())
+            missing += (missing.empty() ? "" : ", ") + f.name;
+    for (const std::string& n : names)
+        if (!table.Find(n)) unknown += (unknown.empty() ? "" : ", ") + n;
+    if (!missing.empty())
+        eng::Log::Info(StoreFileName() + " has no entry for " + missing + ": the default is used");
+    if (!unknown.empty()) eng::Log::Info(StoreFileName() + " has entries for no field: " + unknown + " (ignored)");
 }
 
 template <class T>
 T DataManager<T>::ReadOrCreate() {
+    keepBackup_ = false;
     const std::string name = StoreFileName();
-    const std::string backup = SaveFileStore::BackupName(name);
     const bool hasFile = SaveFileStore::FileExists(name);
-    const bool hasBackup = SaveFileStore::FileExists(backup);
+    bool hasBackup = false;
+    for (int n = 1; n <= SaveFileStore::kBackups; ++n)
+        hasBackup = hasBackup || SaveFileStore::FileExists(SaveFileStore::BackupName(name, n));
     T target{};
     if (!hasFile && !hasBackup) return target;  // first start: all defaults, nothing written
 
     std::string error = "file missing";
-    if (hasFile && ReadInto(target, name, error)) return target;
+    std::vector<std::string> names;
+    if (hasFile && ReadInto(target, name, error, &names)) {
+        error = MissingFromBackup(names);
+        if (error.empty()) {
+            LogUnmatchedNames(names);
+            keepBackup_ = true;
+            return target;
+        }
+    }
+    eng::Log::Error(name + " is damaged: " + error);
 
-    std::string backupError = "none";
-    if (hasBackup) {
+    bool partial = hasFile;  // target holds the entries of the file that could be applied
+    for (int n = 1; n <= SaveFileStore::kBackups; ++n) {
+        const std::string backup = SaveFileStore::BackupName(name, n);
+        if (!SaveFileStore::FileExists(backup)) continue;
         T fromBackup{};
-        backupError.clear();
+        std::string backupError;
         if (ReadInto(fromBackup, backup, backupError)) {
-            eng::Log::Error("Recovered " + name + " from its backup (" + error + ")");
-            // The unusable file goes first, so that saving the recovered record keeps the good
-            // backup where it is instead of backing up the broken file over it.
-            SaveFileStore::DeleteFile(name);
+            eng::Log::Error("Recovered " + name + " from its backup " + backup + " (" + error + ")");
+            // The recovered record replaces the damaged file; the backups stay as they are.
             Adopt(std::move(fromBackup));
             Save();
             return *instance_;
         }
-        if (!hasFile) target = std::move(fromBackup);  // the best entries there are
+        eng::Log::Error(backup + " cannot be used either: " + backupError);
+        if (!partial) {
+            target = std::move(fromBackup);  // the best entries there are
+            partial = true;
+        }
     }
 
-    eng::Log::Error(name + " cannot be used (" + error + "; backup: " + backupError + ")");
+    eng::Log::Error(name + " cannot be used (" + error + "), and no backup can");
     eng::Log::Error("Something goes wrong!. Create new file for " + name + ".");
-    Delete();
+    // The damaged file goes; the backups stay for a person to look at, and roll out as new
+    // records are read back cleanly.
+    SaveFileStore::DeleteFile(name);
+    Clear();
     Adopt(std::move(target));
     Save();
     return *instance_;

@@ -56,16 +56,20 @@ std::vector<FieldData> CollectFields(const T& target, const FieldTable<T>& table
 }
 
 // Puts entries back by name, in entry order; names the table does not hold are skipped. Stops at
-// the first entry whose type or value does not fit its field (earlier entries stay applied) and
-// returns false with the reason in `error`.
+// the first entry whose type or value does not fit its field, or whose value lies outside the
+// field's limit (earlier entries stay applied, the refused one is not), and returns false with
+// the reason, naming the field and the value, in `error`.
 template <class T>
 bool ApplyFields(T& target, const FieldTable<T>& table, const std::vector<FieldData>& entries,
                  std::string* error = nullptr) {
     for (const FieldData& e : entries) {
         const FieldSpec<T>* f = table.Find(e.name);
         if (!f) continue;
-        if (e.type != f->type || !f->set(target, e.value)) {
-            if (error) *error = "field " + e.name + ": a stored " + e.type + " does not fit " + f->type;
+        std::string why;
+        if (e.type != f->type || !f->set(target, e.value, &why)) {
+            if (error)
+                *error = "field " + e.name + ": " +
+                         (why.empty() ? "a stored " + e.type + " does not fit " + f->type : why);
             return false;
         }
     }

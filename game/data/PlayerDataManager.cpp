@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
+#include "data/NumberText.h"
+#include "data/RecordLimits.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "platform/SendPointMsg.h"
@@ -17,20 +22,36 @@ auto* FindIn(List& list, Pred pred) {
     return it == list.end() ? nullptr : &*it;
 }
 
-void AddUnique(std::vector<int32_t>& ids, int id) {
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-}
-
 bool Contains(const std::vector<int32_t>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// A change the record refuses, because it would leave the ranges the record is read back with
+// (RecordLimits.h): logged, nothing changes and no event is raised.
+void Refuse(const std::string& what) {
+    eng::Log::Error("record: refused " + what);
+}
+
+void AddUnique(std::vector<int32_t>& ids, int id) {
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) return;
+    if (ids.size() >= RecordLimits::kMaxIds) return Refuse("id " + NumberText(id) + ": the list is full");
+    ids.push_back(id);
+}
+
 }  // namespace
+
+using namespace RecordLimits;
 
 // ---- gold and honey ----
 
 void PlayerDataManager::ChangeGold(double value) {
-    if (value > 0) totalGoldEarned += value;
+    // NaN fails every comparison, so NaN gold would pass as enough for any price, and max(NaN, 0)
+    // stays NaN: a change that leaves gold not a finite number never happens.
+    if (!std::isfinite(value) || !std::isfinite(gold + value)) {
+        Refuse("gold change " + NumberText(value) + " on " + NumberText(gold));
+        return;
+    }
+    if (value > 0) totalGoldEarned = std::min(totalGoldEarned + value, std::numeric_limits<double>::max());
     gold = std::max(gold + value, 0.0);
     goldChanged.Invoke();
 
@@ -52,13 +73,29 @@ void PlayerDataManager::ChangeGold(double value) {
 void PlayerDataManager::ChangeCurrency(int currencyLevel, double value) {
     auto it = std::find_if(currencies.begin(), currencies.end(),
                            [&](const Currency& c) { return c.currencyLevel == currencyLevel; });
-    if (it == currencies.end()) it = currencies.insert(currencies.end(), Currency{currencyLevel, 0});
-    it->amount += value;
-    if (it->amount <= 0) currencies.erase(it);
+    const double before = it == currencies.end() ? 0.0 : it->amount;
+    const double amount = before + value;
+    auto refuse = [&](const std::string& why) {
+        Refuse("honey change " + NumberText(value) + " of grade " + NumberText(currencyLevel) + " on " +
+               NumberText(before) + ": " + why);
+    };
+    if (currencyLevel < 0 || currencyLevel > kMaxGrade) return refuse("no such grade");
+    if (!std::isfinite(amount) || amount > kMaxHoney) return refuse("more than a grade may hold");
+    if (amount <= 0) {
+        if (it != currencies.end()) currencies.erase(it);
+    } else if (it != currencies.end()) {
+        it->amount = amount;
+    } else if (currencies.size() >= kMaxGrades) {
+        return refuse("the bag already holds " + NumberText(currencies.size()) + " grades");
+    } else {
+        currencies.push_back(Currency{currencyLevel, amount});
+    }
     currenciesChanged.Invoke();
 }
 
 void PlayerDataManager::DecreaseCurrency(double value) {
+    // A negative or NaN amount would add honey (or NaN) to every grade it walks.
+    if (!std::isfinite(value) || value < 0) return Refuse("honey payment " + NumberText(value));
     double taken = 0;
     for (Currency& c : currencies) {
         if (taken >= value) break;
@@ -87,11 +124,18 @@ double PlayerDataManager::GetCurrenciesCount() const {
 
 // ---- bees ----
 
-void PlayerDataManager::AddBee(BeeRarity beeType, int level) {
+bool PlayerDataManager::AddBee(BeeRarity beeType, int level) {
     BeesData* entry = FindIn(bees, [&](const BeesData& b) { return b.beeType == beeType; });
+    const bool full = entry && entry->levels.size() >= kMaxBeesPerKind;
+    if (level < -kMaxIslands || level > kMaxIslands || full) {
+        Refuse("bee of kind " + NumberText(beeType) + " and level " + NumberText(level) +
+               (full ? ": the kind already has " + NumberText(entry->levels.size()) + " bees" : ""));
+        return false;
+    }
     if (!entry) entry = &bees.emplace_back(BeesData{beeType, {}});
     entry->levels.push_back(level);
     beesChanged.Invoke();
+    return true;
 }
 
 void PlayerDataManager::RemoveBee(BeeRarity beeType, int level) {
@@ -157,14 +201,25 @@ void PlayerDataManager::ClearUsedObjectsIDs() {
 BoosterData& PlayerDataManager::AddBooster(BoosterType type, int count) {
     BoosterData* entry = GetBooster(type);
     if (!entry) entry = &boosters.emplace_back(BoosterData{type, 0, {}});
-    entry->count += count;
+    const int64_t result = int64_t{entry->count} + count;
+    if (result < 0 || result > kMaxBoosters) {
+        Refuse(NumberText(count) + " boosters of type " + NumberText(type) + " on " + NumberText(entry->count));
+        return *entry;
+    }
+    entry->count = static_cast<int32_t>(result);
     boosterAdded.Invoke(type);
     // A subscriber may have added another booster type and moved the list: look the entry up again.
     return *GetBooster(type);
 }
 
 void PlayerDataManager::RemoveBooster(BoosterType type, int count) {
-    if (BoosterData* entry = GetBooster(type)) entry->count -= count;
+    BoosterData* entry = GetBooster(type);
+    if (!entry) return;
+    const int64_t result = int64_t{entry->count} - count;
+    if (result < 0 || result > kMaxBoosters)
+        return Refuse("taking " + NumberText(count) + " boosters of type " + NumberText(type) + " from " +
+                      NumberText(entry->count));
+    entry->count = static_cast<int32_t>(result);
 }
 
 BoosterData* PlayerDataManager::GetBooster(BoosterType type) {
@@ -194,8 +249,12 @@ void PlayerDataManager::AddBoosterTime(BoosterType type, float seconds) {
     BoosterData* entry = GetBooster(type);
     if (!entry) entry = &AddBooster(type, 0);
     eng::DateTime now = eng::Clock::UtcNow();
-    if (entry->estimatedTime < now) entry->estimatedTime = now;
-    entry->estimatedTime = entry->estimatedTime.AddSeconds(seconds);
+    eng::DateTime from = entry->estimatedTime < now ? now : entry->estimatedTime;
+    // Checked in seconds before it becomes ticks: a NaN or huge span has no tick count.
+    const double end = from.SecondsSince(eng::DateTime{0}) + static_cast<double>(seconds);
+    if (!std::isfinite(seconds) || end < 0 || end > static_cast<double>(kLastTick / eng::DateTime::kTicksPerSecond))
+        return Refuse(NumberText(seconds) + " s of booster time");
+    entry->estimatedTime = from.AddSeconds(seconds);
 }
 
 }  // namespace DataManagement

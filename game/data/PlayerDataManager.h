@@ -51,15 +51,19 @@ class PlayerDataManager : public DataManager<PlayerDataManager> {
     static inline eng::Event<> currenciesChanged;
     static inline eng::Event<BoosterType> boosterAdded;
 
-    // Gold and honey.
+    // Gold and honey. A change that would leave the record's ranges (gold or an amount not a
+    // finite number, more honey than a grade may hold, a grade past the last one, a negative
+    // payment) is refused and logged, and raises no event. Gold is clamped at 0 as ever.
     void ChangeGold(double value);
     void ChangeCurrency(int currencyLevel, double value);
     void DecreaseCurrency(double value);
     void ClearZeroCurrencies();
     double GetCurrenciesCount() const;
 
-    // Bees (by rarity and level; the game's Bee passes its own).
-    void AddBee(BeeRarity beeType, int level);
+    // Bees (by rarity and level; the game's Bee passes its own). AddBee is false (and logged)
+    // when the record refuses the bee: a level outside +-10^6, or a kind that already has
+    // as many bees as a record may hold (RecordLimits.h).
+    bool AddBee(BeeRarity beeType, int level);
     void RemoveBee(BeeRarity beeType, int level);
     int GetBeesCount() const;
     int GetBeesCountByRarityAndLevel(BeeRarity rarity, int level) const;
@@ -75,7 +79,8 @@ class PlayerDataManager : public DataManager<PlayerDataManager> {
     RespawnData* GetRespawnID(int id);
     void ClearUsedObjectsIDs();
 
-    // Boosters.
+    // Boosters. A stock that would go below 0 or past 10^6, or an end time outside the calendar,
+    // is refused and logged.
     BoosterData& AddBooster(BoosterType type, int count);
     void RemoveBooster(BoosterType type, int count);
     BoosterData* GetBooster(BoosterType type);

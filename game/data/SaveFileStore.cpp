@@ -1,5 +1,6 @@
 #include "data/SaveFileStore.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,13 +74,14 @@ bool SaveFileStore::Parse(std::string_view bytes, Json& root, std::string& reaso
     return ok;
 }
 
-bool SaveFileStore::Encode(const Json& root, std::string& bytes) {
+bool SaveFileStore::Encode(const Json& root, std::string& bytes, std::string& reason) {
     try {
         bytes.clear();
         Json::to_msgpack(root, nlohmann::detail::output_adapter<char>(bytes));
         return true;
     } catch (const Json::exception& e) {
-        eng::Log::Error(std::string("BinarySerialize failed: ") + e.what());
+        reason = e.what();
+        eng::Log::Error("BinarySerialize failed: " + reason);
         return false;
     }
 }
@@ -97,25 +99,92 @@ bool SaveFileStore::ReadBytes(const std::string& path, std::string& bytes, std::
     return true;
 }
 
-bool SaveFileStore::WriteReplacing(const std::string& path, const std::string& bytes) {
-    // Keep the file being replaced as the backup. A hard link keeps the current file in place
-    // while the backup is renamed into position; where links are not supported the file itself
-    // moves, and for that short moment only the backup holds it (the record store reads the
-    // backup when the file is missing).
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-        const std::string backup = path + ".bak";
-        const std::string linkTmp = backup + ".tmp";
-        std::filesystem::remove(linkTmp, ec);
-        std::filesystem::create_hard_link(path, linkTmp, ec);
-        if (!ec) {
-            std::filesystem::rename(linkTmp, backup, ec);
-        } else {
-            std::filesystem::rename(path, backup, ec);
-        }
-        if (ec) eng::Log::Error("cannot keep a backup of " + path + ": " + ec.message());
+namespace {
+
+// Writes the whole of `bytes` to a new file at `path` and flushes it to the device.
+bool WriteWhole(const std::string& path, const std::string& bytes, std::string& reason) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
     }
-    return eng::DataFolder::WriteFileAtomic(path, bytes);
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            reason = std::strerror(n < 0 ? errno : ENOSPC);
+            ::close(fd);
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        reason = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// The file about to be replaced becomes backup 1; backup 1 becomes 2 and so on, the oldest drops
+// out. Every step is a rename, so whatever moment a crash picks, each record is under one of its
+// names. The current file stays in place (a hard link gives it its backup name); where links are
+// not supported it moves, and until the new file is renamed in only the backup holds it (the
+// record store reads the backups when the file is missing).
+void RollBackups(const std::string& path) {
+    std::error_code ec;
+    auto backup = [&](int n) { return SaveFileStore::BackupName(path, n); };
+    for (int n = SaveFileStore::kBackups - 1; n >= 1; --n) {
+        if (!std::filesystem::is_regular_file(backup(n), ec)) continue;
+        std::filesystem::rename(backup(n), backup(n + 1), ec);
+        if (ec) eng::Log::Error("cannot move " + backup(n) + " to " + backup(n + 1) + ": " + ec.message());
+    }
+    const std::string linkTmp = backup(1) + ".tmp";
+    std::filesystem::remove(linkTmp, ec);
+    std::filesystem::create_hard_link(path, linkTmp, ec);
+    if (!ec)
+        std::filesystem::rename(linkTmp, backup(1), ec);
+    else
+        std::filesystem::rename(path, backup(1), ec);
+    if (ec) eng::Log::Error("cannot keep a backup of " + path + ": " + ec.message());
+}
+
+}  // namespace
+
+bool SaveFileStore::WriteReplacing(const std::string& path, const std::string& bytes, bool keepBackup,
+                                   std::string& reason) {
+    const std::string tmp = path + ".tmp";
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        reason = std::strerror(EISDIR);
+        eng::Log::Error("cannot write " + path + ": " + reason);
+        return false;
+    }
+    // A data folder that could not be made at start (or was removed since) is tried again at
+    // every save, so a save works again as soon as the folder can exist.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !std::filesystem::exists(folder, ec)) std::filesystem::create_directories(folder, ec);
+    if (!WriteWhole(tmp, bytes, reason)) {
+        eng::Log::Error("cannot write " + tmp + ": " + reason);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // The backups move only now that the new record is safely on the device.
+    if (keepBackup && std::filesystem::is_regular_file(path, ec)) RollBackups(path);
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        reason = std::strerror(errno);
+        eng::Log::Error("cannot replace " + path + ": " + reason);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool SaveFileStore::FileExists(const std::string& name) {
@@ -125,7 +194,7 @@ bool SaveFileStore::FileExists(const std::string& name) {
 
 void SaveFileStore::Delete(const std::string& name) {
     DeleteFile(name);
-    DeleteFile(BackupName(name));
+    for (int n = 1; n <= kBackups; ++n) DeleteFile(BackupName(name, n));
 }
 
 void SaveFileStore::DeleteFile(const std::string& name) {

@@ -3,23 +3,26 @@
 // application's data folder or as Base64 text.
 //
 // Bytes: one MessagePack value, {"$type": descriptor, "value": the object's tree}. MessagePack
-// ends itself, so the reader stops at the end of that value and ignores any bytes after it.
+// ends itself, so the reader stops at the end of that value and ignores any bytes after it. A
+// file also carries a checksum after the value (FileChecksum.h); the Base64 text form does not.
 //
 // Files are replaced whole: the new bytes go to a temporary file that is flushed and renamed over
-// the old one, and the file being replaced is kept beside it as its backup (BackupName). A crash
-// or power cut during a save therefore leaves the old file or the new one, never a mix.
+// the old one. A crash or power cut during a save therefore leaves the old file or the new one,
+// never a mix. When asked, the file being replaced first joins its backups (BackupName 1 to
+// kBackups, newest first; the oldest drops out).
 //
 // Reading reports three kinds of outcome, as the record store expects:
 //   - a missing file, or bytes that are not a readable value of the asked type ("BinaryDeserialize
 //     failed: " and the reason is logged): a new T;
 //   - a stored nil: no value (the Load... calls turn it into a new T);
-//   - a file that exists but cannot be read, a value of another type, malformed Base64: `error`
-//     is set and the caller decides.
+//   - a file that exists but cannot be read, a file whose checksum does not match, a value of
+//     another type, malformed Base64: `error` is set and the caller decides.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/Base64.h"
+#include "data/FileChecksum.h"
 #include "data/StoredForm.h"
 
 namespace DataManagement {
@@ -33,9 +36,13 @@ struct LoadResult {
 
 class SaveFileStore {
   public:
+    static constexpr int kBackups = 3;
+
+    // False when nothing was written; `reason` (when given) then says why, in the system's words.
     template <class T>
-    static bool SavePreferences(const std::string& name, const T& value) {
-        return BinarySerialize(name, value);
+    static bool SavePreferences(const std::string& name, const T& value, bool keepBackup = false,
+                                std::string* reason = nullptr) {
+        return BinarySerialize(name, value, keepBackup, reason);
     }
     template <class T>
     static LoadResult<T> LoadPreferences(const std::string& name) {
@@ -46,16 +53,24 @@ class SaveFileStore {
         return OrNew(BinaryDeserializeBase64<T>(text));
     }
 
-    // False when nothing was written (the reason is logged); the previous file is then untouched.
+    // False when nothing was written (the reason is logged, and put in `reason` when given); the
+    // previous file and its backups are then untouched.
     template <class T>
-    static bool BinarySerialize(const std::string& name, const T& value) {
-        std::string bytes;
-        return Encode(Root(value), bytes) && WriteReplacing(GetFullPath(name), bytes);
+    static bool BinarySerialize(const std::string& name, const T& value, bool keepBackup = false,
+                                std::string* reason = nullptr) {
+        std::string bytes, why;
+        bool ok = Encode(Root(value), bytes, why);
+        if (ok) {
+            AppendChecksum(bytes);
+            ok = WriteReplacing(GetFullPath(name), bytes, keepBackup, why);
+        }
+        if (!ok && reason) *reason = why;
+        return ok;
     }
     template <class T>
     static std::string SerializeToString(const T& value) {
-        std::string bytes;
-        Encode(Root(value), bytes);
+        std::string bytes, why;
+        Encode(Root(value), bytes, why);
         return Base64Encode(bytes);
     }
     template <class T>
@@ -63,13 +78,22 @@ class SaveFileStore {
         if (!FileExists(name)) return {T{}, {}};
         std::string bytes, error;
         if (!ReadBytes(GetFullPath(name), bytes, error)) return {std::nullopt, error};
-        return Decode<T>(bytes);
+        return DecodeFile<T>(bytes);
     }
     template <class T>
     static LoadResult<T> BinaryDeserializeBase64(const std::string& text) {
         std::string bytes;
         if (!Base64Decode(text, bytes)) return {std::nullopt, "malformed Base64 text"};
         return Decode<T>(bytes);
+    }
+
+    // Reads the bytes of a whole file: its checksum first (a mismatch is an error), then the value.
+    template <class T>
+    static LoadResult<T> DecodeFile(std::string_view file) {
+        std::string_view value;
+        std::string why;
+        if (CheckChecksum(file, value, why) == ChecksumState::Mismatch) return {std::nullopt, why};
+        return Decode<T>(value);
     }
 
     // Reads one stored value of type T from bytes in memory (the file and Base64 paths share it).
@@ -90,17 +114,23 @@ class SaveFileStore {
     }
 
     static bool FileExists(const std::string& name);
-    // Removes the file and its backup; missing files are not an error.
+    // Removes the file and its backups; missing files are not an error.
     static void Delete(const std::string& name);
-    // Removes that file alone; its backup stays.
+    // Removes that file alone; its backups stay.
     static void DeleteFile(const std::string& name);
     static std::string GetFullPath(const std::string& name);
     static std::string GetFullPath(const std::string& name, const std::string& extension);
-    static std::string BackupName(const std::string& name) { return name + ".bak"; }
+    // Backup n (1 = newest): "<name>.bak", "<name>.bak2", "<name>.bak3".
+    static std::string BackupName(const std::string& name, int n = 1) {
+        return name + ".bak" + (n > 1 ? std::to_string(n) : std::string());
+    }
 
-    // Writes `bytes` to `path` through a temporary file and a rename, first keeping the file that
-    // is replaced as path + ".bak". False (logged) when the new file could not be written.
-    static bool WriteReplacing(const std::string& path, const std::string& bytes);
+    // Writes `bytes` to `path` through a temporary file and a rename. With keepBackup, once the
+    // new bytes are safely in the temporary file, the file being replaced becomes backup 1 and
+    // the older backups move one down. False (logged, `reason` set) when the new file could not
+    // be written; the old file and the backups are then as they were.
+    static bool WriteReplacing(const std::string& path, const std::string& bytes, bool keepBackup,
+                               std::string& reason);
 
   private:
     template <class T>
@@ -117,7 +147,7 @@ class SaveFileStore {
         LogReadFailure(reason);
         return {T{}, {}};
     }
-    static bool Encode(const Json& root, std::string& bytes);  // logs "BinarySerialize failed: ..."
+    static bool Encode(const Json& root, std::string& bytes, std::string& reason);  // logs "BinarySerialize failed: ..."
     static bool Parse(std::string_view bytes, Json& root, std::string& reason);
     static void LogReadFailure(const std::string& reason);  // "BinaryDeserialize failed: " + reason
     static bool ReadBytes(const std::string& path, std::string& bytes, std::string& error);

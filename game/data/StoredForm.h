@@ -7,6 +7,11 @@
 // a tree of exactly the right shape: a double field takes only a floating-point number, an int32
 // field only an integer in range, an enum only one of its members, a record only a map holding all
 // of its fields. Anything else is "a value of the wrong type" and is refused, never guessed at.
+// Read may say why in `why` (nested records and lists name the field and the entry that failed).
+//
+// A field may also carry a Limit (FieldLimits.h): the values of its type that the game can reach.
+// A stored value outside it is refused like a value of the wrong type, so a record read back
+// never holds NaN gold or an island number that overflows on the next island change.
 //
 // A record type lists its fields once, in declaration order, in a FieldTable found through
 // Layout(Tag<T>) (declared next to the record; see PlayerDataLayout.h). The table is what the
@@ -14,6 +19,7 @@
 // This header pulls in nlohmann::json: include it only from .cpp files and tests.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -37,13 +43,21 @@ struct StoredDataAttribute {
     std::string text;
 };
 
+// What a field of type M may hold beyond its type: an empty text for a value inside the limit,
+// otherwise a line naming the value and the limit ("nan is not a finite number"). An empty Limit
+// lets every value of the type through.
+template <class M>
+using Limit = std::function<std::string(const M&)>;
+
 // One field of a record: its name, its type descriptor, and how to read, write and empty it.
 template <class T>
 struct FieldSpec {
     std::string name;
     std::string type;
     Json (*get)(const T&);
-    bool (*set)(T&, const Json&);               // false: the value does not fit; the field is left as it was
+    // False: the value does not fit the field's type or its limit (`why`, when given, may say
+    // which); the field is then left as it was.
+    std::function<bool(T&, const Json&, std::string* why)> set;
     void (*reset)(T&);                          // the type's empty value (zero, false, empty text or list)
     std::optional<StoredDataAttribute> marker;  // set on fields marked as stored data
 };
@@ -74,7 +88,7 @@ template <>
 struct Codec<bool> {
     static std::string Name() { return "bool"; }
     static Json Write(bool v) { return v; }
-    static bool Read(const Json& j, bool& out) {
+    static bool Read(const Json& j, bool& out, std::string* = nullptr) {
         if (!j.is_boolean()) return false;
         out = j.get<bool>();
         return true;
@@ -87,7 +101,7 @@ requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct Codec<I> {
         return (std::is_signed_v<I> ? "int" : "uint") + std::to_string(sizeof(I) * 8);
     }
     static Json Write(I v) { return v; }
-    static bool Read(const Json& j, I& out) {
+    static bool Read(const Json& j, I& out, std::string* = nullptr) {
         // MessagePack gives positive integers back as unsigned.
         if (j.is_number_unsigned()) {
             uint64_t u = j.get<uint64_t>();
@@ -110,7 +124,7 @@ requires std::is_floating_point_v<F>
 struct Codec<F> {
     static std::string Name() { return sizeof(F) == 4 ? "float" : "double"; }
     static Json Write(F v) { return static_cast<double>(v); }
-    static bool Read(const Json& j, F& out) {
+    static bool Read(const Json& j, F& out, std::string* = nullptr) {
         if (!j.is_number_float()) return false;
         double d = j.get<double>();
         if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<F>::max())
@@ -124,7 +138,7 @@ template <>
 struct Codec<std::string> {
     static std::string Name() { return "string"; }
     static Json Write(const std::string& v) { return v; }
-    static bool Read(const Json& j, std::string& out) {
+    static bool Read(const Json& j, std::string& out, std::string* = nullptr) {
         if (!j.is_string()) return false;
         out = j.get<std::string>();
         return true;
@@ -143,7 +157,7 @@ struct Codec<eng::DateTime> {
         for (int i = 7; i >= 0; --i, u >>= 8) bytes[i] = static_cast<uint8_t>(u & 0xff);
         return Json::binary(std::move(bytes), kExtType);
     }
-    static bool Read(const Json& j, eng::DateTime& out) {
+    static bool Read(const Json& j, eng::DateTime& out, std::string* = nullptr) {
         if (!j.is_binary()) return false;
         const auto& b = j.get_binary();
         if (!b.has_subtype() || b.subtype() != kExtType || b.size() != 8) return false;
@@ -174,7 +188,7 @@ requires std::is_enum_v<E>
 struct Codec<E> {
     static std::string Name() { return EnumInfo<E>::name; }
     static Json Write(E v) { return static_cast<int32_t>(v); }
-    static bool Read(const Json& j, E& out) {
+    static bool Read(const Json& j, E& out, std::string* = nullptr) {
         int32_t v = 0;
         if (!Codec<int32_t>::Read(j, v) || !EnumInfo<E>::IsMember(v)) return false;
         out = static_cast<E>(v);
@@ -192,13 +206,17 @@ struct Codec<std::vector<E>> {
         for (const E& e : v) a.push_back(Codec<E>::Write(e));
         return a;
     }
-    static bool Read(const Json& j, std::vector<E>& out) {
+    static bool Read(const Json& j, std::vector<E>& out, std::string* why = nullptr) {
         if (!j.is_array()) return false;
         std::vector<E> v;
         v.reserve(j.size());
         for (const Json& e : j) {
             E item{};
-            if (!Codec<E>::Read(e, item)) return false;
+            std::string inner;
+            if (!Codec<E>::Read(e, item, why ? &inner : nullptr)) {
+                if (why && !inner.empty()) *why = "entry " + std::to_string(v.size()) + ": " + inner;
+                return false;
+            }
             v.push_back(std::move(item));
         }
         out = std::move(v);
@@ -211,7 +229,7 @@ template <>
 struct Codec<Json> {
     static std::string Name() { return "object"; }
     static Json Write(const Json& v) { return v; }
-    static bool Read(const Json& j, Json& out) {
+    static bool Read(const Json& j, Json& out, std::string* = nullptr) {
         out = j;
         return true;
     }
@@ -222,13 +240,13 @@ template <class E>
 struct Codec<std::optional<E>> {
     static std::string Name() { return Codec<E>::Name() + "?"; }
     static Json Write(const std::optional<E>& v) { return v ? Codec<E>::Write(*v) : Json(nullptr); }
-    static bool Read(const Json& j, std::optional<E>& out) {
+    static bool Read(const Json& j, std::optional<E>& out, std::string* why = nullptr) {
         if (j.is_null()) {
             out.reset();
             return true;
         }
         E v{};
-        if (!Codec<E>::Read(j, v)) return false;
+        if (!Codec<E>::Read(j, v, why)) return false;
         out = std::move(v);
         return true;
     }
@@ -245,12 +263,20 @@ struct Codec<R> {
         for (auto& f : Layout(Tag<R>{}).fields) m[f.name] = f.get(r);
         return m;
     }
-    static bool Read(const Json& j, R& out) {
+    static bool Read(const Json& j, R& out, std::string* why = nullptr) {
         if (!j.is_object()) return false;
         R r{};
         for (auto& f : Layout(Tag<R>{}).fields) {
             auto it = j.find(f.name);
-            if (it == j.end() || !f.set(r, *it)) return false;
+            if (it == j.end()) {
+                if (why) *why = f.name + " missing";
+                return false;
+            }
+            std::string inner;
+            if (!f.set(r, *it, why ? &inner : nullptr)) {
+                if (why) *why = f.name + ": " + (inner.empty() ? "a value of another type" : inner);
+                return false;
+            }
         }
         out = std::move(r);
         return true;
@@ -267,18 +293,25 @@ struct MemberOf<P> {
     using Type = M;
 };
 
-// One table entry for the data member P, e.g. Field<&Currency::amount>("amount").
+// One table entry for the data member P, e.g. Field<&Currency::amount>("amount", Positive(1e300)).
 template <auto P>
-FieldSpec<typename MemberOf<P>::Class> Field(std::string name) {
+FieldSpec<typename MemberOf<P>::Class> Field(std::string name, Limit<typename MemberOf<P>::Type> limit = {}) {
     using C = typename MemberOf<P>::Class;
     using M = typename MemberOf<P>::Type;
     FieldSpec<C> f;
     f.name = std::move(name);
     f.type = Codec<M>::Name();
     f.get = [](const C& c) { return Codec<M>::Write(c.*P); };
-    f.set = [](C& c, const Json& j) {
+    f.set = [limit = std::move(limit)](C& c, const Json& j, std::string* why) {
         M v{};
-        if (!Codec<M>::Read(j, v)) return false;
+        if (!Codec<M>::Read(j, v, why)) return false;
+        if (limit) {
+            std::string outside = limit(v);
+            if (!outside.empty()) {
+                if (why) *why = std::move(outside);
+                return false;
+            }
+        }
         c.*P = std::move(v);
         return true;
     };
@@ -294,8 +327,9 @@ FieldSpec<typename MemberOf<P>::Class> StoredField(std::string name, StoredDataA
     return f;
 }
 
-// Field(&Class::member) spelled once: the stored name is the member's own name.
-#define MH_FIELD(Class, member) ::DataManagement::Field<&Class::member>(#member)
+// Field(&Class::member) spelled once: the stored name is the member's own name. An optional third
+// argument is the field's Limit.
+#define MH_FIELD(Class, member, ...) ::DataManagement::Field<&Class::member>(#member __VA_OPT__(, ) __VA_ARGS__)
 #define MH_STORED_FIELD(Class, member, ...) \
     ::DataManagement::StoredField<&Class::member>(#member, ##__VA_ARGS__)
 

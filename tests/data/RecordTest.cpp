@@ -2,12 +2,15 @@
 // and boosters.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "data/PlayerDataManager.h"
+#include "data/PlayerDataLayout.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "platform/SendPointMsg.h"
 #include "tests/support/TestWorld.h"
@@ -80,6 +83,66 @@ TEST_F(RecordTest, UnreadableStoredMilestoneRestartsTheSeries) {
     rec.ChangeGold(150);
     EXPECT_EQ(reports, std::vector<std::string>{"money|100|0"});
     EXPECT_EQ(eng::Prefs::GetString("GoldChanged"), "1000");
+}
+
+// A change that would leave the ranges the record is read back with is refused and logged: nothing
+// changes and no event comes. NaN in particular would pass every "can I afford it" check.
+TEST_F(RecordTest, ChangesThatWouldLeaveTheRecordsRangesAreRefused) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    PlayerDataManager full;
+    for (int i = 0; i < 1000; ++i) full.currencies.push_back({i, 1});
+    full.bees = {{BeeRarity::Rare, std::vector<int32_t>(1000, 2)}};
+    struct Case {
+        const char* what;
+        std::function<void(PlayerDataManager&)> change;
+    } cases[] = {
+        {"NaN gold", [&](PlayerDataManager& r) { r.ChangeGold(nan); }},
+        {"infinite gold", [&](PlayerDataManager& r) { r.ChangeGold(inf); }},
+        {"minus infinite gold", [&](PlayerDataManager& r) { r.ChangeGold(-inf); }},
+        {"gold past the largest number", [](PlayerDataManager& r) { r.ChangeGold(1.7e308); }},
+        {"NaN honey", [&](PlayerDataManager& r) { r.ChangeCurrency(3, nan); }},
+        {"infinite honey", [&](PlayerDataManager& r) { r.ChangeCurrency(0, inf); }},
+        {"more honey than a grade holds", [](PlayerDataManager& r) { r.ChangeCurrency(3, 1e301); }},
+        {"honey of a grade below 0", [](PlayerDataManager& r) { r.ChangeCurrency(-1, 5); }},
+        {"a grade past the last", [](PlayerDataManager& r) { r.ChangeCurrency(2'000'000'000, 5); }},
+        {"a 1001st grade", [](PlayerDataManager& r) { r.ChangeCurrency(5000, 5); }},
+        {"NaN honey payment", [&](PlayerDataManager& r) { r.DecreaseCurrency(nan); }},
+        {"negative honey payment", [](PlayerDataManager& r) { r.DecreaseCurrency(-4); }},
+        {"a 1001st bee of a kind", [](PlayerDataManager& r) { r.AddBee(BeeRarity::Rare, 2); }},
+        {"a bee of level 2^31-1", [](PlayerDataManager& r) { r.AddBee(BeeRarity::Common, 2147483647); }},
+        {"boosters past the stock limit", [](PlayerDataManager& r) { r.AddBooster(BoosterType::Speed, 2147483647); }},
+        {"NaN booster time", [&](PlayerDataManager& r) { r.AddBoosterTime(BoosterType::Speed, float(nan)); }},
+        {"booster time past year 9999", [](PlayerDataManager& r) { r.AddBoosterTime(BoosterType::Speed, 1e38f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerDataManager r = full;
+        r.gold = 1e308;
+        r.currencies[3].amount = 1e300;
+        r.boosters = {{BoosterType::Speed, 1, {}}};
+        const auto before = DataManagement::DataManager<PlayerDataManager>::GetFieldsData(r);
+        int events = 0;
+        auto a = PlayerDataManager::goldChanged.Add([&] { ++events; });
+        auto b = PlayerDataManager::currenciesChanged.Add([&] { ++events; });
+        auto d = PlayerDataManager::beesChanged.Add([&] { ++events; });
+        auto e = PlayerDataManager::boosterAdded.Add([&](BoosterType) { ++events; });
+        eng::LogCapture log;
+        c.change(r);
+        PlayerDataManager::goldChanged.Remove(a);
+        PlayerDataManager::currenciesChanged.Remove(b);
+        PlayerDataManager::beesChanged.Remove(d);
+        PlayerDataManager::boosterAdded.Remove(e);
+        EXPECT_EQ(DataManagement::DataManager<PlayerDataManager>::GetFieldsData(r), before);
+        EXPECT_EQ(events, 0);
+        EXPECT_TRUE(log.Contains("record: refused ", true));
+    }
+    // Beside the refusals, the ordinary edges still work: a full grade list takes more of a grade
+    // it holds, and gold is still clamped at 0.
+    PlayerDataManager r = full;
+    r.ChangeCurrency(999, 2);
+    EXPECT_EQ(r.currencies.back().amount, 3);
+    r.ChangeGold(-1e308);
+    EXPECT_EQ(r.gold, 0);
 }
 
 TEST_F(RecordTest, ChangeCurrencyKeepsArrivalOrderAndDropsEmptyGrades) {
@@ -194,9 +257,11 @@ TEST_F(RecordTest, BoosterStockPerType) {
     EXPECT_EQ(rec.GetBoosterCount(BoosterType::Speed), 5);
     EXPECT_EQ(rec.GetAllBoosterCount(), 6);
 
-    rec.RemoveBooster(BoosterType::Power, 4);  // no lower bound, no event
-    EXPECT_EQ(rec.GetBoosterCount(BoosterType::Power), -3);
+    rec.RemoveBooster(BoosterType::Power, 1);  // no event
+    EXPECT_EQ(rec.GetBoosterCount(BoosterType::Power), 0);
     EXPECT_EQ(added.size(), 3u);
+    rec.RemoveBooster(BoosterType::Speed, 6);  // more than the stock: refused, a stored record never goes below 0
+    EXPECT_EQ(rec.GetBoosterCount(BoosterType::Speed), 5);
 
     PlayerDataManager other;
     other.RemoveBooster(BoosterType::Speed, 1);  // no entry: nothing

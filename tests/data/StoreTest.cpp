@@ -1,101 +1,24 @@
-// The record store: the stored entries, matching by name, the file with its backup, and what a
-// damaged file turns into.
+// The record store: the stored entries, matching by name, the file with its backups, and what a
+// damaged file turns into (the crafted damaged records are in DamagedRecordTest.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "data/PlayerDataLayout.h"
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "tests/data/StoredFiles.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
-using namespace DataManagement;
-using Store = DataManager<PlayerDataManager>;
-
-const std::string kFileName = "pl_data_DataManagement.PlayerDataManager.gd";
-const std::string kResetLine = "Something goes wrong!. Create new file for " + kFileName + ".";
-
-template <class T>
-FieldData Entry(const std::string& name, const T& value) {
-    return {name, Codec<T>::Name(), Codec<T>::Write(value)};
-}
-
-template <class T>
-std::string Encoded(const T& value) {
-    std::string bytes;
-    EXPECT_TRUE(Base64Decode(SaveFileStore::SerializeToString(value), bytes));
-    return bytes;
-}
-
-FieldDataRepository RecordOf(std::vector<FieldData> entries) {
-    return {std::move(entries), "DataManagement.PlayerDataManager"};
-}
-
-// Every field away from its default.
-PlayerDataManager Filled() {
-    PlayerDataManager r;
-    r.abVersion = "B";
-    r.appVersion = "1.2.3";
-    r.debugMode = true;
-    r.playerName = "Hana 花";
-    r.isFirstLaunch = false;
-    r.playTimeStart = eng::DateTime::FromUnixSeconds(1'700'000'000.25);
-    r.lastExitTime = eng::DateTime{-5};
-    r.levelTimeSpent = 12.5;
-    r.totalPlayTime = 3600.75;
-    r.playerPositionX = 1.5f;
-    r.playerPositionY = -2.25f;
-    r.playerPositionZ = 1e-3f;
-    r.randomLevelIndex = 3;
-    r.levelNumber = 7;
-    r.totalDifficulty = -14;
-    r.isBonusLevel = true;
-    r.gold = 1e300;
-    r.weaponLevel = 2;
-    r.beePowerLevel = 4;
-    r.hireBeePoints = 5'000'000'000'000LL;
-    r.hiredBeesCount = 9;
-    r.bagLevel = 6;
-    r.offlineIncomeMultiplier = 1.15f;
-    r.currencies = {{3, 4.5}, {0, 0.125}};
-    r.bees = {{BeeRarity::Common, {0, 1, 1}}, {BeeRarity::Epic, {}}};
-    r.tamedIDs = {1, -2};
-    r.mergeIDs = {2'000'000'000};
-    r.chestIDs = {5};
-    r.respawns = {{11, eng::DateTime{123456789}}};
-    r.hasTeleportArtifact = true;
-    r.boosters = {{BoosterType::Power, -1, eng::DateTime{42}}};
-    r.totalGoldEarned = 77.5;
-    return r;
-}
+using namespace stored_files;
 
 class StoreTest : public testing_support::TestWorld {
   protected:
-    static std::string MainPath() { return SaveFileStore::GetFullPath(kFileName); }
-    static std::string BackupPath() { return MainPath() + ".bak"; }
-    static void WriteRaw(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    }
-    static std::string ReadRaw(const std::string& path) {
-        std::string bytes;
-        eng::DataFolder::ReadFile(path, bytes);
-        return bytes;
-    }
-    // What a stored file holds, read without the store's recovery.
-    static PlayerDataManager Stored(const std::string& fileName) {
-        auto read = SaveFileStore::LoadPreferences<FieldDataRepository>(fileName);
-        EXPECT_TRUE(read.ok()) << read.error;
-        PlayerDataManager r;
-        std::string error;
-        EXPECT_TRUE(read.value && Store::SetFieldsData(r, *read.value, &error)) << error;
-        return r;
-    }
-    static FieldDataRepository Fields(const PlayerDataManager& r) { return Store::GetFieldsData(r); }
+    static std::string MainPath() { return PathOf(); }
+    static std::string BackupPath(int n = 1) { return PathOf(n); }
     eng::LogCapture log;
 };
 
@@ -161,7 +84,7 @@ TEST_F(StoreTest, SaveAndReadBackEveryField) {
     EXPECT_EQ(back.playerName, "Hana 花");
     EXPECT_EQ(back.hireBeePoints, 5'000'000'000'000LL);
     EXPECT_EQ(back.gold, 1e300);
-    EXPECT_EQ(back.lastExitTime.ticks, -5);
+    EXPECT_EQ(back.lastExitTime.ticks, 5);
     ASSERT_EQ(back.bees.size(), 2u);
     EXPECT_EQ(back.bees[1].beeType, BeeRarity::Epic);
     ASSERT_EQ(back.boosters.size(), 1u);
@@ -177,7 +100,9 @@ TEST_F(StoreTest, OldFileWithoutANewFieldAndWithARemovedOneLoads) {
     EXPECT_EQ(rec.gold, 12.0);
     EXPECT_EQ(rec.levelNumber, 3);
     EXPECT_FLOAT_EQ(rec.offlineIncomeMultiplier, 1.0f) << "a field the file lacks keeps its default";
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(log.Contains("", true)) << "no error";
+    EXPECT_TRUE(log.Contains(kFileName + " has no entry for abVersion, appVersion,"));
+    EXPECT_TRUE(log.Contains(kFileName + " has entries for no field: removedLongAgo (ignored)"));
 }
 
 TEST_F(StoreTest, ValueOfTheWrongTypeStopsAtThatEntry) {
@@ -199,6 +124,9 @@ TEST_F(StoreTest, ValueOfTheWrongTypeStopsAtThatEntry) {
          {"boosters", "List<BoosterData>",
           Json::array({Codec<BoosterData>::Write({BoosterType::Speed, 1, {}})})}},
         {"nil for a list", {"tamedIDs", "List<int32>", Json(nullptr)}},
+        {"NaN for gold", Entry("gold", std::nan(""))},
+        {"bag level below 0", Entry("bagLevel", int32_t{-5})},
+        {"currency of an amount below 0", Entry("currencies", std::vector<Currency>{{2, 1}, {1, -3}})},
     };
     cases[9].bad.value[0]["boosterType"] = 9;
     for (const Case& c : cases) {
@@ -234,6 +162,8 @@ TEST_F(StoreTest, BadFileWithoutBackupEndsAsAFreshValidFile) {
         {"another stored type", Encoded(FieldData{"gold", "double", 1.0}), false},
         {"deep nesting", deep, true},
         {"wrong value type", Encoded(RecordOf({Entry("gold", std::string("rich"))})), false},
+        {"no entries", Encoded(RecordOf({})), false},
+        {"checksum mismatch", Sealed(Fields(Filled())).replace(40, 1, "?"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,14 +175,14 @@ TEST_F(StoreTest, BadFileWithoutBackupEndsAsAFreshValidFile) {
         EXPECT_EQ(Fields(rec), Fields(PlayerDataManager{}));
         EXPECT_TRUE(log.Contains(kResetLine, true));
         EXPECT_EQ(log.Contains("BinaryDeserialize failed: ", true), c.codecLine);
-        EXPECT_EQ(Fields(Stored(kFileName)), Fields(PlayerDataManager{}));
+        EXPECT_EQ(Fields(Stored()), Fields(PlayerDataManager{}));
         EXPECT_FALSE(std::filesystem::exists(BackupPath()));
     }
     // Random bytes may or may not parse as something; either way the same end.
     Store::Forget();
     WriteRaw(MainPath(), random);
     EXPECT_EQ(Fields(Store::Data()), Fields(PlayerDataManager{}));
-    EXPECT_EQ(Fields(Stored(kFileName)), Fields(PlayerDataManager{}));
+    EXPECT_EQ(Fields(Stored()), Fields(PlayerDataManager{}));
 }
 
 TEST_F(StoreTest, ResetKeepsTheEntriesAppliedBeforeTheBadOne) {
@@ -263,20 +193,38 @@ TEST_F(StoreTest, ResetKeepsTheEntriesAppliedBeforeTheBadOne) {
     EXPECT_TRUE(log.Contains(kResetLine, true));
     EXPECT_EQ(rec.levelNumber, 7);
     EXPECT_EQ(rec.weaponLevel, 0);
-    EXPECT_EQ(Stored(kFileName).levelNumber, 7);
+    EXPECT_EQ(Stored().levelNumber, 7);
 }
 
-TEST_F(StoreTest, EachSaveKeepsThePreviousFileAsBackup) {
-    Store::Data().gold = 1;
-    Store::Save();
-    EXPECT_FALSE(std::filesystem::exists(BackupPath()));
+// The backups are the records of the last three starts that read their file cleanly: the first
+// save of such a run rolls them, later saves replace only the file.
+TEST_F(StoreTest, BackupsRollOnceAfterEachCleanStart) {
+    auto saveInNewRun = [](double gold) {
+        Store::Forget();
+        Store::Data().gold = gold;
+        ASSERT_TRUE(Store::Save());
+    };
+    auto golds = [] {
+        std::vector<double> g;
+        for (int n = 0; n <= SaveFileStore::kBackups; ++n)
+            g.push_back(std::filesystem::exists(PathOf(n)) ? Stored(n).gold : -1);
+        return g;
+    };
+    saveInNewRun(1);  // a first start: nothing to keep
     Store::Data().gold = 2;
     Store::Save();
-    Store::Data().gold = 3;
+    EXPECT_EQ(golds(), (std::vector<double>{2, -1, -1, -1}));
+    saveInNewRun(3);
+    Store::Data().gold = 4;
     Store::Save();
-    EXPECT_EQ(Stored(kFileName).gold, 3);
-    EXPECT_EQ(Stored(kFileName + ".bak").gold, 2);
+    EXPECT_EQ(golds(), (std::vector<double>{4, 2, -1, -1})) << "the file the run started from";
+    saveInNewRun(5);
+    saveInNewRun(6);
+    EXPECT_EQ(golds(), (std::vector<double>{6, 5, 4, 2}));
+    saveInNewRun(7);
+    EXPECT_EQ(golds(), (std::vector<double>{7, 6, 5, 4})) << "the oldest drops out";
     EXPECT_FALSE(std::filesystem::exists(MainPath() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(BackupPath() + ".tmp"));
 }
 
 // A save cut off half-way (or a file damaged later) loses at most the last save.
@@ -290,10 +238,11 @@ TEST_F(StoreTest, DamagedFileIsRecoveredFromTheBackup) {
         {"zero bytes", true, ""},
         {"wrong value type", true, Encoded(RecordOf({Entry("gold", true)}))},
         {"file missing", false, ""},
+        {"checksum mismatch", true, Sealed(Fields(Filled())).replace(100, 1, "!")},
     };
     PlayerDataManager good = Filled();
     good.levelNumber = 41;
-    const std::string goodBytes = Encoded(Fields(good));
+    const std::string goodBytes = Sealed(Fields(good));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Store::Forget();
@@ -304,18 +253,21 @@ TEST_F(StoreTest, DamagedFileIsRecoveredFromTheBackup) {
         EXPECT_EQ(Store::Data().levelNumber, 41);
         EXPECT_TRUE(log.Contains("Recovered " + kFileName + " from its backup", true));
         EXPECT_FALSE(log.Contains(kResetLine));
-        EXPECT_EQ(Stored(kFileName).levelNumber, 41) << "a valid file is written back";
+        EXPECT_EQ(Stored().levelNumber, 41) << "a valid file is written back";
         EXPECT_EQ(ReadRaw(BackupPath()), goodBytes) << "the good backup is not replaced by the bad file";
+        EXPECT_FALSE(std::filesystem::exists(BackupPath(2))) << "a recovered start rolls no backup";
     }
 }
 
-TEST_F(StoreTest, BothFileAndBackupBadEndsAsTheReset) {
+TEST_F(StoreTest, FileAndEveryBackupBadEndsAsTheReset) {
     WriteRaw(MainPath(), "\x92\x01");
-    WriteRaw(BackupPath(), "");
+    WriteRaw(BackupPath(1), "");
+    WriteRaw(BackupPath(3), Sealed(Fields(Filled())).substr(0, 60));
     EXPECT_EQ(Fields(Store::Data()), Fields(PlayerDataManager{}));
     EXPECT_TRUE(log.Contains(kResetLine, true));
-    EXPECT_EQ(Fields(Stored(kFileName)), Fields(PlayerDataManager{}));
-    EXPECT_FALSE(std::filesystem::exists(BackupPath()));
+    EXPECT_TRUE(log.Contains(SaveFileStore::BackupName(kFileName, 3) + " cannot be used either", true));
+    EXPECT_EQ(Fields(Stored()), Fields(PlayerDataManager{}));
+    EXPECT_EQ(ReadRaw(BackupPath(1)), "") << "the backups stay for a person to look at";
 }
 
 TEST_F(StoreTest, BytesAfterTheStoredValueAreIgnored) {
@@ -328,7 +280,7 @@ TEST_F(StoreTest, ShortSaveAfterALongOneReadsBackShort) {
     PlayerDataManager& rec = Store::Data();
     rec = Filled();
     rec.tamedIDs.assign(1000, 5);
-    rec.playerName = std::string(5000, 'n');
+    rec.playerName = std::string(250, 'n');
     Store::Save();
     Store::Clear();
     Store::Data().gold = 3;
@@ -352,17 +304,16 @@ TEST_F(StoreTest, ClearAndLoadKeepTheInstanceAndLeaveTheFileAlone) {
     EXPECT_EQ(rec.gold, 0);
     EXPECT_EQ(ReadRaw(MainPath()), before);
     Store::Save();
-    EXPECT_EQ(Stored(kFileName).gold, 0) << "the next save overwrites the stored progress";
+    EXPECT_EQ(Stored().gold, 0) << "the next save overwrites the stored progress";
 }
 
-TEST_F(StoreTest, DeleteRemovesFileAndBackup) {
+TEST_F(StoreTest, DeleteRemovesFileAndBackups) {
+    for (int n = 1; n <= SaveFileStore::kBackups; ++n) WriteRaw(BackupPath(n), Sealed(Fields(Filled())));
     Store::Data().gold = 5;
     Store::Save();
-    Store::Save();
-    ASSERT_TRUE(std::filesystem::exists(BackupPath()));
     Store::Delete();
     EXPECT_FALSE(Store::Exists());
-    EXPECT_FALSE(std::filesystem::exists(BackupPath()));
+    for (int n = 1; n <= SaveFileStore::kBackups; ++n) EXPECT_FALSE(std::filesystem::exists(BackupPath(n)));
     EXPECT_EQ(Store::Data().gold, 0);
     Store::Forget();
     EXPECT_EQ(Store::Data().gold, 0) << "nothing left to recover from";

@@ -1,5 +1,8 @@
-// Fuzz target for the save reader: whatever bytes a save file holds, reading it never crashes, and
-// whatever it accepts writes back to the same bytes after a second read.
+// Fuzz target for the save reader: whatever bytes a save file holds, reading it never crashes,
+// whatever it accepts holds only finite numbers inside the record's ranges, and writes back to the
+// same bytes after a second read. Built with libFuzzer by run.sh; the data tests also compile it
+// and run it over the seeds.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,12 +20,24 @@ std::string Bytes(const PlayerDataManager& r) {
     return bytes;
 }
 
+bool Finite(const PlayerDataManager& r) {
+    bool ok = std::isfinite(r.gold) && r.gold >= 0 && std::isfinite(r.totalGoldEarned) &&
+              std::isfinite(r.levelTimeSpent) && std::isfinite(r.totalPlayTime) &&
+              std::isfinite(r.playerPositionX) && std::isfinite(r.playerPositionY) &&
+              std::isfinite(r.playerPositionZ) && std::isfinite(r.offlineIncomeMultiplier) &&
+              std::isfinite(r.GetCurrenciesCount()) && r.levelNumber >= 0 && r.playTimeStart.ticks >= 0 &&
+              r.lastExitTime.ticks >= 0;
+    for (const Currency& c : r.currencies) ok = ok && c.amount > 0;
+    return ok;
+}
+
 // What the record store does with a file's bytes.
 void ReadRecord(std::string_view bytes) {
-    auto read = SaveFileStore::Decode<FieldDataRepository>(bytes);
+    auto read = SaveFileStore::DecodeFile<FieldDataRepository>(bytes);
     if (!read.ok() || !read.value) return;
     PlayerDataManager first;
     if (!DataManager<PlayerDataManager>::SetFieldsData(first, *read.value)) return;
+    if (!Finite(first)) __builtin_trap();
     // Accepted: the record must survive its own write and read unchanged.
     std::string once = Bytes(first);
     auto again = SaveFileStore::Decode<FieldDataRepository>(once);

@@ -9,7 +9,7 @@ out="${FUZZ_BUILD_DIR:-build/fuzz}"
 mkdir -p "$out/corpus"
 flags="-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I. -Igame"
 clang++ $flags -o "$out/save_reader_fuzz" tests/fuzz/SaveReaderFuzz.cpp \
-    game/data/Base64.cpp game/data/FieldData.cpp game/data/SaveFileStore.cpp \
+    game/data/Base64.cpp game/data/FieldData.cpp game/data/FileChecksum.cpp game/data/SaveFileStore.cpp \
     game/data/PlayerDataLayout.cpp game/data/PlayerDataManager.cpp \
     game/platform/SendPointMsg.cpp game/frame/MonoSingleton.cpp engine/core/*.cpp -lcrypto
 cd "$out"

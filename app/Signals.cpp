@@ -1,0 +1,40 @@
+#include "app/Signals.h"
+
+#include <csignal>
+
+namespace {
+
+volatile std::sig_atomic_t received = 0;
+
+void OnQuitSignal(int signal) {
+    received = signal;
+}
+
+}  // namespace
+
+void InstallQuitSignals() {
+    struct sigaction quit {};
+    quit.sa_handler = OnQuitSignal;
+    sigemptyset(&quit.sa_mask);
+    // Interrupted system calls carry on: the loop sees the flag at its next frame.
+    quit.sa_flags = SA_RESTART;
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &quit, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+int QuitSignal() {
+    return received;
+}
+
+std::string SignalName(int signal) {
+    switch (signal) {
+        case SIGTERM:
+            return "SIGTERM";
+        case SIGINT:
+            return "SIGINT";
+        case SIGHUP:
+            return "SIGHUP";
+        default:
+            return "signal " + std::to_string(signal);
+    }
+}

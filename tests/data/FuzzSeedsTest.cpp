@@ -1,0 +1,33 @@
+// The save reader's fuzz target (tests/fuzz/SaveReaderFuzz.cpp) run over its seeds and over files
+// as this build writes them. The target traps on a finding, so a regression stops this test.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+
+#include "tests/data/StoredFiles.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace {
+
+using namespace stored_files;
+
+void Feed(const std::string& bytes) {
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+TEST(SaveReaderFuzzTarget, HoldsOverItsSeedsAndTodaysFiles) {
+    int seeds = 0;
+    for (const auto& f : std::filesystem::directory_iterator(MEADOWHIVE_FUZZ_SEEDS)) {
+        Feed(ReadRaw(f.path().string()));
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 3);
+    const std::string file = Sealed(Fields(Filled()));
+    Feed(file);
+    Feed(file.substr(0, file.size() - 1));
+    Feed(Sealed(With(Fields(Filled()), "gold", std::nan(""))));
+}
+
+}  // namespace
