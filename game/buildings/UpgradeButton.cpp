@@ -28,7 +28,7 @@ void UpgradeButton::ButtonDoDisable() {
 
 void UpgradeButton::UpdateUI() {
     double cost = GetCost();
-    if (Locked())
+    if (Locked() || AtLastLevel())
         ButtonDoDisable();
     else if (cost > Record().gold)
         DoDisable();
@@ -38,6 +38,7 @@ void UpgradeButton::UpdateUI() {
 }
 
 void UpgradeButton::OnButtonClicked() {
+    if (Locked() || AtLastLevel()) return;
     if (GetCost() > Record().gold) {
         // No gold changes hands on this path; the callback grants the purchase on success.
         AdvManager::ShowRewardedVideo(Rewarded(), PlacementName());

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "data/RecordLimits.h"
 
 namespace eng {
 class Button;
@@ -43,6 +44,8 @@ class UpgradeButton : public eng::Component {
     virtual const char* PlacementName() const = 0;
     // True when the purchase cannot be made at all yet (neither gold nor advertisement).
     virtual bool Locked() const { return false; }
+    // True when the level is at the highest a record can hold: the button stays shut for good.
+    virtual bool AtLastLevel() const { return false; }
     // The advertisement result report shared by the four classes.
     static void ReportReward(const char* placement, bool success, long long level);
 
@@ -64,6 +67,7 @@ class LevelUpgradeButton : public UpgradeButton {
 
   protected:
     void Purchase() const override { clicked.Invoke(); }
+    bool AtLastLevel() const override { return Self::ReportedLevel() >= DataManagement::RecordLimits::kMaxUpgradeLevel; }
     RewardCallback Rewarded() const override { return &OnRewarded; }
     const char* PlacementName() const override { return Self::kPlacement; }
 

@@ -24,6 +24,7 @@
 #include "player/CameraController.h"
 #include "player/FloatingJoystick.h"
 #include "player/Player.h"
+#include "ui/SaveFailedNotice.h"
 #include "ui/UIManager.h"
 #include "world/WaterRenderer.h"
 
@@ -148,6 +149,17 @@ void PlaceInterface() {
     fade.rectTransform()->Stretch();
     fade.raycastTarget = false;
     UIManager::Instance().fade = &fade;
+
+    eng::Text& notice = eng::ui::CreateText("SaveFailed", top.transform(), "", 26, {1200, 44}, {0, 0});
+    eng::RectTransform& at = *notice.rectTransform();
+    at.SetAnchors({0.5f, 1}, {0.5f, 1});
+    at.pivot = {0.5f, 1};
+    at.anchoredPosition = {0, -8};
+    notice.alignment = eng::TextAnchor::MiddleCenter;
+    notice.color = Rgb(255, 236, 150, 255);
+    notice.outlineWidth = 2;
+    notice.raycastTarget = false;
+    top.object().AddComponent<SaveFailedNotice>().text = &notice;
 }
 
 }  // namespace

@@ -138,6 +138,25 @@ TEST_F(PurchaseButtons, BeePowerIsLockedUntilTheFirstHire) {
     EXPECT_TRUE(button->interactable);
 }
 
+// A level at the highest a record can hold shuts its button: one more would make a record the
+// next start refuses. The level below still buys.
+TEST_F(PurchaseButtons, AnUpgradeAtTheLastLevelStaysShut) {
+    int clicks = 0;
+    UpgradeWeaponButton::clicked.Add([&] { ++clicks; });
+    Make<UpgradeWeaponButton>();
+    SetPrices(100, 100, 100, 100);
+    Record().gold = 1e6;
+    Record().weaponLevel = DataManagement::RecordLimits::kMaxUpgradeLevel - 1;
+    Frames(1);
+    EXPECT_TRUE(button->interactable);
+    Record().weaponLevel = DataManagement::RecordLimits::kMaxUpgradeLevel;
+    Record().ChangeGold(0);
+    EXPECT_FALSE(button->interactable);
+    button->Click();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_DOUBLE_EQ(Record().gold, 1e6);
+}
+
 TEST_F(PurchaseButtons, HireCarriesTheLevelOfTheCurrentIslandsHive) {
     // The current island's base names its hive; the pressed button may sit anywhere.
     eng::Object* hiveObject;
