@@ -25,7 +25,7 @@ const vec4 kAmber{1.0f, 0.72f, 0.2f, 1};
 const vec4 kDanger{0.86f, 0.3f, 0.24f, 1};
 constexpr const char* kGearSprite = "settings";
 // Fits a 720-unit-high window with room for the banner below.
-const vec2 kPanelSize{600, 640};
+const vec2 kPanelSize{600, 600};
 
 // A white gear on transparent ground, painted once.
 void RegisterGearSprite() {
@@ -95,7 +95,7 @@ eng::Button& SwitchRow(eng::Transform& panel, const std::string& name, const std
 // it that the Setting shows on the chosen one only. The captions say the options in words.
 ChoiceButtons ChoiceRow(eng::Transform& panel, const std::string& name, const std::string& caption, float y,
                         const std::vector<std::string>& options) {
-    eng::Text& label = Label(panel, caption, 34, {240, 50}, {-150, y}, kInk);
+    eng::Text& label = Label(panel, caption, 34, {210, 50}, {-145, y}, kInk);  // left edge as the switches
     label.alignment = eng::TextAnchor::MiddleLeft;
     ChoiceButtons row;
     const float left = -20, width = 290, gap = 8;
@@ -151,11 +151,11 @@ Setting& BuildSettingsPanel() {
     eng::Image& shade =
         eng::ui::CreateImage("Settings", canvas.transform(), {4000, 4000}, {0, 0}, vec4(0, 0, 0, 0.45f));
     Setting& s = shade.object().AddComponent<Setting>();
-    eng::Image& panel = eng::ui::CreateImage("Panel", shade.transform(), kPanelSize, {0, 30}, kPanel);
+    eng::Image& panel = eng::ui::CreateImage("Panel", shade.transform(), kPanelSize, {0, 45}, kPanel);
     panel.cornerRadius = 30;
     eng::Transform& p = panel.transform();
-    Label(p, "Settings", 46, {400, 60}, {0, 280}, kInk);
-    s.closeButton = &RoundedButton("CloseButton", p, {64, 64}, {255, 284}, kOff, "X", 32);
+    Label(p, "Settings", 46, {400, 60}, {0, 256}, kInk);
+    s.closeButton = &RoundedButton("CloseButton", p, {64, 64}, {255, 256}, kOff, "X", 32);
 
     s.music = &SwitchRow(p, "MusicButton", "Music", 200, s.musicOngo, s.musicOffgo);
     s.Vibrate = &SwitchRow(p, "VibrateButton", "Vibration", 134, s.VibrateOngo, s.VibrateOffgo);
