@@ -78,10 +78,27 @@ std::string WholeText(double value) {
     return s;
 }
 
+// "1.23e15": two decimals of the leading digit, nearest value, and the exponent without sign or
+// leading zeros (the value is above 100000 here, so the exponent is at least 5).
+std::string ScientificText(double value) {
+    if (!std::isfinite(value)) return WholeText(value);
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 2);
+    std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+    size_t e = text.find('e');
+    std::string s(text.substr(0, e + 1));
+    std::string_view exponent = text.substr(e + 1);
+    if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
+    while (exponent.size() > 1 && exponent.front() == '0') exponent.remove_prefix(1);
+    s += exponent;
+    return s;
+}
+
 // Steps 3 to 5 shared by both forms: values up to 100000 in full, else one decimal and the suffix
 // of the first row (largest exponent first) that the value exceeds.
-std::string LargeText(double value) {
+std::string LargeText(double value, NumberNotation notation) {
     if (!(value > 100000)) return WholeText(value);
+    if (notation == NumberNotation::Scientific) return ScientificText(value);
     const SuffixTable& t = Table();
     // The powers fall from row to row, so the rows the value does not exceed form a prefix; the
     // first row after it is the one a walk from the top would stop at. The last row, 10^3,
@@ -95,23 +112,33 @@ std::string LargeText(double value) {
     return s;
 }
 
+NumberNotation currentNotation = NumberNotation::Short;
+
 }  // namespace
+
+NumberNotation GameExtensions::notation() {
+    return currentNotation;
+}
+
+void GameExtensions::SetNotation(NumberNotation notation) {
+    currentNotation = notation;
+}
 
 const ShortViewSuffix* GameExtensions::shortViewSuffixes() {
     return Table().rows.data();
 }
 
-std::string GameExtensions::ToShortView(double value) {
+std::string GameExtensions::ToShortView(double value, NumberNotation notation) {
     if (value > 0 && value < 100000) {
         std::string s;
         AppendFixed(s, value, 2);
         return s;
     }
-    return LargeText(value);
+    return LargeText(value, notation);
 }
 
-std::string GameExtensions::ToShortView(float value) {
-    return LargeText(static_cast<double>(value));
+std::string GameExtensions::ToShortView(float value, NumberNotation notation) {
+    return LargeText(static_cast<double>(value), notation);
 }
 
 std::string GameExtensions::ToTimeFormat(double seconds) {

@@ -5,6 +5,8 @@
 // ToShortView: amounts up to 100000 in full ("12.50", "100000"); above that one decimal and the
 // suffix of the largest power of ten the value exceeds: k, M, B, T, aa ... zz, AA ... ZZ,
 // eAA ... eZZ (10^3 ... 10^246). Rounding is to the nearest, ties away from zero.
+// In scientific notation the amounts above 100000 show two decimals and the power of ten instead
+// ("1.23e15"); the smaller ones and the negatives read as in the short view.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,15 +17,24 @@ struct ShortViewSuffix {
     std::string_view suffix;  // empty by default
 };
 
+// How large numbers read on screen; the player's choice (frame/PlayerSettings.h).
+enum class NumberNotation { Short, Scientific };
+
 class GameExtensions {
   public:
     static constexpr int kSuffixCount = 82;
     // The suffix table, from the largest exponent (246) to the smallest (3).
     static const ShortViewSuffix* shortViewSuffixes();
 
-    static std::string ToShortView(double value);
+    // The notation every ToShortView without one uses; Short until the settings set it.
+    static NumberNotation notation();
+    static void SetNotation(NumberNotation notation);
+
+    static std::string ToShortView(double value) { return ToShortView(value, notation()); }
+    static std::string ToShortView(double value, NumberNotation notation);
     // As the double form, but without two decimals for small values.
-    static std::string ToShortView(float value);
+    static std::string ToShortView(float value) { return ToShortView(value, notation()); }
+    static std::string ToShortView(float value, NumberNotation notation);
     // Whole numbers take the float form (as an integer argument would on the original platform).
     template <class I, class = std::enable_if_t<std::is_integral_v<I>>>
     static std::string ToShortView(I value) {

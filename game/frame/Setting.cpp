@@ -24,6 +24,12 @@ void Setting::Awake() {
     setVibrateOn(kVibrateSetting.PanelValue());
     soundVolume_ = kSoundVolumeSetting.Get();
     ShowVolume();
+    setNumberNotation(kNumberNotationSetting.Get());
+    setFrameRate(kFrameRateSetting.Get());
+    setShadowQuality(kShadowQualitySetting.Get());
+    BindChoice(notation, &Setting::setNumberNotation);
+    BindChoice(frameRate, &Setting::setFrameRate);
+    BindChoice(shadows, &Setting::setShadowQuality);
     if (resetConfirmgo) resetConfirmgo->SetActive(false);
     Bind(music, &Setting::MusicButtonTapped);
     Bind(Vibrate, &Setting::VibrateButtonTapped);
@@ -63,7 +69,30 @@ void Setting::setSoundVolume(int percent) {
     kSoundVolumeSetting.Store(percent);
     soundVolume_ = kSoundVolumeSetting.Get();
     ShowVolume();
+    setNumberNotation(kNumberNotationSetting.Get());
+    setFrameRate(kFrameRateSetting.Get());
+    setShadowQuality(kShadowQualitySetting.Get());
+    BindChoice(notation, &Setting::setNumberNotation);
+    BindChoice(frameRate, &Setting::setFrameRate);
+    BindChoice(shadows, &Setting::setShadowQuality);
     ApplySoundVolume();
+}
+
+void Setting::Choose(const SettingChoice& setting, const ChoiceButtons& row, int index, void (*apply)()) {
+    setting.Store(index);
+    apply();
+    ShowChoice(row, setting.Get());
+}
+
+void Setting::BindChoice(const ChoiceButtons& row, void (Setting::*set)(int)) {
+    for (size_t i = 0; i < row.buttons.size(); ++i)
+        if (eng::Button* b = row.buttons[i].get())
+            b->onClick.Add(*this, [this, set, i] { (this->*set)(static_cast<int>(i)); });
+}
+
+void Setting::ShowChoice(const ChoiceButtons& row, int index) {
+    for (size_t i = 0; i < row.chosenLooks.size(); ++i)
+        if (eng::Object* look = row.chosenLooks[i].get()) look->SetActive(static_cast<int>(i) == index);
 }
 
 void Setting::ShowVolume() {

@@ -1,25 +1,36 @@
 #pragma once
-// The player's settings panel: music and vibration switches, the sound volume and a reset of
-// the progress behind a confirmation. Everything is kept in the preference store under the keys
-// of frame/PlayerSettings.h.
+// The player's settings panel: music and vibration switches, the sound volume, the number
+// notation, the frame rate, the shadow quality and a reset of the progress behind a confirmation. Everything
+// is kept in the preference store under the keys of frame/PlayerSettings.h.
 //
 // What a designer can rely on:
 // - The panel must start active in the scene: its creation loads both switches through their
 //   setters, so both keys are written (a new player gets both on). At its first frame it hides
 //   itself; it is shown only through OpenSetting.
 // - Each switch shows exactly one of its two looks (the "on" object or the "off" one).
+// - A choice (notation, frame rate, shadows) is a row of buttons, one per option in the order of
+//   its SettingChoice; only the chosen one shows its "chosen" look. A tap stores and applies it.
 // - The panel binds its own buttons when it is created; any of them may be left out.
 // - Resetting takes two taps: ResetProgressTapped shows the confirmation, ConfirmResetTapped
 //   resets (ProgressReset.h) and closes the panel; CancelResetTapped only hides the question.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "frame/PlayerSettings.h"
 
 namespace eng {
 class Button;
 class Image;
 class Text;
 }  // namespace eng
+
+// The buttons of one choice and their "chosen" looks, in the order of the choice's indices.
+struct ChoiceButtons {
+    std::vector<eng::Ref<eng::Button>> buttons;
+    std::vector<eng::Ref<eng::Object>> chosenLooks;
+};
 
 class Setting : public eng::Component {
   public:
@@ -38,6 +49,7 @@ class Setting : public eng::Component {
     eng::Ref<eng::Button> resetProgress;
     eng::Ref<eng::Object> resetConfirmgo;
     eng::Ref<eng::Button> resetConfirmYes, resetConfirmNo;
+    ChoiceButtons notation, frameRate, shadows;
 
     void Awake() override;
     void Start() override;
@@ -58,10 +70,19 @@ class Setting : public eng::Component {
     void setVibrateOn(bool on);
     int soundVolume() const { return soundVolume_; }  // percent
     void setSoundVolume(int percent);
+    // Store the choice and put it into effect at once (an index out of range changes nothing).
+    void setNumberNotation(int index) {
+        Choose(kNumberNotationSetting, notation, index, ApplyNumberNotation);
+    }
+    void setFrameRate(int index) { Choose(kFrameRateSetting, frameRate, index, ApplyFrameRate); }
+    void setShadowQuality(int index) { Choose(kShadowQualitySetting, shadows, index, ApplyShadowQuality); }
 
   private:
     void Bind(const eng::Ref<eng::Button>& button, void (Setting::*op)());
     void ShowVolume();
+    void Choose(const SettingChoice& setting, const ChoiceButtons& row, int index, void (*apply)());
+    void BindChoice(const ChoiceButtons& row, void (Setting::*set)(int));
+    static void ShowChoice(const ChoiceButtons& row, int index);
     bool musicOn_ = false;
     bool vibrateOn_ = false;
     int soundVolume_ = 100;

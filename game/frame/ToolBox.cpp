@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "flow/GameManager.h"
+#include "frame/PlayerSettings.h"
 #include "frame/SettingsManager.h"
 #include "player/PlayerBase.h"
 
@@ -17,7 +18,7 @@ void ToolBox::Awake() {
     // The stamp and save come before any manager runs, so a first launch has a file from here on.
     Record().appVersion = eng::Application::version;
     PlayerDataManager::Save();
-    eng::Application::targetFrameRate = 60;
+    ApplyFrameRate();  // the player's choice, 60 frames a second for a new player
     eng::Screen::sleepTimeout = -1;
 
     auto managers = ManagersInOrder();

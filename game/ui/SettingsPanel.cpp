@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprites.h"
@@ -22,6 +24,8 @@ const vec4 kOff{0.62f, 0.6f, 0.58f, 1};
 const vec4 kAmber{1.0f, 0.72f, 0.2f, 1};
 const vec4 kDanger{0.86f, 0.3f, 0.24f, 1};
 constexpr const char* kGearSprite = "settings";
+// Fits a 720-unit-high window with room for the banner below.
+const vec2 kPanelSize{600, 600};
 
 // A white gear on transparent ground, painted once.
 void RegisterGearSprite() {
@@ -67,7 +71,8 @@ eng::Object& SwitchLook(eng::Transform& track, bool on) {
     eng::Image& look = eng::ui::CreateImage(on ? "On" : "Off", track, {150, 64}, {0, 0}, on ? kOn : kOff);
     look.cornerRadius = 32;
     look.raycastTarget = false;
-    eng::Image& knob = eng::ui::CreateImage("Knob", look.transform(), {52, 52}, {on ? 43.0f : -43.0f, 0}, kWhite);
+    eng::Image& knob =
+        eng::ui::CreateImage("Knob", look.transform(), {52, 52}, {on ? 43.0f : -43.0f, 0}, kWhite);
     knob.cornerRadius = 26;
     knob.raycastTarget = false;
     Label(look.transform(), on ? "ON" : "OFF", 26, {90, 40}, {on ? -22.0f : 22.0f, 0}, kWhite, 2);
@@ -84,6 +89,28 @@ eng::Button& SwitchRow(eng::Transform& panel, const std::string& name, const std
     onLook = &SwitchLook(track.transform(), true);
     offLook = &SwitchLook(track.transform(), false);
     return track;
+}
+
+// A labelled row of buttons of which one is chosen: each is grey with a green "chosen" look over
+// it that the Setting shows on the chosen one only. The captions say the options in words.
+ChoiceButtons ChoiceRow(eng::Transform& panel, const std::string& name, const std::string& caption, float y,
+                        const std::vector<std::string>& options) {
+    eng::Text& label = Label(panel, caption, 34, {210, 50}, {-145, y}, kInk);  // left edge as the switches
+    label.alignment = eng::TextAnchor::MiddleLeft;
+    ChoiceButtons row;
+    const float left = -20, width = 290, gap = 8;
+    const float each = (width - gap * float(options.size() - 1)) / float(options.size());
+    for (size_t i = 0; i < options.size(); ++i) {
+        vec2 at{left + each * 0.5f + float(i) * (each + gap), y};
+        eng::Button& b = RoundedButton(name + std::to_string(i), panel, {each, 56}, at, kOff, "", 0);
+        eng::Image& chosen = eng::ui::CreateImage("Chosen", b.transform(), {each, 56}, {0, 0}, kOn);
+        chosen.cornerRadius = 56 * 0.3f;
+        chosen.raycastTarget = false;
+        Label(b.transform(), options[i], 26, {each, 56}, {0, 0}, kWhite, 2);
+        row.buttons.push_back(&b);
+        row.chosenLooks.push_back(&chosen.object());
+    }
+    return row;
 }
 
 void BuildOpenButton(Setting& setting) {
@@ -121,22 +148,23 @@ Setting& BuildSettingsPanel() {
     canvas.sortingOrder = 40;  // over the HUD, the boosters and the windows
 
     // The shade catches every touch while the panel is open, so the keeper stays put.
-    eng::Image& shade = eng::ui::CreateImage("Settings", canvas.transform(), {4000, 4000}, {0, 0},
-                                             vec4(0, 0, 0, 0.45f));
+    eng::Image& shade =
+        eng::ui::CreateImage("Settings", canvas.transform(), {4000, 4000}, {0, 0}, vec4(0, 0, 0, 0.45f));
     Setting& s = shade.object().AddComponent<Setting>();
-    eng::Image& panel = eng::ui::CreateImage("Panel", shade.transform(), {580, 540}, {0, 40}, kPanel);
+    eng::Image& panel = eng::ui::CreateImage("Panel", shade.transform(), kPanelSize, {0, 45}, kPanel);
     panel.cornerRadius = 30;
     eng::Transform& p = panel.transform();
-    Label(p, "Settings", 46, {400, 60}, {0, 212}, kInk);
-    s.closeButton = &RoundedButton("CloseButton", p, {64, 64}, {245, 218}, kOff, "X", 32);
+    Label(p, "Settings", 46, {400, 60}, {0, 256}, kInk);
+    s.closeButton = &RoundedButton("CloseButton", p, {64, 64}, {255, 256}, kOff, "X", 32);
 
-    s.music = &SwitchRow(p, "MusicButton", "Music", 112, s.musicOngo, s.musicOffgo);
-    s.Vibrate = &SwitchRow(p, "VibrateButton", "Vibration", 22, s.VibrateOngo, s.VibrateOffgo);
+    s.music = &SwitchRow(p, "MusicButton", "Music", 200, s.musicOngo, s.musicOffgo);
+    s.Vibrate = &SwitchRow(p, "VibrateButton", "Vibration", 134, s.VibrateOngo, s.VibrateOffgo);
 
-    eng::Text& sounds = Label(p, "Sounds", 34, {200, 50}, {-150, -68}, kInk);
+    const float soundsY = 68;
+    eng::Text& sounds = Label(p, "Sounds", 34, {200, 50}, {-150, soundsY}, kInk);
     sounds.alignment = eng::TextAnchor::MiddleLeft;
-    s.volumeDown = &RoundedButton("VolumeDown", p, {60, 60}, {-30, -68}, kAmber, "-", 40);
-    eng::Image& bar = eng::ui::CreateImage("VolumeBar", p, {150, 30}, {75, -68}, kOff);
+    s.volumeDown = &RoundedButton("VolumeDown", p, {60, 60}, {-30, soundsY}, kAmber, "-", 40);
+    eng::Image& bar = eng::ui::CreateImage("VolumeBar", p, {150, 30}, {75, soundsY}, kOff);
     bar.cornerRadius = 15;
     bar.raycastTarget = false;
     eng::Image& fill = eng::ui::CreateImage("Fill", bar.transform(), {150, 30}, {0, 0}, kOn);
@@ -146,18 +174,27 @@ Setting& BuildSettingsPanel() {
     fill.raycastTarget = false;
     s.volumeFill = &fill;
     s.volumeText = &Label(bar.transform(), "100%", 24, {150, 30}, {0, 0}, kWhite, 2);
-    s.volumeUp = &RoundedButton("VolumeUp", p, {60, 60}, {180, -68}, kAmber, "+", 40);
+    s.volumeUp = &RoundedButton("VolumeUp", p, {60, 60}, {180, soundsY}, kAmber, "+", 40);
 
-    s.resetProgress = &RoundedButton("ResetProgressButton", p, {340, 80}, {0, -180}, kDanger, "Reset progress", 32);
+    // In the order of the choices' indices (frame/PlayerSettings.h).
+    s.notation = ChoiceRow(p, "Notation", "Numbers", 2, {"1.2M", "1.2e6"});
+    s.frameRate = ChoiceRow(p, "FrameRate", "Frame rate", -64, {"30 fps", "60 fps"});
+    s.shadows = ChoiceRow(p, "Shadows", "Shadows", -130, {"Off", "Low", "High"});
+
+    s.resetProgress =
+        &RoundedButton("ResetProgressButton", p, {340, 76}, {0, -228}, kDanger, "Reset progress", 32);
 
     // The question covers the panel's buttons, so only its two answers can be tapped.
-    eng::Image& ask = eng::ui::CreateImage("ResetConfirm", p, {580, 540}, {0, 0}, vec4(1.0f, 0.93f, 0.8f, 1.0f));
+    eng::Image& ask =
+        eng::ui::CreateImage("ResetConfirm", p, kPanelSize, {0, 0}, vec4(1.0f, 0.93f, 0.8f, 1.0f));
     ask.cornerRadius = 30;
-    eng::Text& q = Label(ask.transform(), "Start again from the first island?", 34, {540, 50}, {0, 110}, kInk);
+    eng::Text& q =
+        Label(ask.transform(), "Start again from the first island?", 34, {540, 50}, {0, 110}, kInk);
     q.wrap = true;
     Label(ask.transform(), "Your gold, honey, bees and upgrades", 26, {540, 40}, {0, 45}, kInk);
     Label(ask.transform(), "will be gone for good.", 26, {540, 40}, {0, 10}, kInk);
-    s.resetConfirmYes = &RoundedButton("ConfirmReset", ask.transform(), {230, 90}, {-130, -110}, kDanger, "Reset", 34);
+    s.resetConfirmYes =
+        &RoundedButton("ConfirmReset", ask.transform(), {230, 90}, {-130, -110}, kDanger, "Reset", 34);
     s.resetConfirmNo =
         &RoundedButton("CancelReset", ask.transform(), {230, 90}, {130, -110}, kOn, "Keep playing", 30);
     s.resetConfirmgo = &ask.object();

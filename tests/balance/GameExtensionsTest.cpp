@@ -14,37 +14,42 @@ namespace {
 TEST(ShortView, DoubleTexts) {
     const struct {
         double value;
-        const char* text;
+        const char* text;        // short view
+        const char* scientific;  // scientific notation
     } cases[] = {
-        {0, "0"},
-        {-5.5, "-6"},  // whole number, ties away from zero
-        {-4.5, "-5"},
-        {-0.3, "0"},  // no "-0"
-        {12.5, "12.50"},
-        {0.125, "0.13"},  // an exact tie at two decimals goes away from zero
-        {2.675, "2.67"},  // 2.67499999... in binary: not a tie
-        {99999.994, "99999.99"},
-        {100000, "100000"},
-        {100000.4, "100.0k"},
-        {100001, "100.0k"},
-        {1000000, "1000.0k"},  // must exceed 10^6 to take M
-        {1250000, "1.3M"},     // 1.25 ties away from zero
-        {2500000, "2.5M"},
-        {7.77e9, "7.8B"},
-        {4.2e12 * 1.5, "6.3T"},
-        {3e15, "3.0aa"},
-        {1e18 * 5, "5.0bb"},
-        {2e90, "2.0zz"},
-        {2e93, "2.0AA"},
-        {2e168, "2.0ZZ"},
-        {2e171, "2.0eAA"},
-        {1e15, "1000.0T"},  // exactly a power: the row below takes it
-        {1e246, "1000.0eYY"},
-        {1e247, "10.0eZZ"},
-        {1e250, "10000.0eZZ"},
-        {-2e9, "-2000000000"},  // negatives never take a suffix
+        {0, "0", "0"},
+        {-5.5, "-6", "-6"},  // whole number, ties away from zero
+        {-4.5, "-5", "-5"},
+        {-0.3, "0", "0"},  // no "-0"
+        {12.5, "12.50", "12.50"},
+        {0.125, "0.13", "0.13"},  // an exact tie at two decimals goes away from zero
+        {2.675, "2.67", "2.67"},  // 2.67499999... in binary: not a tie
+        {99999.994, "99999.99", "99999.99"},
+        {100000, "100000", "100000"},
+        {100000.4, "100.0k", "1.00e5"},
+        {100001, "100.0k", "1.00e5"},
+        {1000000, "1000.0k", "1.00e6"},  // must exceed 10^6 to take M
+        {1250000, "1.3M", "1.25e6"},     // 1.25 ties away from zero
+        {2500000, "2.5M", "2.50e6"},
+        {7.77e9, "7.8B", "7.77e9"},
+        {4.2e12 * 1.5, "6.3T", "6.30e12"},
+        {3e15, "3.0aa", "3.00e15"},
+        {1e18 * 5, "5.0bb", "5.00e18"},
+        {2e90, "2.0zz", "2.00e90"},
+        {2e93, "2.0AA", "2.00e93"},
+        {2e168, "2.0ZZ", "2.00e168"},
+        {2e171, "2.0eAA", "2.00e171"},
+        {1e15, "1000.0T", "1.00e15"},  // exactly a power: the row below takes it
+        {1e246, "1000.0eYY", "1.00e246"},
+        {1e247, "10.0eZZ", "1.00e247"},
+        {1e250, "10000.0eZZ", "1.00e250"},
+        {-2e9, "-2000000000", "-2000000000"},  // negatives never take a suffix
     };
-    for (const auto& c : cases) EXPECT_EQ(GameExtensions::ToShortView(c.value), c.text) << c.value;
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameExtensions::ToShortView(c.value), c.text) << c.value;  // short is the default
+        EXPECT_EQ(GameExtensions::ToShortView(c.value, NumberNotation::Short), c.text) << c.value;
+        EXPECT_EQ(GameExtensions::ToShortView(c.value, NumberNotation::Scientific), c.scientific) << c.value;
+    }
 }
 
 TEST(ShortView, FloatTextsHaveNoTwoDecimalStep) {
@@ -57,6 +62,19 @@ TEST(ShortView, FloatTextsHaveNoTwoDecimalStep) {
     // Whole numbers take the float form.
     EXPECT_EQ(GameExtensions::ToShortView(42), "42");
     EXPECT_EQ(GameExtensions::ToShortView(int64_t{2500000}), "2.5M");
+}
+
+TEST(ShortView, ScientificNotationRoundsAndFollowsTheChoice) {
+    const NumberNotation before = GameExtensions::notation();
+    EXPECT_EQ(GameExtensions::ToShortView(9.996e7, NumberNotation::Scientific),
+              "1.00e8");  // carries into the exponent
+    EXPECT_EQ(GameExtensions::ToShortView(1.234e15f, NumberNotation::Scientific), "1.23e15");
+    EXPECT_EQ(GameExtensions::ToShortView(12.5f, NumberNotation::Scientific), "13");
+    EXPECT_EQ(GameExtensions::ToShortView(INFINITY, NumberNotation::Scientific), "\u221e");
+    GameExtensions::SetNotation(NumberNotation::Scientific);
+    EXPECT_EQ(GameExtensions::ToShortView(2500000.0), "2.50e6");
+    EXPECT_EQ(GameExtensions::ToShortView(int64_t{2500000}), "2.50e6");
+    GameExtensions::SetNotation(before);
 }
 
 TEST(ShortView, SuffixTableRunsFromTheLargestExponentDown) {

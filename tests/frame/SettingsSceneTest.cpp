@@ -3,14 +3,17 @@
 
 #include <string>
 
+#include "balance/GameExtensions.h"
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/BuildingHoneyBagMarket.h"
 #include "data/PlayerDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "flow/GameManager.h"
@@ -22,6 +25,7 @@
 #include "player/PlayerBase.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/IslandScene.h"
+#include "ui/GoldBox.h"
 #include "ui/OfflineIncomeWindow.h"
 #include "ui/SoundManager.h"
 #include "ui/motion/ButtonClick.h"
@@ -57,7 +61,8 @@ TEST_F(SettingsScene, AFreshInstallWritesBothSwitchesOnAndHidesThePanel) {
     eng::Prefs::Unload();
     EXPECT_EQ(eng::Prefs::GetInt(kMusicSetting.key, -1), 0);
     EXPECT_EQ(eng::Prefs::GetInt(kVibrateSetting.key, -1), 0);
-    for (auto [on, off] : {std::pair{panel->musicOngo, panel->musicOffgo}, {panel->VibrateOngo, panel->VibrateOffgo}}) {
+    for (auto [on, off] :
+         {std::pair{panel->musicOngo, panel->musicOffgo}, {panel->VibrateOngo, panel->VibrateOffgo}}) {
         EXPECT_FALSE(on->activeSelf()) << "exactly one look per switch";
         EXPECT_TRUE(off->activeSelf());
     }
@@ -75,6 +80,68 @@ TEST_F(SettingsScene, EveryButtonOfTheGameBumpsAndTaps) {
         EXPECT_TRUE(b->GetComponent<ButtonClick>()) << b->object().name;
     }
     EXPECT_GE(buttons, 20) << "stations, HUD, boosters, windows, settings, cheats";
+}
+
+// Which buttons of a choice row show their "chosen" look.
+std::string Chosen(const ChoiceButtons& row) {
+    std::string shown;
+    for (const auto& look : row.chosenLooks) shown += look->activeSelf() ? '1' : '0';
+    return shown;
+}
+
+TEST_F(SettingsScene, ANewPlayerHasTheShortViewSixtyFramesAndHighShadows) {
+    Start();
+    EXPECT_EQ(GameExtensions::notation(), NumberNotation::Short);
+    EXPECT_EQ(eng::Application::targetFrameRate, 60);
+    EXPECT_EQ(eng::RenderSettings::shadowDistance, 100.0f);
+    EXPECT_EQ(Chosen(panel->notation), "10");
+    EXPECT_EQ(Chosen(panel->frameRate), "01");
+    EXPECT_EQ(Chosen(panel->shadows), "001");
+}
+
+TEST_F(SettingsScene, AChoiceTappedIsStoredAndAppliedAtOnce) {
+    Start();
+    panel->OpenSetting();
+    Record().ChangeGold(2.5e15 - Record().gold);
+    GoldBox* gold = eng::FindObjectOfType<GoldBox>();
+    ASSERT_TRUE(gold && gold->textUI);
+    Frames(600);  // the counter runs up to the gold
+    EXPECT_EQ(gold->textUI->text, "2.5aa");
+
+    panel->notation.buttons[1]->Click();
+    Frames(1);
+    EXPECT_EQ(gold->textUI->text, "2.50e15");
+    EXPECT_EQ(eng::Prefs::GetInt(kNumberNotationSetting.key, -1), 1);
+    EXPECT_EQ(Chosen(panel->notation), "01");
+
+    panel->frameRate.buttons[0]->Click();
+    EXPECT_EQ(eng::Application::targetFrameRate, 30);
+    EXPECT_EQ(eng::Prefs::GetInt(kFrameRateSetting.key, -1), 0);
+
+    const struct {
+        int index;
+        float distance;
+        const char* chosen;
+    } shadowCases[] = {{0, 0.0f, "100"}, {1, 40.0f, "010"}, {2, 100.0f, "001"}};
+    for (const auto& c : shadowCases) {
+        panel->shadows.buttons[c.index]->Click();
+        EXPECT_EQ(eng::RenderSettings::shadowDistance, c.distance) << c.index;
+        EXPECT_EQ(eng::Prefs::GetInt(kShadowQualitySetting.key, -1), c.index);
+        EXPECT_EQ(Chosen(panel->shadows), c.chosen);
+    }
+    GameExtensions::SetNotation(NumberNotation::Short);
+}
+
+TEST_F(SettingsScene, StoredChoicesTakeEffectAtStartAndUnknownOnesReadAsNew) {
+    eng::Prefs::SetInt(kNumberNotationSetting.key, 1);
+    eng::Prefs::SetInt(kFrameRateSetting.key, 0);
+    eng::Prefs::SetInt(kShadowQualitySetting.key, 7);  // not one of the three: high, as for a new player
+    Start();
+    EXPECT_EQ(GameExtensions::notation(), NumberNotation::Scientific);
+    EXPECT_EQ(eng::Application::targetFrameRate, 30);
+    EXPECT_EQ(eng::RenderSettings::shadowDistance, 100.0f);
+    EXPECT_EQ(Chosen(panel->shadows), "001");
+    GameExtensions::SetNotation(NumberNotation::Short);
 }
 
 TEST_F(SettingsScene, TheVolumeStepsWithinItsRangeAndTheHumFollows) {
@@ -131,8 +198,10 @@ TEST_F(SettingsScene, ScreenPanelModeOpensTheRootsBoxesWhereTheStationsStand) {
     EXPECT_FALSE(hiveZone->object().activeSelf());
     EXPECT_FALSE(toolsZone->object().activeSelf());
     EXPECT_TRUE(root.beehiveActivator->object().activeSelf());
-    EXPECT_LT(glm::distance(root.beehiveActivator->transform().position(), hiveZone->transform().position()), 1e-4f);
-    EXPECT_LT(glm::distance(root.toolsActivator->transform().position(), toolsZone->transform().position()), 1e-4f);
+    EXPECT_LT(glm::distance(root.beehiveActivator->transform().position(), hiveZone->transform().position()),
+              1e-4f);
+    EXPECT_LT(glm::distance(root.toolsActivator->transform().position(), toolsZone->transform().position()),
+              1e-4f);
 
     Player* keeper = GameManager::Keeper();
     keeper->TeleportTo(hiveZone->transform().position());

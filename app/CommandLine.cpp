@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+// A number that is at least `min` (or above it, when `strict`), with a message that says which of
+// the two the value missed. The option's own conversion refuses what is not of its type after.
+CLI::Validator NumberFrom(double min, bool strict) {
+    std::string name = strict ? "> " : ">= ";
+    name += CLI::detail::to_string(min);
+    return CLI::Validator(
+        [min, strict](std::string& text) -> std::string {
+            char* end = nullptr;
+            double v = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size()) return "'" + text + "' is not a number";
+            if (strict ? !(v > min) : !(v >= min))
+                return "'" + text + "' must be " + (strict ? "greater than " : "at least ") +
+                       CLI::detail::to_string(min);
+            return "";
+        },
+        name);
+}
+const CLI::Validator kNonNegative = NumberFrom(0, false);
+const CLI::Validator kPositive = NumberFrom(0, true);
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine c;
+    RunOptions& o = c.options;
+    CLI::App app{"Meadowhive: keep bees, sell honey, open the islands.", "meadowhive"};
+    app.add_flag("--headless", o.headless,
+                 "Run without a window, at a fixed frame time; the log goes to standard output");
+    app.add_flag("--autoplay", o.autoplay, "Let the autoplay bot play");
+    app.add_option("--frames", o.frames, "Stop after N frames (headless default 600, windowed: until closed)")
+        ->type_name("N")
+        ->check(kNonNegative);
+    app.add_option("--dt", o.dt, "Fixed frame time of headless runs in seconds (default 1/60)")
+        ->type_name("S")
+        ->check(kPositive);
+    // An unsigned option would take "-1" as its largest value without the check.
+    app.add_option("--seed", o.seed, "Random seed (0 or absent: from the clock)")
+        ->type_name("K")
+        ->check(kNonNegative);
+    app.add_option("--data-dir", o.dataDir, "Data folder (default: the user's data folder)")->type_name("D");
+    app.add_option("--content", o.contentDir, "Designer content to run on (default: the built-in folder)")
+        ->type_name("DIR");
+    app.add_option("--screenshot", o.screenshot, "Windowed: write a PNG of the last frame here")
+        ->type_name("PATH");
+    app.add_option("--width", o.width, "Window width")->type_name("W")->check(kPositive);
+    app.add_option("--height", o.height, "Window height")->type_name("H")->check(kPositive);
+    app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+    app.add_flag("--developer", o.developer, "Show the developer panels");
+    app.add_option("--utc-start", o.utcStart, "Headless: the clock's start in Unix seconds (0: now)")
+        ->type_name("UNIX_SECONDS")
+        ->check(kNonNegative);
+    app.add_flag(
+        "--check", o.check,
+        "Run the world check after every game minute and print the state at the start and the end; a "
+        "failed check ends the run with exit code 3");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        c.exitNow = app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "meadowhive: %s\nRun with --help for the options.\n", e.what());
+        c.exitNow = 2;
+    }
+    return c;
+}
