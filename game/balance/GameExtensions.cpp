@@ -121,7 +121,9 @@ NumberNotation GameExtensions::notation() {
 }
 
 void GameExtensions::SetNotation(NumberNotation notation) {
+    if (notation == currentNotation) return;
     currentNotation = notation;
+    notationChanged.Invoke();
 }
 
 const ShortViewSuffix* GameExtensions::shortViewSuffixes() {

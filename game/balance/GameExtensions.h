@@ -12,6 +12,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Event.h"
+
 struct ShortViewSuffix {
     int32_t exponent = 0;     // a power of ten
     std::string_view suffix;  // empty by default
@@ -29,6 +31,9 @@ class GameExtensions {
     // The notation every ToShortView without one uses; Short until the settings set it.
     static NumberNotation notation();
     static void SetNotation(NumberNotation notation);
+    // Raised when SetNotation changes the notation, so texts that refresh only on their own
+    // events (prices, rows) are written again at once.
+    static inline eng::Event<> notationChanged;
 
     static std::string ToShortView(double value) { return ToShortView(value, notation()); }
     static std::string ToShortView(double value, NumberNotation notation);

@@ -12,6 +12,7 @@ void NextLevelButtonBase::Start() {
     button = GetComponent<eng::Button>();
     if (button) button->onClick.Add(*this, [this] { OnClick(); });
     RefreshEvent().Add(*this, [this] { Refresh(); });
+    GameExtensions::notationChanged.Add(*this, [this] { Refresh(); });
     Refresh();
 }
 

@@ -14,6 +14,7 @@ void UpgradeButton::Start() {
     if (button) button->onClick.Add(*this, [this] { OnButtonClicked(); });
     UpdateUI();
     PlayerDataManager::goldChanged.Add(*this, [this] { UpdateUI(); });
+    GameExtensions::notationChanged.Add(*this, [this] { UpdateUI(); });
 }
 
 void UpgradeButton::DoEnable() {

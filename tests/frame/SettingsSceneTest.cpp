@@ -23,6 +23,9 @@
 #include "frame/SettingsManager.h"
 #include "frame/ToolBox.h"
 #include "player/PlayerBase.h"
+#include "buildings/BuildingHoneyBagMarket.h"
+#include "buildings/UpgradeHoneyBagButton.h"
+#include "player/Player.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/IslandScene.h"
 #include "ui/GoldBox.h"
@@ -108,9 +111,23 @@ TEST_F(SettingsScene, AChoiceTappedIsStoredAndAppliedAtOnce) {
     Frames(600);  // the counter runs up to the gold
     EXPECT_EQ(gold->textUI->text, "2.5aa");
 
+    // Prices that are written only when gold changes follow the switch too.
+    Record().bagLevel = 200;
+    Record().ChangeGold(0);
+    // The bag market's panel opens when the keeper stands in its zone: its button starts then.
+    BuildingHoneyBagMarket* market = eng::FindObjectOfType<BuildingHoneyBagMarket>();
+    ASSERT_NE(market, nullptr);
+    Player::Current()->TeleportTo(market->transform().position() + eng::vec3(0, 0, -1.8f));
+    Frames(120);
+    std::vector<UpgradeHoneyBagButton*> bags = eng::World::Get().FindObjectsOfType<UpgradeHoneyBagButton>();
+    ASSERT_FALSE(bags.empty()) << "the bag market's panel is open";
+    ASSERT_GT(bags[0]->GetCost(), 1e5) << "a price the two notations write differently";
+
     panel->notation.buttons[1]->Click();
     Frames(1);
     EXPECT_EQ(gold->textUI->text, "2.50e15");
+    for (UpgradeHoneyBagButton* b : bags)
+        if (b->textUI) EXPECT_EQ(b->textUI->text, GameExtensions::ToShortView(b->GetCost(), NumberNotation::Scientific));
     EXPECT_EQ(eng::Prefs::GetInt(kNumberNotationSetting.key, -1), 1);
     EXPECT_EQ(Chosen(panel->notation), "01");
 
