@@ -15,6 +15,7 @@ struct RunOptions {
     bool fullscreen = false;
     bool developer = false;   // the loader shows the developer panel
     double utcStart = 0;      // headless: the clock's start (Unix seconds); 0 = now
+    bool stats = false;       // print the run's frame figures at its end (app/FrameStats.h)
 };
 
 // Fixed frame time, no window; the log goes to standard output.

@@ -10,7 +10,8 @@ void Usage() {
     std::printf(
         "meadowhive [--headless] [--autoplay] [--frames N] [--dt S] [--seed K] [--data-dir D]\n"
         "           [--screenshot PATH] [--width W --height H] [--fullscreen] [--developer]\n"
-        "           [--utc-start UNIX_SECONDS]\n");
+        "           [--utc-start UNIX_SECONDS]\n"
+        "           [--stats]\n");
 }
 }  // namespace
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--developer") o.developer = true;
         else if (a == "--utc-start") o.utcStart = std::strtod(next(), nullptr);
+        else if (a == "--stats") o.stats = true;
         else if (a == "--help" || a == "-h") { Usage(); return 0; }
         else { std::fprintf(stderr, "unknown option %s\n", a.c_str()); Usage(); return 2; }
     }
