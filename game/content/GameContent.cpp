@@ -4,6 +4,7 @@
 #include "balance/DataManager.h"
 #include "content/BoosterContent.h"
 #include "content/MaterialLibrary.h"
+#include "content/PhysicsLayers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -67,6 +68,7 @@ void RegisterMaterials() {
 }
 
 IslandList RegisterAll() {
+    RegisterPhysicsLayers();
     RegisterMaterials();
     RegisterFlowerTemplates();
     RegisterKeeperTemplate();
