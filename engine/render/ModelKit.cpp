@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshPool.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace eng {
@@ -80,7 +81,7 @@ MeshPtr MeshBuilder::Build(std::string name) {
     m->MarkChanged();
     mesh_ = Mesh();
     subs_.clear();
-    return m;
+    return MeshPool::Share(std::move(m));
 }
 
 namespace ModelKit {
@@ -116,7 +117,8 @@ MeshPtr Icosphere(float radius, int subdivisions, vec4 color) {
     return b.Build("Icosphere");
 }
 
-MeshPtr Cylinder(float rb, float rt, float h, int segments, vec4 color, bool caps) {
+namespace {
+MeshPtr Turned(float rb, float rt, float h, int segments, vec4 color, bool caps, std::string name) {
     segments = std::max(segments, 3);
     MeshBuilder b;
     vec3 inside(0, h * 0.5f, 0);
@@ -132,13 +134,16 @@ MeshPtr Cylinder(float rb, float rt, float h, int segments, vec4 color, bool cap
         if (caps && rb > 0) b.TriangleFacingAway(vec3(0), b0, b1, vec3(0, 1, 0), color);
         if (caps && rt > 0) b.TriangleFacingAway(vec3(0, h, 0), t0, t1, vec3(0, h - 1, 0), color);
     }
-    return b.Build("Cylinder");
+    return b.Build(std::move(name));
+}
+}  // namespace
+
+MeshPtr Cylinder(float rb, float rt, float h, int segments, vec4 color, bool caps) {
+    return Turned(rb, rt, h, segments, color, caps, "Cylinder");
 }
 
 MeshPtr Cone(float radius, float height, int segments, vec4 color) {
-    auto m = Cylinder(radius, 0, height, segments, color, true);
-    m->name = "Cone";
-    return m;
+    return Turned(radius, 0, height, segments, color, true, "Cone");
 }
 
 MeshPtr Lathe(const std::vector<vec2>& profile, int segments, const std::function<vec4(int)>& bandColor) {

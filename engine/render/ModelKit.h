@@ -18,7 +18,9 @@ namespace eng {
 
 class Object;
 
-// Collects flat triangles; Build() makes the mesh.
+// Collects flat triangles; Build() makes the mesh. Meshes from the builder and the kit are shared
+// assets (MeshPool): building the same shape twice gives the same mesh, so that a model made for
+// every flower or bee costs one copy and one instanced draw. Do not edit one in place: copy it.
 class MeshBuilder {
   public:
     // Clockwise seen from the front (the engine's left-handed convention).
