@@ -25,11 +25,12 @@ void FrameStats::Add(double ms, long drawCalls, long triangles) {
 
 std::string FrameStats::Line() const {
     char line[200];
-    std::snprintf(line, sizeof line,
-                  "frame stats: draw calls %ld, triangles %ld, median frame %.2f ms, p95 %.2f ms, peak memory "
-                  "%.0f MiB",
-                  Quantile(drawCalls_, 0.5), Quantile(triangles_, 0.5), Quantile(ms_, 0.5), Quantile(ms_, 0.95),
-                  PeakMemoryMiB());
+    std::snprintf(
+        line, sizeof line,
+        "frame stats: draw calls %ld, triangles %ld, median frame %.2f ms, p95 %.2f ms, peak memory "
+        "%.0f MiB",
+        Quantile(drawCalls_, 0.5), Quantile(triangles_, 0.5), Quantile(ms_, 0.5), Quantile(ms_, 0.95),
+        PeakMemoryMiB());
     return line;
 }
 

@@ -16,8 +16,9 @@ int RunHeadless(const RunOptions& options) {
         auto start = std::chrono::steady_clock::now();
         StepGame(options, options.dt);
         if (options.stats)
-            stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                      0, 0);
+            stats.Add(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                0, 0);
     }
     if (options.autoplay) AutoplayPrintSummary("end");
     StopGame();

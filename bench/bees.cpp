@@ -74,15 +74,16 @@ void BM_Swarm(benchmark::State& state, std::string island) {
     }
     int atFlower = 0;
     for (auto& r : keeper->bees)
-        if (auto* b = dynamic_cast<Bee*>(r.get()); b && (b->gatheredFlower || !b->attachedHoneyBalls.empty())) ++atFlower;
+        if (auto* b = dynamic_cast<Bee*>(r.get()); b && (b->gatheredFlower || !b->attachedHoneyBalls.empty()))
+            ++atFlower;
     std::sort(ms.begin(), ms.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["bees"] = double(keeper->bees.size());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
-    state.counters["pecked"] = double(pecked.size());       // bees that gathered while measured
-    state.counters["at_flower"] = double(atFlower);        // bees at a flower or carrying at the end
+    state.counters["pecked"] = double(pecked.size());  // bees that gathered while measured
+    state.counters["at_flower"] = double(atFlower);    // bees at a flower or carrying at the end
     state.counters["flowers"] = double(island_testing::Flowers().size());
     state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
     eng::World::Reset();

@@ -107,7 +107,9 @@ struct Candidates : btBroadphaseAabbCallback, btDbvt::ICollide {
         out.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
-    void Process(const btDbvtNode* leaf) override { out.push_back(static_cast<btCollisionObject*>(leaf->data)); }
+    void Process(const btDbvtNode* leaf) override {
+        out.push_back(static_cast<btCollisionObject*>(leaf->data));
+    }
 };
 
 struct AnyContact : btCollisionWorld::ContactResultCallback {
@@ -697,7 +699,8 @@ bool PhysicsWorld::Raycast(vec3 origin, vec3 dir, float maxDistance, RaycastHit&
             auto* obj = static_cast<btCollisionObject*>(leaf->data);
             auto* col = static_cast<Collider*>(obj->getUserPointer());
             if (!col || !Accepts(*col, cb->mask, cb->triggers)) return;
-            btCollisionWorld::rayTestSingle(from, to, obj, obj->getCollisionShape(), obj->getWorldTransform(), *cb);
+            btCollisionWorld::rayTestSingle(from, to, obj, obj->getCollisionShape(), obj->getWorldTransform(),
+                                            *cb);
         }
     } single;
     single.cb = &cb;

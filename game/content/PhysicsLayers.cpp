@@ -7,13 +7,13 @@
 namespace content {
 
 void RegisterPhysicsLayers() {
-    const PhysicsLayer game[] = {kKeeperLayer, kWeaponLayer,    kCollectorLayer, kTamerLayer,
-                                 kWildBeeLayer, kFlowerLayer,   kGrassLayer,     kZoneLayer,
+    const PhysicsLayer game[] = {kKeeperLayer,    kWeaponLayer, kCollectorLayer, kTamerLayer,
+                                 kWildBeeLayer,   kFlowerLayer, kGrassLayer,     kZoneLayer,
                                  kHoneyBallLayer, kSellerLayer, kOwnedBeeLayer};
     const std::pair<PhysicsLayer, PhysicsLayer> meet[] = {
-        {kKeeperLayer, kFlowerLayer},       {kKeeperLayer, kGrassLayer},         {kKeeperLayer, kZoneLayer},
-        {kWeaponLayer, kFlowerLayer},       {kCollectorLayer, kHoneyBallLayer},  {kTamerLayer, kWildBeeLayer},
-        {kHoneyBallLayer, kDefaultLayer},   {kHoneyBallLayer, kHoneyBallLayer},  {kSellerLayer, kHoneyBallLayer},
+        {kKeeperLayer, kFlowerLayer},     {kKeeperLayer, kGrassLayer},        {kKeeperLayer, kZoneLayer},
+        {kWeaponLayer, kFlowerLayer},     {kCollectorLayer, kHoneyBallLayer}, {kTamerLayer, kWildBeeLayer},
+        {kHoneyBallLayer, kDefaultLayer}, {kHoneyBallLayer, kHoneyBallLayer}, {kSellerLayer, kHoneyBallLayer},
     };
     // The game's layers meet no layer (the default one included) but in the pairs listed.
     for (PhysicsLayer a : game)

@@ -20,8 +20,8 @@ namespace content {
 
 enum PhysicsLayer : int {
     kDefaultLayer = 0,
-    kKeeperLayer = 1,      // the keeper's body volume
-    kWeaponLayer = 2,      // the keeper's sickle
+    kKeeperLayer = 1,     // the keeper's body volume
+    kWeaponLayer = 2,     // the keeper's sickle
     kCollectorLayer = 3,  // the keeper's honey collector
     kTamerLayer = 4,      // the keeper's bee tamer
     kWildBeeLayer = 5,    // a placed wild bee

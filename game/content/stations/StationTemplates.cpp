@@ -1,7 +1,5 @@
 #include "content/stations/StationTemplates.h"
 
-#include "content/stations/StationParts.h"
-
 #include <string>
 
 #include "buildings/Building.h"
@@ -16,6 +14,7 @@
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
 #include "content/PhysicsLayers.h"
+#include "content/stations/StationParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
