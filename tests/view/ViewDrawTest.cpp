@@ -126,6 +126,39 @@ TEST_F(ViewDraw, ManyObjectsOfOneMeshAndMaterialCostOneDrawPerPass) {
     EXPECT_GE(s.triangles, 400L * 80);
 }
 
+TEST_F(ViewDraw, ModelsBuiltOneByOneFromOneRecipeShareTheirBatch) {
+    MakeCamera();
+    Ground();
+    // As templates do: each object builds its own mesh and material from the same recipe.
+    for (int i = 0; i < 100; ++i)
+        Cube(vec3(float(i % 10) * 0.6f - 3, 0.3f, float(i / 10) * 0.6f - 3), mk::Icosphere(0.2f, 1, vec4(1)),
+             Material::Create("Lit", vec4(1, 0.8f, float(i) / 100.0f, 1)));
+    Draw();
+    EXPECT_LE(view->stats().drawCalls, 4) << "ground and spheres, main pass and shadow pass";
+}
+
+TEST_F(ViewDraw, PanelsAndTextsOfManyCanvasesAreOneDrawPerKind) {
+    Camera& cam = MakeCamera();
+    RenderSettings::shadowDistance = 0;
+    for (int i = 0; i < 6; ++i) {
+        Canvas& world = ui::CreateCanvas("panel" + std::to_string(i), RenderMode::WorldSpace);
+        world.object().transform.localPosition = vec3(float(i) - 3, 1, 0);
+        world.object().transform.localScale = vec3(0.01f);
+        world.worldCamera = &cam;
+        ui::CreateText("t",
+                       ui::CreateImage("p", world.transform(), vec2(80, 40), vec2(0), vec4(1)).transform(),
+                       "12", 30, vec2(80, 40))
+            .color = vec4(0, 0, 0, 1);
+        Canvas& screen = ui::CreateCanvas("hud" + std::to_string(i));
+        ui::CreateText(
+            "t",
+            ui::CreateImage("p", screen.transform(), vec2(40, 20), vec2(i * 40.0f, 0), vec4(1)).transform(),
+            "7", 16, vec2(40, 20));
+    }
+    Draw();
+    EXPECT_EQ(view->stats().drawCalls, 2) << "the world canvases, then the screen canvases";
+}
+
 TEST_F(ViewDraw, ScreenCanvasDrawsPanelsAndChineseText) {
     MakeCamera();
     Canvas& c = ui::CreateCanvas("hud");
