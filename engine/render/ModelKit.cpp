@@ -243,20 +243,40 @@ MeshPtr Heightfield(float size, int resolution, const HeightFn& height, const Co
 
 MeshPtr Sea(float size, int resolution, const HeightFn& shoreDistance, float depthRange) {
     resolution = std::clamp(resolution, 1, 1024);
-    MeshBuilder b;
     float cell = size / float(resolution), o = -size * 0.5f;
     float range = std::max(depthRange, 1e-3f);
-    auto v = [&](int i, int j) { return vec3(o + float(i) * cell, 0.0f, o + float(j) * cell); };
-    auto uv = [&](vec3 p) { return vec2(std::clamp(shoreDistance(p.x, p.z) / range, -1.0f, 1.0f), 0.0f); };
+    // A flat surface: every facet has the same normal, so the grid's corners are shared by their
+    // cells (a sixth of the vertices of one per triangle corner) and it still shades flat.
+    const int n = resolution + 1;
+    std::vector<float> depth(size_t(n) * size_t(n));
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            float x = o + float(i) * cell, z = o + float(j) * cell;
+            depth[size_t(j * n + i)] = std::clamp(shoreDistance(x, z) / range, -1.0f, 1.0f);
+        }
+    Mesh m;
+    std::vector<uint32_t> slot(depth.size(), UINT32_MAX);  // grid corner -> vertex, made when used
+    auto corner = [&](int i, int j) {
+        uint32_t& v = slot[size_t(j * n + i)];
+        if (v == UINT32_MAX) {
+            v = uint32_t(m.positions.size());
+            m.positions.push_back(vec3(o + float(i) * cell, 0.0f, o + float(j) * cell));
+            m.uvs.push_back(vec2(depth[size_t(j * n + i)], 0.0f));
+        }
+        return v;
+    };
     for (int j = 0; j < resolution; ++j)
         for (int i = 0; i < resolution; ++i) {
-            vec3 a = v(i, j), c1 = v(i + 1, j), c = v(i + 1, j + 1), d = v(i, j + 1);
+            auto d = [&](int di, int dj) { return depth[size_t((j + dj) * n + i + di)]; };
             // Cells fully under land are left out: the ground covers them anyway.
-            if (uv(a).x < -0.2f && uv(c1).x < -0.2f && uv(c).x < -0.2f && uv(d).x < -0.2f) continue;
-            b.Triangle(a, d, c, vec4(1), uv(a), uv(d), uv(c));
-            b.Triangle(a, c, c1, vec4(1), uv(a), uv(c), uv(c1));
+            if (d(0, 0) < -0.2f && d(1, 0) < -0.2f && d(1, 1) < -0.2f && d(0, 1) < -0.2f) continue;
+            uint32_t a = corner(i, j), c1 = corner(i + 1, j), c = corner(i + 1, j + 1), dd = corner(i, j + 1);
+            m.indices.insert(m.indices.end(), {a, dd, c, a, c, c1});  // clockwise seen from above
         }
-    return b.Build("Sea");
+    m.normals.assign(m.positions.size(), vec3(0, 1, 0));
+    m.colors.assign(m.positions.size(), vec4(1.0f));
+    m.name = "Sea";
+    return MeshPool::Share(std::make_shared<Mesh>(std::move(m)));
 }
 
 MeshPtr Merge(const std::vector<Placed>& parts, std::string name) {

@@ -41,6 +41,7 @@ class Font {
   private:
     void SetSize(int px);
     void Reset();
+    void ClearAtlas();
     void PaintWhitePatch();
     FT_Library lib_ = nullptr;
     FT_Face face_ = nullptr;

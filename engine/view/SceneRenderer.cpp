@@ -88,11 +88,13 @@ bool SceneRenderer::Init(bool gles) {
     glVertexAttribDivisor(9, 1);
     glBindVertexArray(0);
 
-    // Shadow map: a depth texture compared in the shader (sampler2DShadow).
+    // Shadow map: a depth texture compared in the shader (sampler2DShadow). Sixteen bits are plenty
+    // for the shadow box (steps of a few millimetres over its depth of a hundred metres or so) and
+    // take half the memory of 24, which drivers keep in 32.
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
