@@ -226,7 +226,13 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's pools hold 4,096 contact manifolds and pair algorithms up front (4.4 MB); with the
+    // layer matrix a game world has far fewer pairs at a time, and Bullet takes further ones from
+    // the heap when a pool runs out.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
