@@ -104,6 +104,12 @@ const Glyph& Font::Get(uint32_t cp, int px) {
                 rowH_ = 0;
             }
             if (penY_ + g.height + 1 >= atlasSize_) {
+                if (atlasSize_ < kLargestAtlas) {
+                    atlasSize_ *= 2;
+                    glBindTexture(GL_TEXTURE_2D, atlas_);
+                    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE,
+                                 nullptr);
+                }
                 Reset();
                 SetSize(px);
             }

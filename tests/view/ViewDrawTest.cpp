@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Ui.h"
+#include "engine/view/Font.h"
 #include "engine/view/View.h"
 #include "tests/support/TestWorld.h"
 
@@ -157,6 +158,27 @@ TEST_F(ViewDraw, PanelsAndTextsOfManyCanvasesAreOneDrawPerKind) {
     }
     Draw();
     EXPECT_EQ(view->stats().drawCalls, 2) << "the world canvases, then the screen canvases";
+}
+
+TEST_F(ViewDraw, AFullGlyphAtlasGrowsOnceThenStartsOver) {
+    view::Font font;
+    ASSERT_TRUE(font.Load(view::ViewOptions().fontPath));
+    const float small = font.whiteU();
+    // Every letter at every size until the atlas has been full twice.
+    int start = font.generation(), cp = 'A', px = 20;
+    std::vector<float> whiteAtEachStart;
+    while (font.generation() < start + 2 && px <= 200) {
+        int gen = font.generation();
+        font.Get(uint32_t(cp), px);
+        if (font.generation() != gen) whiteAtEachStart.push_back(font.whiteU());
+        if (++cp > 'Z') cp = 'A', ++px;
+    }
+    ASSERT_EQ(whiteAtEachStart.size(), 2u);
+    EXPECT_FLOAT_EQ(whiteAtEachStart[0], small / 2) << "the first time it doubles";
+    EXPECT_FLOAT_EQ(whiteAtEachStart[1], small / 2) << "then it starts over at that size";
+    const view::Glyph& g = font.Get('Q', 40);
+    EXPECT_GT(g.width, 0);
+    EXPECT_LT(g.u1, 0.5f) << "rasterised again near the origin of the fresh atlas";
 }
 
 TEST_F(ViewDraw, ScreenCanvasDrawsPanelsAndChineseText) {
