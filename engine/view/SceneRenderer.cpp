@@ -148,7 +148,20 @@ struct Frustum {
             if (glm::dot(vec3(p), c) + p.w < -r) return false;
         return true;
     }
+    // Whether the sphere, moved from c along dir for up to len, comes inside (conservatively, as
+    // for Sphere: it may say yes for a corner just outside).
+    bool SweptSphere(vec3 c, float r, vec3 dir, float len) const {
+        for (const vec4& p : planes) {
+            float d = glm::dot(vec3(p), c) + p.w;
+            if (std::max(d, d + len * glm::dot(vec3(p), dir)) < -r) return false;
+        }
+        return true;
+    }
 };
+
+// The ground under the view and the height of the tallest things on it: what the shadow box
+// covers (FitShadow), and how far a shadow can fall (Collect).
+constexpr float kGround = 0.0f, kTallest = 8.0f;
 }  // namespace
 
 // World matrices of the frame by transform: an open-addressing table kept from frame to frame,
@@ -227,6 +240,12 @@ void SceneRenderer::Collect() {
     singles_.clear();
     matrices_->NextFrame();
     Frustum view(viewProj_), light(lightViewProj_);
+    // A caster counts when its shadow can reach what the camera sees: swept along the sunlight down
+    // to the ground, it must meet the view (with a little room for the filter's taps at the edge).
+    // Casters in the shadow box whose shadows fall outside the view cost the shadow pass and change
+    // nothing on screen.
+    const vec3 sun = glm::normalize(RenderSettings::sunDirection);
+    const float fall = 1.0f / std::max(-sun.y, 0.1f), kTapRoom = 0.25f;
     const std::vector<MeshRenderer*>& renderers = MeshRenderer::All();
     for (size_t ri = 0; ri < renderers.size(); ++ri) {
         MeshRenderer* r = renderers[ri];
@@ -241,7 +260,9 @@ void SceneRenderer::Collect() {
             std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
         float radius = g->radius * scale;
         bool seen = view.Sphere(centre, radius);
-        bool casts = shadowsOn_ && r->castShadows && light.Sphere(centre, radius);
+        bool casts = shadowsOn_ && r->castShadows && light.Sphere(centre, radius) &&
+                     (seen || view.SweptSphere(centre, radius + kTapRoom, sun,
+                                               std::max(centre.y + radius - kGround, 0.0f) * fall));
         if (!seen && !casts) continue;
         int subs = r->mesh->subMeshCount();
         for (int s = 0; s < subs; ++s) {
@@ -321,7 +342,6 @@ void SceneRenderer::FitShadow(const Camera& cam, float aspect) {
     // view looks down, only as far as the ground (sea level, plus room for what stands on it).
     // For the game's downward view this is far smaller than the whole frustum slice, so the
     // shadow map is sharper and fewer things are drawn into it.
-    constexpr float kGround = 0.0f, kTallest = 8.0f;
     float farD = std::min(RenderSettings::shadowDistance, cam.farClip);
     mat4 invVP = glm::inverse(cam.projectionMatrix(aspect) * cam.viewMatrix());
     vec3 eye = cam.transform().position();

@@ -127,6 +127,40 @@ TEST_F(ViewDraw, ManyObjectsOfOneMeshAndMaterialCostOneDrawPerPass) {
     EXPECT_GE(s.triangles, 400L * 80);
 }
 
+TEST_F(ViewDraw, OnlyCastersWhoseShadowsReachTheViewAreDrawnIntoTheShadowMap) {
+    Camera& cam = MakeCamera();
+    Ground();
+    RenderSettings::fog = false;
+    Cube(vec3(0, 0.5f, 0), mk::Box(vec3(1), vec4(1)), Material::Create("Lit", vec4(0.9f, 0.1f, 0.1f, 1)));
+    auto plain = [] { return Material::Create("Lit", vec4(0.8f, 0.8f, 0.8f, 1)); };
+    auto before = Draw();
+    long triangles = view->stats().triangles;
+
+    // Tall posts off to the left: in the sun's shadow box, but the sun (towards -x and +z) throws
+    // their shadows further left, away from the view.
+    for (int i = 0; i < 5; ++i) {
+        vec3 at(-20, 3, float(i) * 2 - 2);
+        ASSERT_LT(cam.WorldToScreenPoint(at + vec3(0.5f, 3, 0)).x, 0.0f) << "off screen";
+        Cube(at, mk::Box(vec3(1, 6, 1), vec4(1)), plain());
+    }
+    auto withSidePosts = Draw();
+    EXPECT_EQ(view->stats().triangles, triangles) << "nothing of them is drawn";
+    EXPECT_EQ(withSidePosts, before) << "and the picture is the same";
+
+    // A mast beside and behind the camera, out of sight, whose shadow falls forward across the
+    // ground in view.
+    for (float y : {0.0f, 10.0f, 20.0f}) {
+        vec3 p = cam.WorldToScreenPoint(vec3(8, y, -11));
+        ASSERT_TRUE(p.z < 0 || p.x > float(w) || p.y < 0 || p.y > float(h)) << "off screen at height " << y;
+    }
+    Cube(vec3(8, 10, -11), mk::Box(vec3(0.6f, 20, 0.6f), vec4(1)), plain());
+    auto withMast = Draw();
+    EXPECT_GT(view->stats().triangles, triangles);
+    int darker = 0;
+    for (size_t i = 0; i < before.size(); i += 4) darker += withMast[i] + 20 < before[i];
+    EXPECT_GT(darker, 50) << "its shadow shows";
+}
+
 TEST_F(ViewDraw, ModelsBuiltOneByOneFromOneRecipeShareTheirBatch) {
     MakeCamera();
     Ground();
