@@ -114,6 +114,15 @@ void GpuCache::BindInstances(GLuint buffer, size_t byteOffset) {
                               reinterpret_cast<void*>(byteOffset + size_t(i) * 16));
 }
 
+void GpuCache::Refill(GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
+}
+
 GpuMesh* GpuCache::Mesh(const std::shared_ptr<eng::Mesh>& m) {
     if (!m || m->indices.empty()) return nullptr;
     GpuMesh& g = meshes_[m->id()];

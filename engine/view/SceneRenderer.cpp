@@ -75,8 +75,8 @@ bool SceneRenderer::Init(bool gles) {
     if (!ok) return false;
     glGenBuffers(1, &instanceBuf_);
     glGenBuffers(1, &outlineBuf_);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuf_);
-    glBufferData(GL_ARRAY_BUFFER, GpuCache::kInstanceFloats * 4, nullptr, GL_DYNAMIC_DRAW);
+    const float one[GpuCache::kInstanceFloats] = {};
+    GpuCache::Refill(instanceBuf_, instanceBytes_, one, sizeof one);
 
     // Particles: one quad drawn once per particle.
     const float quad[] = {-0.5f, -0.5f, 0, -0.5f, 0.5f, 0, 0.5f, 0.5f, 0, 0.5f, -0.5f, 0};
@@ -332,8 +332,7 @@ void SceneRenderer::Collect() {
         instanceData_.insert(instanceData_.end(), b.shadowInstances.begin(), b.shadowInstances.end());
     }
     if (instanceData_.empty()) PushInstance(instanceData_, mat4(1.0f), vec4(1.0f), vec4(0.0f));
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuf_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * 4), instanceData_.data(), GL_STREAM_DRAW);
+    GpuCache::Refill(instanceBuf_, instanceBytes_, instanceData_.data(), instanceData_.size() * 4);
 }
 
 void SceneRenderer::FitShadow(const Camera& cam, float aspect) {
@@ -500,8 +499,7 @@ void SceneRenderer::DrawOutlines(int width, int height, DrawStats& stats) {
         data.insert(data.end(), e.second.begin(), e.second.end());
     }
     GLuint buf = outlineBuf_;
-    glBindBuffer(GL_ARRAY_BUFFER, buf);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * 4), data.data(), GL_STREAM_DRAW);
+    GpuCache::Refill(buf, outlineBytes_, data.data(), data.size() * 4);
     outline_.Use();
     outline_.Set("uViewProj", viewProj_);
     outline_.Set("uViewport", vec2(float(width), float(height)));
@@ -539,8 +537,7 @@ void SceneRenderer::DrawParticles(DrawStats& stats) {
     int n = int(data.size() / 8);
     stats.particles = n;
     if (n == 0) return;
-    glBindBuffer(GL_ARRAY_BUFFER, particleBuf_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * 4), data.data(), GL_STREAM_DRAW);
+    GpuCache::Refill(particleBuf_, particleBytes_, data.data(), data.size() * 4);
     particle_.Use();
     particle_.Set("uViewProj", viewProj_);
     particle_.Set("uCamRight", camRight_);

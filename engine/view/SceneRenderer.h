@@ -75,6 +75,7 @@ class SceneRenderer {
     Shader lit_, depth_, sea_, honey_, outline_, particle_;
     GpuCache cache_;
     GLuint instanceBuf_ = 0, outlineBuf_ = 0, particleVao_ = 0, particleQuad_ = 0, particleBuf_ = 0;
+    size_t instanceBytes_ = 0, outlineBytes_ = 0, particleBytes_ = 0;  // their storage (Refill)
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
     int shadowSize_ = 2048;
     bool shadowsOn_ = false;
