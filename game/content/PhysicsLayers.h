@@ -15,7 +15,8 @@
 // flowers through the keeper's list), so the physics keeps their volumes out of its pair finding
 // and a swarm of a thousand costs it nothing. A tamed wild bee keeps its layer (its taming is
 // over; the tamer only listens for wild ones). The default layer (ground, sea floor, anything not
-// given a layer) still meets everything, as without layers.
+// given a layer) meets itself and the honey balls; a new kind of volume left on it meets those, and
+// a new kind that must meet one of the layers here gets a layer and a line above.
 namespace content {
 
 enum PhysicsLayer : int {
