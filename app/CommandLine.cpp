@@ -60,6 +60,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         "--check", o.check,
         "Run the world check after every game minute and print the state at the start and the end; a "
         "failed check ends the run with exit code 3");
+    app.add_flag("--stats", o.stats,
+                 "Print one line of frame figures at the end: draw calls, triangles, median and p95 frame, "
+                 "peak memory");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -1,5 +1,7 @@
+#include <chrono>
 #include <optional>
 
+#include "app/FrameStats.h"
 #include "app/Runner.h"
 #include "app/Signals.h"
 #include "app/Startup.h"
@@ -15,9 +17,14 @@ int RunHeadless(const RunOptions& options) {
     int frames = options.frames < 0 ? 600 : options.frames;
     int played = 0;
     bool failed = false;
+    FrameStats stats;
     while (played < frames && !failed && !eng::Application::quitRequested && !QuitSignal()) {
         if (options.autoplay) AutoplayStep(options);
+        auto start = std::chrono::steady_clock::now();
         StepGame(options, options.dt);
+        if (options.stats)
+            stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                      0, 0);
         ++played;
         failed = check && !check->AfterFrame();
     }
@@ -28,5 +35,6 @@ int RunHeadless(const RunOptions& options) {
     if (check) check->End();
     StopGame();
     eng::Log::Info("headless run ended after " + std::to_string(played) + " frames");
+    if (options.stats) stats.Print();
     return failed ? WorldCheckRun::kFailedExitCode : 0;
 }

@@ -2,19 +2,17 @@
 //
 // MEADOWHIVE_DEMO=1 shows the view's demo scene (app/demo) alone, without the game;
 // MEADOWHIVE_DEMO=stress shows the large island (2,000 flowers, 200 bees, 500 honey balls) and
-// prints the draw figures at the end.
-#include <algorithm>
-#include <chrono>
+// prints the frame figures at the end, as --stats does for any run.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <vector>
 
 #ifdef MEADOWHIVE_HAS_VIEW
 #include <imgui.h>
 #endif
 
+#include "app/FrameStats.h"
 #include "app/Runner.h"
 #include "app/Signals.h"
 #include "app/bot/Autoplay.h"
@@ -30,22 +28,6 @@
 #include "engine/view/DevPanels.h"
 #include "engine/view/View.h"
 #endif
-
-namespace {
-struct FrameFigures {
-    std::vector<float> ms;
-    long drawCalls = 0, triangles = 0;
-    void Print() {
-        if (ms.empty()) return;
-        std::vector<float> s = ms;
-        std::sort(s.begin(), s.end());
-        std::printf(
-            "draw figures: %zu frames, median frame %.2f ms (p90 %.2f ms), %ld draw calls, %ld triangles a "
-            "frame\n",
-            s.size(), s[s.size() / 2], s[s.size() * 9 / 10], drawCalls, triangles);
-    }
-};
-}  // namespace
 
 #ifdef MEADOWHIVE_HAS_VIEW
 namespace {
@@ -119,11 +101,11 @@ int RunWindowed(const RunOptions& options) {
     if (options.check && demo.empty()) check.emplace();
     bool failed = false;
 
-    FrameFigures figures;
+    FrameStats figures;
+    bool stats = options.stats || stress;
     float dt = 1.0f / 60.0f;
     int frame = 0;
     while ((options.frames < 0 || frame < options.frames) && !failed) {
-        auto start = std::chrono::steady_clock::now();
         if (!view.PumpEvents() || eng::Application::quitRequested || QuitSignal()) break;
         view.EnsureDrawSystem();
         if (options.autoplay && demo.empty()) AutoplayStep(options);  // the bot's hand on the pointer
@@ -134,15 +116,11 @@ int RunWindowed(const RunOptions& options) {
         if (last && !options.screenshot.empty()) view.SaveScreenshot(options.screenshot);
         view.Present();
         dt = view.frameSeconds();  // real time, cut to a quarter second after a stall
-        if (stress && frame > 10) {
-            figures.ms.push_back(
-                std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
-            figures.drawCalls = view.stats().drawCalls;
-            figures.triangles = view.stats().triangles;
-        }
+        if (stats)
+            figures.Add(double(view.busySeconds()) * 1000.0, view.stats().drawCalls, view.stats().triangles);
     }
     if (QuitSignal()) eng::Log::Info("stopping on " + SignalName(QuitSignal()));
-    if (stress) figures.Print();
+    if (stats) figures.Print();
     std::fflush(stdout);
     if (panel) eng::view::RemoveImGuiPanel(panel);
     if (check) check->End();

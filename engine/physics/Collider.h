@@ -43,6 +43,7 @@
 class btCollisionObject;
 class btCollisionShape;
 class btDefaultMotionState;
+struct btDbvtNode;
 
 namespace eng {
 
@@ -94,6 +95,7 @@ class Collider : public Component {
     std::unique_ptr<btCollisionShape> compound_;  // wraps shape_ when a body's mass centre is moved
     std::unique_ptr<btCollisionObject> body_;     // a btRigidBody when it carries a Rigidbody
     std::unique_ptr<btDefaultMotionState> motion_;
+    btDbvtNode* queryLeaf_ = nullptr;  // set while kept out of Bullet's world (PhysicsWorld)
     Rigidbody* drivenBy_ = nullptr;  // the Rigidbody whose body this is (own object only)
     int group_ = 0;
     size_t index_ = 0;  // position in the world's list

@@ -19,6 +19,7 @@ namespace eng {
 class Collider;
 
 inline constexpr uint32_t kAllLayers = 0xffffffffu;  // layer masks test bit (1 << Object::layer)
+inline constexpr int kLayerCount = 32;               // Object::layer is taken modulo 32
 
 enum class QueryTriggers { Collide, Ignore };
 
@@ -33,6 +34,19 @@ class Physics {
   public:
     static vec3 gravity();
     static void SetGravity(vec3 g);  // default (0, -9.81, 0)
+
+    // The layer matrix: which layers' colliders meet. Two colliders whose objects' layers are
+    // ignored by each other never touch: no trigger reports, no pushing, and no cost per step (the
+    // broad phase drops the pair before anything is made for it). Every layer meets every layer
+    // until content says otherwise; the setting is symmetric and World::Reset restores it.
+    // Changing it while colliders are in the world takes effect at once: pairs that may no longer
+    // meet get their Exit in the next step, pairs that may now meet their Enter.
+    // An object may change its layer at any time; its colliders follow at the next physics step
+    // (or SyncTransforms). Queries are not filtered by the matrix; they take a layer mask.
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int a, int b);
+    // Every layer meets every layer again.
+    static void ResetLayerCollisions();
 
     // Every collider in the world that overlaps the sphere (touching counts), ordered by creation
     // (Collider::serial), each once. Exact for spheres, boxes and capsules; convex and triangle

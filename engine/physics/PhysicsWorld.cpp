@@ -40,14 +40,27 @@ int MaskOf(int group) {
     }
 }
 
-// Group masks as usual, and colliders of one Rigidbody (same user index) never meet.
+// The layer matrix (Physics::IgnoreLayerCollision): bit b of ignoredLayers[a] is set when layer a
+// does not meet layer b. Kept symmetric; all clear is "everything meets".
+uint32_t ignoredLayers[kLayerCount] = {};
+
+int LayerIndex(int layer) {
+    return int(uint32_t(layer) % uint32_t(kLayerCount));
+}
+
+// Group masks as usual (the role of each side), then the layer matrix (each Bullet object keeps
+// its collider's layer in user index 2), and colliders of one Rigidbody (same user index) never
+// meet. A pair refused here is never made: no manifold, no narrow phase, no trigger bookkeeping.
 struct OwnerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
             !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
             return false;
-        int o0 = static_cast<btCollisionObject*>(p0->m_clientObject)->getUserIndex();
-        int o1 = static_cast<btCollisionObject*>(p1->m_clientObject)->getUserIndex();
+        auto* b0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+        auto* b1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+        if ((ignoredLayers[b0->getUserIndex2()] >> b1->getUserIndex2()) & 1u) return false;
+        int o0 = b0->getUserIndex();
+        int o1 = b1->getUserIndex();
         return o0 == 0 || o0 != o1;
     }
 };
@@ -87,11 +100,15 @@ float ThinnestHalfExtent(const btCollisionShape& s) {
     return std::max(0.01f, std::min(e.x(), std::min(e.y(), e.z())));
 }
 
-struct Candidates : btBroadphaseAabbCallback {
+// Objects whose bounds meet a box: from the broad phase (proxies) and the query-only tree (leaves).
+struct Candidates : btBroadphaseAabbCallback, btDbvt::ICollide {
     std::vector<btCollisionObject*> out;
     bool process(const btBroadphaseProxy* proxy) override {
         out.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
         return true;
+    }
+    void Process(const btDbvtNode* leaf) override {
+        out.push_back(static_cast<btCollisionObject*>(leaf->data));
     }
 };
 
@@ -181,18 +198,26 @@ uint64_t PhysicsWorld::NextSerial() {
     return ++serialCounter;
 }
 
+namespace {
+// World::Reset tears the physics world down and restores the settings (gravity, layer matrix),
+// also when they were changed before any physics world existed.
+void HookReset() {
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    World::AddResetHook([] {
+        delete instance;
+        instance = nullptr;
+        serialCounter = 0;
+        defaultGravity = vec3(0, -9.81f, 0);
+        std::fill(std::begin(ignoredLayers), std::end(ignoredLayers), 0u);
+    });
+}
+}  // namespace
+
 PhysicsWorld& PhysicsWorld::Get() {
     if (instance) return *instance;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        World::AddResetHook([] {
-            delete instance;
-            instance = nullptr;
-            serialCounter = 0;
-            defaultGravity = vec3(0, -9.81f, 0);
-        });
-    }
+    HookReset();
     instance = new PhysicsWorld();
     instance->systemId_ = World::Get().AddSystem(Stage::FixedStep, [] {
         if (instance) instance->Step(Time::fixedDeltaTime);
@@ -201,7 +226,13 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's pools hold 4,096 contact manifolds and pair algorithms up front (4.4 MB); with the
+    // layer matrix a game world has far fewer pairs at a time, and Bullet takes further ones from
+    // the heap when a pool runs out.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -326,9 +357,13 @@ void PhysicsWorld::Build(Collider& c) {
         body->setCollisionFlags(body->getCollisionFlags() | flags);
         body->setUserPointer(&c);
         body->setUserIndex(int(rb->slotId().index) + 1);
+        body->setUserIndex2(LayerIndex(c.object().layer));
         btRigidBody* raw = body.get();
         c.body_ = std::move(body);
-        world_->addRigidBody(raw, c.group_, MaskOf(c.group_));
+        if (dynamic || !MeetsNothing(c))
+            world_->addRigidBody(raw, c.group_, MaskOf(c.group_));
+        else
+            AddQueryOnly(c);
         if (dynamic && !rb->useGravity_) raw->setGravity(btVector3(0, 0, 0));
         rb->primary_ = &c;
         c.drivenBy_ = rb;
@@ -347,10 +382,15 @@ void PhysicsWorld::Build(Collider& c) {
         }
         obj->setCollisionFlags(flags);
         obj->setUserPointer(&c);
+        obj->setUserIndex2(LayerIndex(c.object().layer));
         btCollisionObject* raw = obj.get();
         c.body_ = std::move(obj);
-        world_->addCollisionObject(raw, c.group_, MaskOf(c.group_));
-        if (!rb) raw->setActivationState(ISLAND_SLEEPING);
+        if (MeetsNothing(c)) {
+            AddQueryOnly(c);
+        } else {
+            world_->addCollisionObject(raw, c.group_, MaskOf(c.group_));
+            if (!rb) raw->setActivationState(ISLAND_SLEEPING);
+        }
     }
     c.lastPos_ = p.pos;
     c.lastRot_ = p.rot;
@@ -367,10 +407,14 @@ void PhysicsWorld::Unbuild(Collider& c) {
         }
         if (rb->primary_ == &c) rb->primary_ = nullptr;
     }
-    if (body)
+    if (c.queryLeaf_) {
+        queryOnly_.remove(c.queryLeaf_);
+        c.queryLeaf_ = nullptr;
+    } else if (body) {
         world_->removeRigidBody(body);
-    else
+    } else {
         world_->removeCollisionObject(c.body_.get());
+    }
     c.body_.reset();
     c.motion_.reset();
     c.compound_.reset();
@@ -382,6 +426,10 @@ void PhysicsWorld::Unbuild(Collider& c) {
 
 void PhysicsWorld::SyncOne(Collider& c, bool stepping) {
     btCollisionObject* obj = c.body_.get();
+    if (obj->getUserIndex2() != LayerIndex(c.object().layer)) {
+        Rebuild(c);  // its object moved to another layer: meet the broad phase again
+        return;
+    }
     bool dynamic = IsDynamicBody(obj);
     if (dynamic && stepping) ApplyPendingForces(c);
     Pose p = WorldPose(c.transform());
@@ -395,7 +443,10 @@ void PhysicsWorld::SyncOne(Collider& c, bool stepping) {
     c.lastScale_ = p.scale;
     btTransform frame = FrameOf(p, c.bodyOffset_);
     obj->setWorldTransform(frame);
-    if (dynamic) {
+    if (c.queryLeaf_) {
+        if (c.motion_) c.motion_->setWorldTransform(frame);
+        MoveQueryOnly(c);
+    } else if (dynamic) {
         // Gameplay code moved a dynamic body: teleport it, keeping its velocities.
         obj->setInterpolationWorldTransform(frame);
         obj->activate(true);
@@ -549,6 +600,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(vec3 center, float radius, ui
     Candidates found;
     btVector3 c = Bt(center), r(radius, radius, radius);
     broadphase_->aabbTest(c - r, c + r, found);
+    queryOnly_.collideTV(queryOnly_.m_root, btDbvtVolume::FromMM(c - r, c + r), found);
     btSphereShape probeShape(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&probeShape);
@@ -645,6 +697,22 @@ bool PhysicsWorld::Raycast(vec3 origin, vec3 dir, float maxDistance, RaycastHit&
         }
     } cb(from, to, layerMask, triggers);
     world_->rayTest(from, to, cb);
+    // The query-only colliders, each tested as the world tests its own (closest hit wins).
+    struct QueryOnlyRay : btDbvt::ICollide {
+        Closest* cb;
+        btTransform from, to;
+        void Process(const btDbvtNode* leaf) override {
+            auto* obj = static_cast<btCollisionObject*>(leaf->data);
+            auto* col = static_cast<Collider*>(obj->getUserPointer());
+            if (!col || !Accepts(*col, cb->mask, cb->triggers)) return;
+            btCollisionWorld::rayTestSingle(from, to, obj, obj->getCollisionShape(), obj->getWorldTransform(),
+                                            *cb);
+        }
+    } single;
+    single.cb = &cb;
+    single.from = btTransform(btQuaternion::getIdentity(), from);
+    single.to = btTransform(btQuaternion::getIdentity(), to);
+    btDbvt::rayTest(queryOnly_.m_root, from, to, single);
     if (!cb.hasHit()) return false;
     hit.collider = static_cast<Collider*>(cb.m_collisionObject->getUserPointer());
     hit.point = Glm(cb.m_hitPointWorld);
@@ -657,13 +725,73 @@ void PhysicsWorld::ApplyGravity() {
     world_->setGravity(Bt(gravity));
 }
 
+bool PhysicsWorld::MeetsNothing(const Collider& c) const {
+    return ignoredLayers[LayerIndex(c.object().layer)] == kAllLayers;
+}
+
+namespace {
+// Query-only leaves are a little larger than their volume, so that a small move needs no update.
+constexpr btScalar kQueryLeafMargin = 0.5f;
+
+btDbvtVolume VolumeOf(const btCollisionObject& obj) {
+    btVector3 mn, mx;
+    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), mn, mx);
+    return btDbvtVolume::FromMM(mn, mx);
+}
+}  // namespace
+
+void PhysicsWorld::AddQueryOnly(Collider& c) {
+    btDbvtVolume v = VolumeOf(*c.body_);
+    v.Expand(btVector3(kQueryLeafMargin, kQueryLeafMargin, kQueryLeafMargin));
+    c.queryLeaf_ = queryOnly_.insert(v, c.body_.get());
+}
+
+void PhysicsWorld::MoveQueryOnly(Collider& c) {
+    btDbvtVolume v = VolumeOf(*c.body_);
+    queryOnly_.update(c.queryLeaf_, v, kQueryLeafMargin);
+}
+
+void PhysicsWorld::RebuildLayers(int a, int b) {
+    // New Bullet objects go through the broad phase afresh, so the matrix applies to them; the
+    // trigger pairs carry on and the next step's comparison reports what changed.
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        int layer = LayerIndex(colliders_[i]->object().layer);
+        if (layer == a || layer == b) Rebuild(*colliders_[i]);
+    }
+}
+
 // --- Physics ----------------------------------------------------------------------------------
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    a = LayerIndex(a);
+    b = LayerIndex(b);
+    if (GetIgnoreLayerCollision(a, b) == ignore) return;
+    HookReset();
+    if (ignore) {
+        ignoredLayers[a] |= 1u << b;
+        ignoredLayers[b] |= 1u << a;
+    } else {
+        ignoredLayers[a] &= ~(1u << b);
+        ignoredLayers[b] &= ~(1u << a);
+    }
+    if (instance) instance->RebuildLayers(a, b);
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    return (ignoredLayers[LayerIndex(a)] >> LayerIndex(b)) & 1u;
+}
+
+void Physics::ResetLayerCollisions() {
+    for (int a = 0; a < kLayerCount; ++a)
+        for (int b = a; b < kLayerCount; ++b) IgnoreLayerCollision(a, b, false);
+}
 
 vec3 Physics::gravity() {
     return instance ? instance->gravity : defaultGravity;
 }
 
 void Physics::SetGravity(vec3 g) {
+    HookReset();
     defaultGravity = g;
     if (instance) {
         instance->gravity = g;

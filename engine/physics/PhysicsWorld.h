@@ -38,6 +38,8 @@ class PhysicsWorld {
     void Rebuild(Collider& c);
     // A Rigidbody on `o` appeared, changed or went: rebuild every collider it may carry.
     void RebuildBodiesUnder(Object& o);
+    // Layers a and b were set to meet or not: rebuild the colliders on them.
+    void RebuildLayers(int a, int b);
 
     void Step(float dt);
     void SyncTransforms();
@@ -65,6 +67,11 @@ class PhysicsWorld {
 
     void Build(Collider& c);
     void Unbuild(Collider& c);
+    // A static or kinematic collider whose layer meets no layer is kept out of Bullet's world, in
+    // a tree of its own that only queries look at: a swarm of such volumes costs no pair finding.
+    bool MeetsNothing(const Collider& c) const;
+    void AddQueryOnly(Collider& c);
+    void MoveQueryOnly(Collider& c);
     void SyncOne(Collider& c, bool stepping);
     void ApplyPendingForces(Collider& c);
     void WriteBack(Collider& c);
@@ -78,6 +85,7 @@ class PhysicsWorld {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
+    btDbvt queryOnly_;                  // leaves point at the Bullet objects (see AddQueryOnly)
     std::vector<Collider*> colliders_;  // in the world
     std::vector<Pair> touching_;        // trigger pairs touching after the last step, sorted
     std::vector<Pair> scratch_;

@@ -10,6 +10,29 @@ std::atomic<uint64_t> nextMeshId{1};
 
 Mesh::Mesh() : id_(nextMeshId++) {}
 
+Mesh::Mesh(const Mesh& o)
+    : name(o.name),
+      positions(o.positions),
+      normals(o.normals),
+      colors(o.colors),
+      uvs(o.uvs),
+      indices(o.indices),
+      subMeshes(o.subMeshes),
+      id_(nextMeshId++) {}
+
+Mesh& Mesh::operator=(const Mesh& o) {
+    if (this == &o) return *this;
+    name = o.name;
+    positions = o.positions;
+    normals = o.normals;
+    colors = o.colors;
+    uvs = o.uvs;
+    indices = o.indices;
+    subMeshes = o.subMeshes;
+    MarkChanged();
+    return *this;
+}
+
 SubMesh Mesh::subMesh(int i) const {
     if (subMeshes.empty()) return {0, uint32_t(indices.size())};
     return subMeshes[size_t(std::clamp(i, 0, int(subMeshes.size()) - 1))];

@@ -40,6 +40,12 @@ class Mesh {
 
     Mesh();
     explicit Mesh(std::string meshName) : Mesh() { name = std::move(meshName); }
+    // A copy is a new asset with its own id (so that the view never takes it for the original);
+    // assigning keeps this mesh's id and moves its revision.
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    Mesh(Mesh&&) = default;
+    Mesh& operator=(Mesh&&) = default;
 
     uint64_t id() const { return id_; }
     uint64_t revision() const { return revision_; }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshPool.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace eng {
@@ -80,7 +81,7 @@ MeshPtr MeshBuilder::Build(std::string name) {
     m->MarkChanged();
     mesh_ = Mesh();
     subs_.clear();
-    return m;
+    return MeshPool::Share(std::move(m));
 }
 
 namespace ModelKit {
@@ -116,7 +117,8 @@ MeshPtr Icosphere(float radius, int subdivisions, vec4 color) {
     return b.Build("Icosphere");
 }
 
-MeshPtr Cylinder(float rb, float rt, float h, int segments, vec4 color, bool caps) {
+namespace {
+MeshPtr Turned(float rb, float rt, float h, int segments, vec4 color, bool caps, std::string name) {
     segments = std::max(segments, 3);
     MeshBuilder b;
     vec3 inside(0, h * 0.5f, 0);
@@ -132,13 +134,16 @@ MeshPtr Cylinder(float rb, float rt, float h, int segments, vec4 color, bool cap
         if (caps && rb > 0) b.TriangleFacingAway(vec3(0), b0, b1, vec3(0, 1, 0), color);
         if (caps && rt > 0) b.TriangleFacingAway(vec3(0, h, 0), t0, t1, vec3(0, h - 1, 0), color);
     }
-    return b.Build("Cylinder");
+    return b.Build(std::move(name));
+}
+}  // namespace
+
+MeshPtr Cylinder(float rb, float rt, float h, int segments, vec4 color, bool caps) {
+    return Turned(rb, rt, h, segments, color, caps, "Cylinder");
 }
 
 MeshPtr Cone(float radius, float height, int segments, vec4 color) {
-    auto m = Cylinder(radius, 0, height, segments, color, true);
-    m->name = "Cone";
-    return m;
+    return Turned(radius, 0, height, segments, color, true, "Cone");
 }
 
 MeshPtr Lathe(const std::vector<vec2>& profile, int segments, const std::function<vec4(int)>& bandColor) {
@@ -238,20 +243,40 @@ MeshPtr Heightfield(float size, int resolution, const HeightFn& height, const Co
 
 MeshPtr Sea(float size, int resolution, const HeightFn& shoreDistance, float depthRange) {
     resolution = std::clamp(resolution, 1, 1024);
-    MeshBuilder b;
     float cell = size / float(resolution), o = -size * 0.5f;
     float range = std::max(depthRange, 1e-3f);
-    auto v = [&](int i, int j) { return vec3(o + float(i) * cell, 0.0f, o + float(j) * cell); };
-    auto uv = [&](vec3 p) { return vec2(std::clamp(shoreDistance(p.x, p.z) / range, -1.0f, 1.0f), 0.0f); };
+    // A flat surface: every facet has the same normal, so the grid's corners are shared by their
+    // cells (a sixth of the vertices of one per triangle corner) and it still shades flat.
+    const int n = resolution + 1;
+    std::vector<float> depth(size_t(n) * size_t(n));
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            float x = o + float(i) * cell, z = o + float(j) * cell;
+            depth[size_t(j * n + i)] = std::clamp(shoreDistance(x, z) / range, -1.0f, 1.0f);
+        }
+    Mesh m;
+    std::vector<uint32_t> slot(depth.size(), UINT32_MAX);  // grid corner -> vertex, made when used
+    auto corner = [&](int i, int j) {
+        uint32_t& v = slot[size_t(j * n + i)];
+        if (v == UINT32_MAX) {
+            v = uint32_t(m.positions.size());
+            m.positions.push_back(vec3(o + float(i) * cell, 0.0f, o + float(j) * cell));
+            m.uvs.push_back(vec2(depth[size_t(j * n + i)], 0.0f));
+        }
+        return v;
+    };
     for (int j = 0; j < resolution; ++j)
         for (int i = 0; i < resolution; ++i) {
-            vec3 a = v(i, j), c1 = v(i + 1, j), c = v(i + 1, j + 1), d = v(i, j + 1);
+            auto d = [&](int di, int dj) { return depth[size_t((j + dj) * n + i + di)]; };
             // Cells fully under land are left out: the ground covers them anyway.
-            if (uv(a).x < -0.2f && uv(c1).x < -0.2f && uv(c).x < -0.2f && uv(d).x < -0.2f) continue;
-            b.Triangle(a, d, c, vec4(1), uv(a), uv(d), uv(c));
-            b.Triangle(a, c, c1, vec4(1), uv(a), uv(c), uv(c1));
+            if (d(0, 0) < -0.2f && d(1, 0) < -0.2f && d(1, 1) < -0.2f && d(0, 1) < -0.2f) continue;
+            uint32_t a = corner(i, j), c1 = corner(i + 1, j), c = corner(i + 1, j + 1), dd = corner(i, j + 1);
+            m.indices.insert(m.indices.end(), {a, dd, c, a, c, c1});  // clockwise seen from above
         }
-    return b.Build("Sea");
+    m.normals.assign(m.positions.size(), vec3(0, 1, 0));
+    m.colors.assign(m.positions.size(), vec4(1.0f));
+    m.name = "Sea";
+    return MeshPool::Share(std::make_shared<Mesh>(std::move(m)));
 }
 
 MeshPtr Merge(const std::vector<Placed>& parts, std::string name) {

@@ -18,7 +18,9 @@ namespace eng {
 
 class Object;
 
-// Collects flat triangles; Build() makes the mesh.
+// Collects flat triangles; Build() makes the mesh. Meshes from the builder and the kit are shared
+// assets (MeshPool): building the same shape twice gives the same mesh, so that a model made for
+// every flower or bee costs one copy and one instanced draw. Do not edit one in place: copy it.
 class MeshBuilder {
   public:
     // Clockwise seen from the front (the engine's left-handed convention).
@@ -63,7 +65,8 @@ using HeightFn = std::function<float(float x, float z)>;
 using ColorFn = std::function<vec4(float x, float z, float y)>;
 MeshPtr Heightfield(float size, int resolution, const HeightFn& height, const ColorFn& color);
 // Sea surface at y = 0 over [-size/2, size/2]², with uv.x = clamp(shoreDistance(x, z) / depthRange)
-// that the "Sea" shader turns into shallow, deep and foam; shoreDistance is negative on land.
+// that the "Sea" shader turns into shallow, deep and foam; shoreDistance is negative on land. Being
+// flat, its triangles share their corners (the one shape that does).
 MeshPtr Sea(float size, int resolution, const HeightFn& shoreDistance, float depthRange);
 
 struct Placed {

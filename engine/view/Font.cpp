@@ -35,9 +35,8 @@ bool Font::Load(const std::string& path, int faceIndex) {
     }
     glGenTextures(1, &atlas_);
     glBindTexture(GL_TEXTURE_2D, atlas_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    std::vector<uint8_t> zero(size_t(atlasSize_) * size_t(atlasSize_), 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    ClearAtlas();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -59,15 +58,25 @@ void Font::PaintWhitePatch() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, GL_RED, GL_UNSIGNED_BYTE, white.data());
 }
 
+// Blank, so that the filter at a glyph's edge reads no neighbour of an earlier generation. Written
+// a band of rows at a time: a blank copy of the whole atlas would be its size again in memory.
+void Font::ClearAtlas() {
+    constexpr int kBandRows = 32;
+    const std::vector<uint8_t> zero(size_t(atlasSize_) * kBandRows, 0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int y = 0; y < atlasSize_; y += kBandRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, atlasSize_, std::min(kBandRows, atlasSize_ - y), GL_RED,
+                        GL_UNSIGNED_BYTE, zero.data());
+}
+
 void Font::Reset() {
     glyphs_.clear();
     penX_ = 5;
     penY_ = 1;
     rowH_ = 4;
     ++generation_;
-    std::vector<uint8_t> zero(size_t(atlasSize_) * size_t(atlasSize_), 0);
-    glBindTexture(GL_TEXTURE_2D, atlas_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlasSize_, atlasSize_, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+    ClearAtlas();
     PaintWhitePatch();
 }
 
@@ -95,6 +104,12 @@ const Glyph& Font::Get(uint32_t cp, int px) {
                 rowH_ = 0;
             }
             if (penY_ + g.height + 1 >= atlasSize_) {
+                if (atlasSize_ < kLargestAtlas) {
+                    atlasSize_ *= 2;
+                    glBindTexture(GL_TEXTURE_2D, atlas_);
+                    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE,
+                                 nullptr);
+                }
                 Reset();
                 SetSize(px);
             }

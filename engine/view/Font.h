@@ -1,8 +1,9 @@
 #pragma once
 // Text rasterised with FreeType into one glyph atlas, glyph by glyph as texts need them (so the
 // Chinese texts cost only the characters they use). Sizes are whole pixels; a glyph is kept per
-// (character, size). When the atlas is full it starts over, and the glyphs of the next frame are
-// rasterised again.
+// (character, size). The atlas starts at 1024 pixels square (1 MiB, room for the game's texts at
+// 1280x720) and doubles once when full (4 MiB, large screens); when full at its largest it starts
+// over. Either way the glyphs of the next frame are rasterised again.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -41,11 +42,13 @@ class Font {
   private:
     void SetSize(int px);
     void Reset();
+    void ClearAtlas();
     void PaintWhitePatch();
     FT_Library lib_ = nullptr;
     FT_Face face_ = nullptr;
     GLuint atlas_ = 0;
-    int atlasSize_ = 2048;
+    static constexpr int kLargestAtlas = 2048;
+    int atlasSize_ = 1024;
     int penX_ = 5, penY_ = 1, rowH_ = 4;  // a 4x4 white patch sits at the origin
     int currentSize_ = 0;
     int generation_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/view/GpuCache.h"
 
-#include <map>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace eng::view {
@@ -8,25 +9,50 @@ namespace {
 constexpr int kVertexFloats = 15;  // position 3, normal 3, colour 4, uv 2, smooth normal 3
 
 // Normals averaged over every vertex at the same place: the outline pushes the hull out along
-// these so that flat-shaded corners do not crack open.
+// these so that flat-shaded corners do not crack open. Places are compared to the millimetre, by
+// sorting the vertices by place (no map of every vertex: the sea and the ground have tens of
+// thousands).
 std::vector<vec3> SmoothNormals(const eng::Mesh& m) {
-    std::map<std::tuple<int, int, int>, vec3> sum;
-    auto key = [](vec3 p) {
-        return std::tuple<int, int, int>(int(std::lround(p.x * 1000)), int(std::lround(p.y * 1000)),
-                                         int(std::lround(p.z * 1000)));
+    struct Key {
+        int x, y, z;
+        uint32_t vertex;
+        bool SamePlace(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
+        bool operator<(const Key& o) const {
+            return x != o.x ? x < o.x : y != o.y ? y < o.y : z != o.z ? z < o.z : vertex < o.vertex;
+        }
     };
-    for (size_t i = 0; i < m.positions.size(); ++i) sum[key(m.positions[i])] += m.normals[i];
+    std::vector<Key> keys(m.positions.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const vec3& p = m.positions[i];
+        keys[i] = {int(std::lround(p.x * 1000)), int(std::lround(p.y * 1000)), int(std::lround(p.z * 1000)),
+                   uint32_t(i)};
+    }
+    std::sort(keys.begin(), keys.end());
     std::vector<vec3> out(m.positions.size());
-    for (size_t i = 0; i < m.positions.size(); ++i) {
-        vec3 s = sum[key(m.positions[i])];
-        out[i] = glm::length(s) > 1e-6f ? glm::normalize(s) : m.normals[i];
+    for (size_t first = 0; first < keys.size();) {
+        size_t last = first;
+        vec3 sum(0.0f);
+        for (; last < keys.size() && keys[last].SamePlace(keys[first]); ++last)
+            sum += m.normals[keys[last].vertex];
+        for (size_t k = first; k < last; ++k) {
+            uint32_t v = keys[k].vertex;
+            out[v] = glm::length(sum) > 1e-6f ? glm::normalize(sum) : m.normals[v];
+        }
+        first = last;
     }
     return out;
 }
 
 void Upload(GpuMesh& g, const eng::Mesh& src) {
-    eng::Mesh m = src;
-    m.CompleteAttributes();
+    // Kit meshes come with every list filled; only a hand-made one needs a completed copy.
+    size_t n = src.positions.size();
+    bool complete = src.normals.size() == n && src.colors.size() == n && src.uvs.size() == n;
+    eng::Mesh filled;
+    if (!complete) {
+        filled = src;
+        filled.CompleteAttributes();
+    }
+    const eng::Mesh& m = complete ? src : filled;
     std::vector<vec3> smooth = SmoothNormals(m);
     std::vector<float> data;
     data.reserve(m.positions.size() * kVertexFloats);
@@ -86,6 +112,15 @@ void GpuCache::BindInstances(GLuint buffer, size_t byteOffset) {
     for (int i = 0; i < 6; ++i)
         glVertexAttribPointer(GLuint(5 + i), 4, GL_FLOAT, GL_FALSE, kInstanceFloats * 4,
                               reinterpret_cast<void*>(byteOffset + size_t(i) * 16));
+}
+
+void GpuCache::Refill(GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
 }
 
 GpuMesh* GpuCache::Mesh(const std::shared_ptr<eng::Mesh>& m) {

@@ -32,6 +32,9 @@ class GpuCache {
     void Sweep();
     void NextFrame() { ++frame_; }
     static void BindInstances(GLuint buffer, size_t byteOffset);
+    // Fills a buffer written once a frame, keeping its storage while the data fits (`capacity`
+    // is its size in bytes): the driver then neither frees nor allocates a block every frame.
+    static void Refill(GLuint buffer, size_t& capacity, const void* data, size_t bytes);
     static constexpr int kInstanceFloats = 24;  // mat4, colour, extra
 
   private:

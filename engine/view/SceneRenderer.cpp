@@ -33,8 +33,17 @@ void PushInstance(std::vector<float>& out, const mat4& m, vec4 color, vec4 extra
 }
 }  // namespace
 
-// Instances that share a mesh range and a material kind, drawn with one instanced call.
+size_t SceneRenderer::BatchKeyHash::operator()(const BatchKey& k) const {
+    return std::hash<uint64_t>()(k.mesh * 1315423911u ^ k.tex * 2654435761u ^ uint64_t(k.sub) << 40 ^
+                                 uint64_t(k.kind) << 48 ^ uint64_t(k.flags) << 56);
+}
+
+// Instances that share a mesh range and a material kind, drawn with one instanced call. Batches
+// live from frame to frame (their lists keep their room), and go when a frame has nothing for
+// them, so that drawing a steady scene allocates nothing.
 struct SceneRenderer::Batch {
+    BatchKey key;
+    size_t firstSeen = 0;  // this frame: position of its first renderer in the renderer list
     std::shared_ptr<Mesh> mesh;
     int subMesh = 0;
     Kind kind = Kind::Lit;
@@ -56,7 +65,7 @@ struct SceneRenderer::Single {
     Kind kind;
 };
 
-SceneRenderer::SceneRenderer() = default;
+SceneRenderer::SceneRenderer() : matrices_(std::make_unique<MatrixTable>()) {}
 
 bool SceneRenderer::Init(bool gles) {
     bool ok = lit_.Build("lit", shaders::Lit(), gles) && depth_.Build("depth", shaders::Depth(), gles) &&
@@ -66,8 +75,8 @@ bool SceneRenderer::Init(bool gles) {
     if (!ok) return false;
     glGenBuffers(1, &instanceBuf_);
     glGenBuffers(1, &outlineBuf_);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuf_);
-    glBufferData(GL_ARRAY_BUFFER, GpuCache::kInstanceFloats * 4, nullptr, GL_DYNAMIC_DRAW);
+    const float one[GpuCache::kInstanceFloats] = {};
+    GpuCache::Refill(instanceBuf_, instanceBytes_, one, sizeof one);
 
     // Particles: one quad drawn once per particle.
     const float quad[] = {-0.5f, -0.5f, 0, -0.5f, 0.5f, 0, 0.5f, 0.5f, 0, 0.5f, -0.5f, 0};
@@ -88,11 +97,13 @@ bool SceneRenderer::Init(bool gles) {
     glVertexAttribDivisor(9, 1);
     glBindVertexArray(0);
 
-    // Shadow map: a depth texture compared in the shader (sampler2DShadow).
+    // Shadow map: a depth texture compared in the shader (sampler2DShadow). Sixteen bits are plenty
+    // for the shadow box (steps of a few millimetres over its depth of a hundred metres or so) and
+    // take half the memory of 24, which drivers keep in 32.
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -137,46 +148,107 @@ struct Frustum {
             if (glm::dot(vec3(p), c) + p.w < -r) return false;
         return true;
     }
+    // Whether the sphere, moved from c along dir for up to len, comes inside (conservatively, as
+    // for Sphere: it may say yes for a corner just outside).
+    bool SweptSphere(vec3 c, float r, vec3 dir, float len) const {
+        for (const vec4& p : planes) {
+            float d = glm::dot(vec3(p), c) + p.w;
+            if (std::max(d, d + len * glm::dot(vec3(p), dir)) < -r) return false;
+        }
+        return true;
+    }
 };
+
+// The ground under the view and the height of the tallest things on it: what the shadow box
+// covers (FitShadow), and how far a shadow can fall (Collect).
+constexpr float kGround = 0.0f, kTallest = 8.0f;
 }  // namespace
 
-// World matrices of the frame, each transform computed once: the parts of a model share their
-// parents' matrices instead of walking the chain again for every part.
-const mat4& SceneRenderer::WorldMatrix(const Transform& t) {
-    auto it = worldMatrices_.find(&t);
-    if (it != worldMatrices_.end()) return it->second;
+// World matrices of the frame by transform: an open-addressing table kept from frame to frame,
+// entries of earlier frames told apart by their frame stamp.
+class SceneRenderer::MatrixTable {
+  public:
+    void NextFrame() {
+        if (++stamp_ == 0) {  // after four billion frames: forget every stamp once
+            for (Slot& e : slots_) e.stamp = 0;
+            stamp_ = 1;
+        }
+        used_ = 0;
+    }
+    const mat4* Find(const Transform* t) const {
+        if (slots_.empty()) return nullptr;
+        for (size_t i = Home(t);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& e = slots_[i];
+            if (e.stamp != stamp_) return nullptr;
+            if (e.key == t) return &e.value;
+        }
+    }
+    void Insert(const Transform* t, const mat4& m) {
+        if ((used_ + 1) * 2 > slots_.size()) Grow();
+        for (size_t i = Home(t);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& e = slots_[i];
+            if (e.stamp == stamp_) continue;
+            e = {t, stamp_, m};
+            ++used_;
+            return;
+        }
+    }
+
+  private:
+    struct Slot {
+        const Transform* key = nullptr;
+        uint32_t stamp = 0;
+        mat4 value{1.0f};
+    };
+    size_t Home(const Transform* t) const {
+        uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(t)) * 0x9E3779B97F4A7C15ull;
+        return size_t(h >> 32) & (slots_.size() - 1);
+    }
+    void Grow() {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        slots_.assign(std::max<size_t>(1024, old.size() * 2), Slot());
+        used_ = 0;
+        for (const Slot& e : old)
+            if (e.stamp == stamp_) Insert(e.key, e.value);
+    }
+    std::vector<Slot> slots_;  // size a power of two, at most half full
+    uint32_t stamp_ = 1;
+    size_t used_ = 0;
+};
+
+// Each transform's world matrix computed once a frame: the parts of a model share their parents'
+// matrices instead of walking the chain again for every part.
+mat4 SceneRenderer::WorldMatrix(const Transform& t) {
+    if (const mat4* known = matrices_->Find(&t)) return *known;
     mat4 local = glm::mat4_cast(t.localRotation);
     local[0] *= t.localScale.x;
     local[1] *= t.localScale.y;
     local[2] *= t.localScale.z;
     local[3] = vec4(t.localPosition, 1.0f);
     mat4 world = t.parent() ? WorldMatrix(*t.parent()) * local : local;
-    return worldMatrices_.emplace(&t, world).first->second;
+    matrices_->Insert(&t, world);
+    return world;
 }
 
 void SceneRenderer::Collect() {
-    batches_.clear();
+    for (Batch& b : batches_) {
+        b.instances.clear();
+        b.shadowInstances.clear();
+        b.count = b.shadowCount = 0;
+    }
     singles_.clear();
-    worldMatrices_.clear();
-    struct Key {
-        uint64_t mesh;
-        int sub;
-        Kind kind;
-        uint64_t tex;
-        uint8_t flags;
-        bool operator==(const Key& o) const {
-            return mesh == o.mesh && sub == o.sub && kind == o.kind && tex == o.tex && flags == o.flags;
-        }
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const {
-            return std::hash<uint64_t>()(k.mesh * 1315423911u ^ k.tex * 2654435761u ^ uint64_t(k.sub) << 40 ^
-                                         uint64_t(k.kind) << 48 ^ uint64_t(k.flags) << 56);
-        }
-    };
-    std::unordered_map<Key, size_t, KeyHash> index;
+    matrices_->NextFrame();
     Frustum view(viewProj_), light(lightViewProj_);
-    for (MeshRenderer* r : MeshRenderer::All()) {
+    // A caster counts when its shadow can reach what the camera sees: swept along the sunlight down
+    // to the ground, it must meet the view (with a little room for the filter's taps at the edge).
+    // Casters in the shadow box whose shadows fall outside the view cost the shadow pass and change
+    // nothing on screen.
+    const vec3 sun = glm::normalize(RenderSettings::sunDirection);
+    const float fall = 1.0f / std::max(-sun.y, 0.1f), kTapRoom = 0.25f;
+    const std::vector<MeshRenderer*>& renderers = MeshRenderer::All();
+    for (size_t ri = 0; ri < renderers.size(); ++ri) {
+        MeshRenderer* r = renderers[ri];
         if (!r->mesh || r->IsDestroyed() || !r->isActiveAndEnabled()) continue;
         const auto& mats = r->sharedMaterials();
         if (mats.empty()) continue;
@@ -188,7 +260,9 @@ void SceneRenderer::Collect() {
             std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
         float radius = g->radius * scale;
         bool seen = view.Sphere(centre, radius);
-        bool casts = shadowsOn_ && r->castShadows && light.Sphere(centre, radius);
+        bool casts = shadowsOn_ && r->castShadows && light.Sphere(centre, radius) &&
+                     (seen || view.SweptSphere(centre, radius + kTapRoom, sun,
+                                               std::max(centre.y + radius - kGround, 0.0f) * fall));
         if (!seen && !casts) continue;
         int subs = r->mesh->subMeshCount();
         for (int s = 0; s < subs; ++s) {
@@ -203,10 +277,11 @@ void SceneRenderer::Collect() {
             bool transparent = mat->isTransparent();
             bool doubleSided = mat->GetFloat("_Cull", 2.0f) == 0.0f;
             uint8_t flags = uint8_t((transparent ? 1 : 0) | (r->castShadows ? 2 : 0) | (doubleSided ? 4 : 0));
-            Key key{r->mesh->id(), s, kind, tex ? tex->id() : 0, flags};
-            auto [it, fresh] = index.try_emplace(key, batches_.size());
+            BatchKey key{r->mesh->id(), s, uint8_t(kind), tex ? tex->id() : 0, flags};
+            auto [it, fresh] = batchIndex_.try_emplace(key, batches_.size());
             if (fresh) {
                 Batch b;
+                b.key = key;
                 b.mesh = r->mesh;
                 b.subMesh = s;
                 b.kind = kind;
@@ -217,6 +292,7 @@ void SceneRenderer::Collect() {
                 batches_.push_back(std::move(b));
             }
             Batch& b = batches_[it->second];
+            if (b.count == 0 && b.shadowCount == 0) b.firstSeen = ri;
             if (seen) {
                 vec4 emission = mat->GetColor("_Emission", vec4(0.0f));
                 PushInstance(b.instances, model, mat->color(),
@@ -229,6 +305,24 @@ void SceneRenderer::Collect() {
             }
         }
     }
+    // Batches this frame had nothing for go (with their hold on the mesh and texture); the rest
+    // are drawn in the order of their first renderers, as if made afresh this frame (the order in
+    // which transparent batches blend).
+    size_t kept = 0;
+    for (size_t i = 0; i < batches_.size(); ++i)
+        if (batches_[i].count > 0 || batches_[i].shadowCount > 0) {
+            if (kept != i) batches_[kept] = std::move(batches_[i]);
+            ++kept;
+        }
+    if (kept != batches_.size()) {
+        batches_.resize(kept);
+        batchIndex_.clear();
+        for (size_t i = 0; i < batches_.size(); ++i) batchIndex_.emplace(batches_[i].key, i);
+    }
+    order_.clear();
+    for (Batch& b : batches_) order_.push_back(&b);
+    std::sort(order_.begin(), order_.end(),
+              [](const Batch* a, const Batch* b) { return a->firstSeen < b->firstSeen; });
     // One upload for every batch of the frame.
     instanceData_.clear();
     for (Batch& b : batches_) {
@@ -238,8 +332,7 @@ void SceneRenderer::Collect() {
         instanceData_.insert(instanceData_.end(), b.shadowInstances.begin(), b.shadowInstances.end());
     }
     if (instanceData_.empty()) PushInstance(instanceData_, mat4(1.0f), vec4(1.0f), vec4(0.0f));
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuf_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * 4), instanceData_.data(), GL_STREAM_DRAW);
+    GpuCache::Refill(instanceBuf_, instanceBytes_, instanceData_.data(), instanceData_.size() * 4);
 }
 
 void SceneRenderer::FitShadow(const Camera& cam, float aspect) {
@@ -248,7 +341,6 @@ void SceneRenderer::FitShadow(const Camera& cam, float aspect) {
     // view looks down, only as far as the ground (sea level, plus room for what stands on it).
     // For the game's downward view this is far smaller than the whole frustum slice, so the
     // shadow map is sharper and fewer things are drawn into it.
-    constexpr float kGround = 0.0f, kTallest = 8.0f;
     float farD = std::min(RenderSettings::shadowDistance, cam.farClip);
     mat4 invVP = glm::inverse(cam.projectionMatrix(aspect) * cam.viewMatrix());
     vec3 eye = cam.transform().position();
@@ -312,9 +404,7 @@ void SceneRenderer::ShadowPass(DrawStats& stats) {
     glDisable(GL_CULL_FACE);  // thin parts (petals, leaves) cast from both sides
     depth_.Use();
     depth_.Set("uLightViewProj", lightViewProj_);
-    for (Batch& b : batches_) {
-        DrawBatch(b, true, stats);
-    }
+    for (Batch* b : order_) DrawBatch(*b, true, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
 }
@@ -336,7 +426,8 @@ void SceneRenderer::DrawBatches(bool transparent, DrawStats& stats) {
     lit_.Use();
     SetLighting(lit_);
     lit_.Set("uMainTex", 0);
-    for (Batch& b : batches_) {
+    for (Batch* batch : order_) {
+        Batch& b = *batch;
         if (b.transparent != transparent || b.count == 0) continue;
         if (b.doubleSided)
             glDisable(GL_CULL_FACE);
@@ -408,8 +499,7 @@ void SceneRenderer::DrawOutlines(int width, int height, DrawStats& stats) {
         data.insert(data.end(), e.second.begin(), e.second.end());
     }
     GLuint buf = outlineBuf_;
-    glBindBuffer(GL_ARRAY_BUFFER, buf);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * 4), data.data(), GL_STREAM_DRAW);
+    GpuCache::Refill(buf, outlineBytes_, data.data(), data.size() * 4);
     outline_.Use();
     outline_.Set("uViewProj", viewProj_);
     outline_.Set("uViewport", vec2(float(width), float(height)));
@@ -432,7 +522,8 @@ void SceneRenderer::DrawOutlines(int width, int height, DrawStats& stats) {
 }
 
 void SceneRenderer::DrawParticles(DrawStats& stats) {
-    std::vector<float> data;
+    std::vector<float>& data = particleData_;
+    data.clear();
     for (ParticleSystem* ps : ParticleSystem::All()) {
         if (ps->IsDestroyed() || !ps->isActiveAndEnabled()) continue;
         for (const Particle& p : ps->particles()) {
@@ -446,8 +537,7 @@ void SceneRenderer::DrawParticles(DrawStats& stats) {
     int n = int(data.size() / 8);
     stats.particles = n;
     if (n == 0) return;
-    glBindBuffer(GL_ARRAY_BUFFER, particleBuf_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * 4), data.data(), GL_STREAM_DRAW);
+    GpuCache::Refill(particleBuf_, particleBytes_, data.data(), data.size() * 4);
     particle_.Use();
     particle_.Set("uViewProj", viewProj_);
     particle_.Set("uCamRight", camRight_);

@@ -3,6 +3,7 @@
 // meshes batched by mesh and material kind (one instanced draw per batch, per-object matrices and
 // colours in the instance data), the sea and honey surfaces, outlines, particles and transparent
 // meshes. Counts of the last frame are kept for the developer overlay and the draw benchmark.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -42,10 +43,26 @@ class SceneRenderer {
     GpuCache& cache() { return cache_; }
 
   private:
+    // What makes two draws one batch: the mesh range, the material kind, its texture and the
+    // flags (transparent, casts shadows, double-sided).
+    struct BatchKey {
+        uint64_t mesh;
+        int sub;
+        uint8_t kind;
+        uint64_t tex;
+        uint8_t flags;
+        bool operator==(const BatchKey& o) const {
+            return mesh == o.mesh && sub == o.sub && kind == o.kind && tex == o.tex && flags == o.flags;
+        }
+    };
+    struct BatchKeyHash {
+        size_t operator()(const BatchKey& k) const;
+    };
     struct Batch;
     struct Single;
+    class MatrixTable;
     void Collect();
-    const mat4& WorldMatrix(const Transform& t);
+    mat4 WorldMatrix(const Transform& t);
     void ShadowPass(DrawStats& stats);
     void DrawBatch(Batch& b, bool shadow, DrawStats& stats);
     void DrawBatches(bool transparent, DrawStats& stats);
@@ -58,6 +75,7 @@ class SceneRenderer {
     Shader lit_, depth_, sea_, honey_, outline_, particle_;
     GpuCache cache_;
     GLuint instanceBuf_ = 0, outlineBuf_ = 0, particleVao_ = 0, particleQuad_ = 0, particleBuf_ = 0;
+    size_t instanceBytes_ = 0, outlineBytes_ = 0, particleBytes_ = 0;  // their storage (Refill)
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
     int shadowSize_ = 2048;
     bool shadowsOn_ = false;
@@ -67,9 +85,11 @@ class SceneRenderer {
     vec3 camPos_{0.0f}, camRight_{1, 0, 0}, camUp_{0, 1, 0};
 
     std::vector<Batch> batches_;
+    std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;  // into batches_
+    std::vector<Batch*> order_;                                      // this frame's batches in drawing order
     std::vector<Single> singles_;
-    std::vector<float> instanceData_;
-    std::unordered_map<const Transform*, mat4> worldMatrices_;
+    std::vector<float> instanceData_, particleData_;
+    std::unique_ptr<MatrixTable> matrices_;
 };
 
 }  // namespace eng::view

@@ -68,7 +68,8 @@ void UiRenderer::Bind(GLuint texture, int mode) {
 void UiRenderer::Flush(DrawStats& stats) {
     if (verts_.empty()) return;
     // Quads are four corners; expand to two triangles each.
-    std::vector<Vertex> tris;
+    std::vector<Vertex>& tris = tris_;
+    tris.clear();
     tris.reserve(verts_.size() / 4 * 6);
     for (size_t i = 0; i + 3 < verts_.size(); i += 4)
         for (int k : {0, 1, 2, 0, 2, 3}) tris.push_back(verts_[i + size_t(k)]);
@@ -185,18 +186,16 @@ void UiRenderer::TextQuads(const T& t, const mat3& m, const Rect& r, vec4 color,
     }
 }
 
-void UiRenderer::DrawCanvas(Canvas& canvas, const mat4& proj, bool world, int width, int height,
-                            DrawStats& stats) {
+void UiRenderer::DrawCanvas(Canvas& canvas, bool world, int height, DrawStats& stats) {
     canvas_ = &canvas;
     world_ = world;
-    // Canvas units to world (world-space canvas) or to screen pixels, origin top-left.
+    // Canvas units to world (world-space canvas) or to screen pixels, origin top-left: every
+    // canvas of a kind shares the projection, so their quads join one batch.
     toTarget_ = canvas.canvasToWorldMatrix();
-    std::vector<Canvas::DrawItem> items;
+    std::vector<Canvas::DrawItem>& items = items_;
+    items.clear();
     canvas.CollectDrawList(items);
     if (items.empty()) return;
-    shader_.Use();
-    shader_.Set("uProj", proj);
-    shader_.Set("uTex", 0);
     // Raster size of texts: pixels per canvas unit where the canvas is seen.
     float ppu = canvas.scaleFactor();
     if (world) {
@@ -230,14 +229,18 @@ void UiRenderer::DrawCanvas(Canvas& canvas, const mat4& proj, bool world, int wi
             int gen = font_.generation();
             if (font_.atlas() != boundTex_ || boundMode_ != 1) Flush(stats);
             Bind(font_.atlas(), 1);
-            size_t before = verts_.size();
             TextQuads(*text, it.toCanvas, it.rect, color, ppu);
-            if (font_.generation() != gen)
-                verts_.resize(before);  // atlas started over mid-text: skip a frame
+            // The atlas started over mid-text: every glyph waiting in the batch points at the old
+            // atlas, so the batch is skipped for this frame (the next one rasterises afresh).
+            if (font_.generation() != gen) verts_.clear();
         }
     }
-    Flush(stats);
-    (void)width;
+}
+
+void UiRenderer::BeginCanvases(const mat4& proj) {
+    shader_.Use();
+    shader_.Set("uProj", proj);
+    shader_.Set("uTex", 0);
 }
 
 void UiRenderer::DrawWorldCanvases(const mat4& viewProj, int width, int height, DrawStats& stats) {
@@ -246,8 +249,10 @@ void UiRenderer::DrawWorldCanvases(const mat4& viewProj, int width, int height, 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BeginCanvases(viewProj);
     for (Canvas* c : Canvas::RootCanvases())
-        if (c->renderMode == RenderMode::WorldSpace) DrawCanvas(*c, viewProj, true, width, height, stats);
+        if (c->renderMode == RenderMode::WorldSpace) DrawCanvas(*c, true, height, stats);
+    Flush(stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -258,9 +263,10 @@ void UiRenderer::DrawScreenCanvases(int width, int height, DrawStats& stats) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Screen pixels, origin top-left.
-    mat4 proj = glm::orthoLH_NO(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f);
+    BeginCanvases(glm::orthoLH_NO(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f));
     for (Canvas* c : Canvas::RootCanvases())
-        if (c->renderMode != RenderMode::WorldSpace) DrawCanvas(*c, proj, false, width, height, stats);
+        if (c->renderMode != RenderMode::WorldSpace) DrawCanvas(*c, false, height, stats);
+    Flush(stats);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }

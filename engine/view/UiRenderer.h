@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Canvas.h"
 #include "engine/view/Font.h"
 #include "engine/view/GpuCache.h"
 #include "engine/view/SceneRenderer.h"
 #include "engine/view/Shader.h"
 
 namespace eng {
-class Canvas;
 class Image;
 class Text;
 struct Rect;
@@ -41,7 +41,11 @@ class UiRenderer {
         vec4 local;
         vec4 shape;
     };
-    void DrawCanvas(Canvas& c, const mat4& proj, bool world, int width, int height, DrawStats& stats);
+    // The shader and projection shared by the canvases of one kind (world or screen).
+    void BeginCanvases(const mat4& proj);
+    // Adds a canvas's quads to the pending batch; a batch is drawn when the texture or mode changes
+    // and after the last canvas of its kind.
+    void DrawCanvas(Canvas& c, bool world, int height, DrawStats& stats);
     void ImageQuads(Image& img, const glm::mat3& toCanvas, const Rect& r, vec4 color);
     // T is a Text or anything with its fields (the immediate labels).
     template <class T>
@@ -55,6 +59,8 @@ class UiRenderer {
     Font font_;
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> verts_;
+    std::vector<Vertex> tris_;             // scratch of Flush
+    std::vector<Canvas::DrawItem> items_;  // scratch of DrawCanvas
     GLuint boundTex_ = 0;
     int boundMode_ = 0;
     // The canvas being drawn: how canvas units become target coordinates.

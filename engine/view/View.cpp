@@ -445,6 +445,7 @@ void View::Present() {
     if (!m.window) return;
     SDL_GL_SwapWindow(m.window);
     double freq = double(SDL_GetPerformanceFrequency());
+    busySeconds_ = float(double(SDL_GetPerformanceCounter() - m.lastPresent) / freq);
     if (Application::targetFrameRate > 0) {
         double target = 1.0 / double(Application::targetFrameRate);
         double spent = double(SDL_GetPerformanceCounter() - m.lastPresent) / freq;

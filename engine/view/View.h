@@ -51,6 +51,9 @@ class View {
     void Present();
     // Seconds since the previous Present (real time, for the next frame's dt).
     float frameSeconds() const { return frameSeconds_; }
+    // The part of that spent working: from the end of the previous Present to the buffer swap,
+    // without the wait for the frame-rate target (what a frame costs, not what it is capped at).
+    float busySeconds() const { return busySeconds_; }
     const DrawStats& stats() const { return stats_; }
     void ToggleFullscreen();
 
@@ -61,6 +64,7 @@ class View {
     std::unique_ptr<Impl> impl_;
     DrawStats stats_;
     float frameSeconds_ = 1.0f / 60.0f;
+    float busySeconds_ = 0.0f;
 };
 
 }  // namespace eng::view

@@ -5,6 +5,7 @@
 #include "bees/Bee.h"
 #include "bees/Tamable.h"
 #include "content/MaterialLibrary.h"
+#include "content/PhysicsLayers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Colliders.h"
@@ -54,7 +55,9 @@ void BuildBee(Object& root, const BeeLook& look) {
     Object& anchor = CreateObject("HoneyAnchor", &root.transform);
     anchor.transform.localPosition = vec3(0, -r * 1.1f, 0);
 
-    // A small trigger with a kinematic body, so the keeper's tamer notices the bee.
+    // A small trigger with a kinematic body, so the keeper's tamer notices the bee. An owned bee's
+    // layer meets nothing: the volume is there for queries and costs the physics nothing.
+    root.layer = content::kOwnedBeeLayer;
     auto& volume = root.AddComponent<SphereCollider>();
     volume.SetRadius(r * 1.2f);
     volume.SetTrigger(true);
@@ -67,6 +70,7 @@ void BuildBee(Object& root, const BeeLook& look) {
 
 void BuildWildBee(Object& root, const BeeLook& look, BeeRarity rarity) {
     BuildBee(root, look);
+    root.layer = content::kWildBeeLayer;
     auto& bee = *root.GetComponent<Bee>();
     bee.beeState = BeeState::Wild;
     bee.beeType = rarity;

@@ -5,6 +5,7 @@
 
 #include "content/GameContent.h"
 #include "content/MaterialLibrary.h"
+#include "content/PhysicsLayers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -105,6 +106,7 @@ void BuildFlowerModel(eng::Object& root, const FlowerStyle& s) {
                 std::cos(rad) * s.centre * 0.6f);
         eng::Object& p =
             mk::AddPart(root, "Petal" + std::to_string(i), petal, petalMat, at, {-tilt, yaw, 0}, vec3(scale));
+        p.layer = kHoneyBallLayer;  // a petal knocked off flies as a honey ball
         recolor.petals.push_back(p.GetComponent<eng::MeshRenderer>());
         petals.push_back(&p);
     }
@@ -119,6 +121,7 @@ void BuildFlowerModel(eng::Object& root, const FlowerStyle& s) {
 
 void BuildFlower(eng::Object& root) {
     auto& flower = root.AddComponent<Flower>();
+    root.layer = kFlowerLayer;
     auto& volume = root.AddComponent<eng::CapsuleCollider>();
     volume.SetTrigger(true);
     volume.SetRadius(0.9f);

@@ -10,6 +10,7 @@
 #include "content/HiveModels.h"
 #include "content/MaterialLibrary.h"
 #include "engine/core/Log.h"
+#include "content/PhysicsLayers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -75,6 +76,7 @@ void RegisterMaterials() {
 }
 
 IslandList RegisterAll() {
+    RegisterPhysicsLayers();
     RegisterMaterials();
     RegisterFlowerTemplates();
     RegisterKeeperTemplate();

@@ -17,6 +17,8 @@
 #include "content/GameContent.h"
 #include "content/MaterialLibrary.h"
 #include "content/Navigation.h"
+#include "content/PhysicsLayers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -106,6 +108,7 @@ void AddBase(eng::Object& root, Level& level, const IslandData& d) {
     eng::Object& base = eng::CreateObject("Base", &root.transform);
     base.transform.localPosition = OnGround(s, d.baseCenter);
     auto& pb = base.AddComponent<PlayerBase>();
+    base.layer = kZoneLayer;
     auto& zone = base.AddComponent<eng::BoxCollider>();
     zone.SetTrigger(true);
     zone.SetSize({d.baseSize.x, 4, d.baseSize.y});
@@ -207,6 +210,7 @@ void AddScenery(eng::Object& root, const IslandData& d) {
         eng::Object& tuft = mk::AddPart(scenery, "Grass", TuftMesh(), grassMat, OnGround(s, *p),
                                         {0, unit(rng) * 360, 0}, vec3(0.8f + unit(rng) * 0.6f));
         tuft.GetComponent<eng::MeshRenderer>()->castShadows = false;
+        tuft.layer = kGrassLayer;
         auto& box = tuft.AddComponent<eng::BoxCollider>();
         box.SetTrigger(true);
         box.SetSize({0.7f, 1, 0.7f});

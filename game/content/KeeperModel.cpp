@@ -5,6 +5,7 @@
 #include "content/GameContent.h"
 #include "content/MaterialLibrary.h"
 #include "content/Navigation.h"
+#include "content/PhysicsLayers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -75,6 +76,7 @@ void AddAnimations(eng::Animator& anim) {
 void BuildKeeper(eng::Object& root) {
     auto& player = root.AddComponent<Player>();
     auto& controller = root.AddComponent<PlayerController>();
+    root.layer = kKeeperLayer;
     auto& body = root.AddComponent<eng::CapsuleCollider>();
     body.SetTrigger(true);
     body.SetRadius(0.45f);
@@ -137,6 +139,7 @@ void BuildKeeper(eng::Object& root) {
 
     eng::Object& collect = eng::CreateObject("CollectPoint", &root.transform);
     collect.transform.localPosition = {0, 1.2f, -0.2f};
+    collect.layer = kCollectorLayer;
     auto& collectVolume = collect.AddComponent<eng::SphereCollider>();
     collectVolume.SetTrigger(true);
     collectVolume.SetRadius(0.7f);
@@ -146,12 +149,14 @@ void BuildKeeper(eng::Object& root) {
     // Wild bees that fly into this volume are tamed.
     eng::Object& tamer = eng::CreateObject("BeeTamer", &root.transform);
     tamer.transform.localPosition = {0, 1.5f, 0};
+    tamer.layer = kTamerLayer;
     auto& tameVolume = tamer.AddComponent<eng::SphereCollider>();
     tameVolume.SetTrigger(true);
     tameVolume.SetRadius(3.0f);  // reaches wild bees hovering over head height
     tamer.AddComponent<BeeTamer>();
 
     eng::Object& weapon = eng::CreateObject("Weapon", &root.transform);
+    weapon.layer = kWeaponLayer;
     auto& hit = weapon.AddComponent<eng::SphereCollider>();
     hit.SetTrigger(true);
     hit.SetRadius(0.9f);
@@ -177,6 +182,7 @@ void BuildKeeper(eng::Object& root) {
 void BuildHoneyBall(eng::Object& root) {
     auto& r = root.AddComponent<eng::MeshRenderer>(mk::Icosphere(0.28f, 1, vec4(1.0f)),
                                                    MaterialLibrary::Get("honey_ball"));
+    root.layer = kHoneyBallLayer;
     auto& col = root.AddComponent<eng::SphereCollider>();
     col.SetRadius(0.28f);
     root.AddComponent<eng::Rigidbody>();

@@ -68,6 +68,27 @@ TEST_F(Bodies, ConvexPieceFallsOntoGroundMeshAndRests) {
     EXPECT_LT(glm::length(rb->velocity()), 0.05f);
 }
 
+TEST_F(Bodies, APieceFallsThroughGroundOfALayerItIgnores) {
+    struct Case {
+        bool ignore;
+        bool lands;
+    };
+    for (Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.ignore ? "ignored" : "meeting");
+        World::Reset();
+        Physics::IgnoreLayerCollision(5, 0, c.ignore);
+        Ground();
+        Object& piece = Piece(vec3(0, 3, 0));
+        piece.layer = 5;
+        Step(120);
+        float y = piece.GetComponent<Rigidbody>()->worldCenterOfMass().y;
+        if (c.lands)
+            EXPECT_NEAR(y, 0.32f, 0.03f);
+        else
+            EXPECT_LT(y, -5.0f);
+    }
+}
+
 TEST_F(Bodies, ContinuousDetectionStopsAFastSmallPieceAtThinGround) {
     for (auto mode : {CollisionDetectionMode::ContinuousSpeculative, CollisionDetectionMode::Continuous}) {
         World::Reset();

@@ -219,4 +219,87 @@ TEST_F(Triggers, MovedFlowerFindsASleepingBody) {
     EXPECT_EQ(Count("flower exit ball"), 1);
 }
 
+// The layer matrix: a keeper on layer 2 among flowers on layers 1 and 3, layer 1 ignoring layer 2.
+class Layers : public Triggers {
+  protected:
+    Object* keeper = nullptr;
+    void SetUp() override {
+        Triggers::SetUp();
+        Flower("near", vec3(0.0f)).layer = 1;
+        Flower("far", vec3(1.2f, 0, 0)).layer = 3;
+        Physics::IgnoreLayerCollision(1, 2);
+        keeper = &Keeper(vec3(-20, 0, 0));
+        keeper->layer = 2;  // after its collider is in the world: the next step moves it over
+    }
+};
+
+TEST_F(Layers, IgnoredLayersNeverMeetWhileOthersStillDo) {
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(2, 1));  // symmetric
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(2, 3));
+    keeper->transform.localPosition = vec3(0.6f, 0, 0);  // inside both flowers
+    Step(2);
+    EXPECT_EQ(Count("near enter keeper") + Count("keeper enter near") + Count("near stay keeper"), 0);
+    EXPECT_EQ(Count("far enter keeper"), 1);
+    EXPECT_EQ(Count("keeper enter far"), 1);
+    EXPECT_EQ(Count("far stay keeper"), 1);
+    // Queries take their own layer mask and still see the ignored flower.
+    EXPECT_EQ(Physics::OverlapSphere(vec3(0.0f), 0.1f).size(), 2u);
+}
+
+TEST_F(Layers, ChangingTheMatrixWhileInsideEndsAndStartsPairs) {
+    keeper->transform.localPosition = vec3(0.6f, 0, 0);
+    Step();
+    Physics::IgnoreLayerCollision(1, 2, false);
+    Step();
+    EXPECT_EQ(Count("near enter keeper"), 1);
+    EXPECT_EQ(Count("keeper enter near"), 1);
+    log.clear();
+    Physics::IgnoreLayerCollision(3, 2);
+    Step();
+    EXPECT_EQ(Count("far exit keeper"), 1);
+    EXPECT_EQ(Count("keeper exit far"), 1);
+    EXPECT_EQ(Count("near stay keeper"), 1);  // the other pair carries on
+    EXPECT_EQ(Count("near enter keeper"), 0);
+}
+
+TEST_F(Layers, AVolumeMeetingNoLayerIsStillFoundByQueriesWhereItMoved) {
+    for (int b = 0; b < kLayerCount; ++b) Physics::IgnoreLayerCollision(7, b);
+    Object& bee = CreateObject("bee");
+    bee.layer = 7;
+    bee.transform.localPosition = vec3(10, 0, 0);
+    bee.AddComponent<SphereCollider>().SetTrigger(true);
+    bee.GetComponent<SphereCollider>()->SetRadius(0.5f);
+    bee.AddComponent<Rigidbody>().SetKinematic(true);
+    bee.AddComponent<Recorder>().log = &log;
+    Step();
+    EXPECT_EQ(Physics::OverlapSphere(vec3(10, 0, 0), 0.1f).size(), 1u);
+    bee.transform.localPosition = vec3(0.0f);  // into the flower on layer 1
+    Step(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(Physics::OverlapSphere(vec3(10, 0, 0), 0.1f).empty());
+    std::vector<Collider*> here = Physics::OverlapSphere(vec3(0.0f), 0.1f);
+    ASSERT_EQ(here.size(), 2u);
+    EXPECT_EQ(&here[1]->object(), &bee);  // creation order, as for every query
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(vec3(0, 5, 0), vec3(0, -1, 0), 10, hit, 1u << 7, QueryTriggers::Collide));
+    EXPECT_EQ(&hit.collider->object(), &bee);
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast(vec3(0, 5, 0), vec3(0, -1, 0), 10, hit, 1u << 7));  // triggers skipped
+    // Once its layer meets one again it is back in the pair finding.
+    Physics::IgnoreLayerCollision(7, 1, false);
+    Step();
+    EXPECT_EQ(Count("near enter bee"), 1);
+    EXPECT_EQ(Count("bee enter near"), 1);
+}
+
+TEST_F(Layers, ResetLetsEveryLayerMeetAgain) {
+    Physics::IgnoreLayerCollision(31, 31);
+    Physics::ResetLayerCollisions();
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(1, 2));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(31, 31));
+    Physics::IgnoreLayerCollision(4, 5);
+    World::Reset();
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(4, 5));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshPool.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "tests/support/TestWorld.h"
@@ -40,6 +41,31 @@ TEST(ModelKit, ClosedShapesFaceOutwardWithFlatNormals) {
     EXPECT_EQ(lathe->colors.back(), vec4(0, 0, 0, 1));
     EXPECT_EQ(mk::Icosphere(1, 0, w)->triangleCount(), 20u);
     EXPECT_EQ(mk::Icosphere(1, 1, w)->triangleCount(), 80u);
+}
+
+TEST(ModelKit, EqualShapesAreOneSharedMeshAndCopiesAreNewAssets) {
+    vec4 w(1.0f);
+    size_t before = MeshPool::liveCount();
+    auto a = mk::Icosphere(0.3f, 1, w);
+    auto b = mk::Icosphere(0.3f, 1, w);
+    EXPECT_EQ(a, b) << "the same recipe gives the same asset";
+    EXPECT_NE(a, mk::Icosphere(0.3f, 1, vec4(1, 0, 0, 1))) << "another colour is another mesh";
+    EXPECT_NE(a, mk::Icosphere(0.31f, 1, w));
+    // Same triangles, other names: a cone is not taken for a cylinder with a zero top.
+    EXPECT_NE(mk::Cone(1, 2, 6, w), mk::Cylinder(1, 0, 2, 6, w));
+    EXPECT_EQ(mk::Cone(1, 2, 6, w)->name, "Cone");
+    EXPECT_EQ(mk::Cylinder(1, 0, 2, 6, w)->name, "Cylinder");
+
+    auto copy = std::make_shared<Mesh>(*a);
+    EXPECT_NE(copy->id(), a->id());
+    EXPECT_EQ(MeshPool::Share(copy), a) << "a copy handed to the pool is folded into the original";
+
+    // The pool holds nothing alive: once the owners are gone, so is the mesh.
+    std::weak_ptr<Mesh> gone = a;
+    a.reset();
+    b.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(MeshPool::liveCount(), before);
 }
 
 TEST(ModelKit, GroundAndDiscFaceUpAndCarryFacetColours) {

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Ui.h"
+#include "engine/view/Font.h"
 #include "engine/view/View.h"
 #include "tests/support/TestWorld.h"
 
@@ -124,6 +125,94 @@ TEST_F(ViewDraw, ManyObjectsOfOneMeshAndMaterialCostOneDrawPerPass) {
     const auto& s = view->stats();
     EXPECT_LE(s.drawCalls, 4) << "ground and spheres, main pass and shadow pass";
     EXPECT_GE(s.triangles, 400L * 80);
+}
+
+TEST_F(ViewDraw, OnlyCastersWhoseShadowsReachTheViewAreDrawnIntoTheShadowMap) {
+    Camera& cam = MakeCamera();
+    Ground();
+    RenderSettings::fog = false;
+    Cube(vec3(0, 0.5f, 0), mk::Box(vec3(1), vec4(1)), Material::Create("Lit", vec4(0.9f, 0.1f, 0.1f, 1)));
+    auto plain = [] { return Material::Create("Lit", vec4(0.8f, 0.8f, 0.8f, 1)); };
+    auto before = Draw();
+    long triangles = view->stats().triangles;
+
+    // Tall posts off to the left: in the sun's shadow box, but the sun (towards -x and +z) throws
+    // their shadows further left, away from the view.
+    for (int i = 0; i < 5; ++i) {
+        vec3 at(-20, 3, float(i) * 2 - 2);
+        ASSERT_LT(cam.WorldToScreenPoint(at + vec3(0.5f, 3, 0)).x, 0.0f) << "off screen";
+        Cube(at, mk::Box(vec3(1, 6, 1), vec4(1)), plain());
+    }
+    auto withSidePosts = Draw();
+    EXPECT_EQ(view->stats().triangles, triangles) << "nothing of them is drawn";
+    EXPECT_EQ(withSidePosts, before) << "and the picture is the same";
+
+    // A mast beside and behind the camera, out of sight, whose shadow falls forward across the
+    // ground in view.
+    for (float y : {0.0f, 10.0f, 20.0f}) {
+        vec3 p = cam.WorldToScreenPoint(vec3(8, y, -11));
+        ASSERT_TRUE(p.z < 0 || p.x > float(w) || p.y < 0 || p.y > float(h)) << "off screen at height " << y;
+    }
+    Cube(vec3(8, 10, -11), mk::Box(vec3(0.6f, 20, 0.6f), vec4(1)), plain());
+    auto withMast = Draw();
+    EXPECT_GT(view->stats().triangles, triangles);
+    int darker = 0;
+    for (size_t i = 0; i < before.size(); i += 4) darker += withMast[i] + 20 < before[i];
+    EXPECT_GT(darker, 50) << "its shadow shows";
+}
+
+TEST_F(ViewDraw, ModelsBuiltOneByOneFromOneRecipeShareTheirBatch) {
+    MakeCamera();
+    Ground();
+    // As templates do: each object builds its own mesh and material from the same recipe.
+    for (int i = 0; i < 100; ++i)
+        Cube(vec3(float(i % 10) * 0.6f - 3, 0.3f, float(i / 10) * 0.6f - 3), mk::Icosphere(0.2f, 1, vec4(1)),
+             Material::Create("Lit", vec4(1, 0.8f, float(i) / 100.0f, 1)));
+    Draw();
+    EXPECT_LE(view->stats().drawCalls, 4) << "ground and spheres, main pass and shadow pass";
+}
+
+TEST_F(ViewDraw, PanelsAndTextsOfManyCanvasesAreOneDrawPerKind) {
+    Camera& cam = MakeCamera();
+    RenderSettings::shadowDistance = 0;
+    for (int i = 0; i < 6; ++i) {
+        Canvas& world = ui::CreateCanvas("panel" + std::to_string(i), RenderMode::WorldSpace);
+        world.object().transform.localPosition = vec3(float(i) - 3, 1, 0);
+        world.object().transform.localScale = vec3(0.01f);
+        world.worldCamera = &cam;
+        ui::CreateText("t",
+                       ui::CreateImage("p", world.transform(), vec2(80, 40), vec2(0), vec4(1)).transform(),
+                       "12", 30, vec2(80, 40))
+            .color = vec4(0, 0, 0, 1);
+        Canvas& screen = ui::CreateCanvas("hud" + std::to_string(i));
+        ui::CreateText(
+            "t",
+            ui::CreateImage("p", screen.transform(), vec2(40, 20), vec2(i * 40.0f, 0), vec4(1)).transform(),
+            "7", 16, vec2(40, 20));
+    }
+    Draw();
+    EXPECT_EQ(view->stats().drawCalls, 2) << "the world canvases, then the screen canvases";
+}
+
+TEST_F(ViewDraw, AFullGlyphAtlasGrowsOnceThenStartsOver) {
+    view::Font font;
+    ASSERT_TRUE(font.Load(view::ViewOptions().fontPath));
+    const float small = font.whiteU();
+    // Every letter at every size until the atlas has been full twice.
+    int start = font.generation(), cp = 'A', px = 20;
+    std::vector<float> whiteAtEachStart;
+    while (font.generation() < start + 2 && px <= 200) {
+        int gen = font.generation();
+        font.Get(uint32_t(cp), px);
+        if (font.generation() != gen) whiteAtEachStart.push_back(font.whiteU());
+        if (++cp > 'Z') cp = 'A', ++px;
+    }
+    ASSERT_EQ(whiteAtEachStart.size(), 2u);
+    EXPECT_FLOAT_EQ(whiteAtEachStart[0], small / 2) << "the first time it doubles";
+    EXPECT_FLOAT_EQ(whiteAtEachStart[1], small / 2) << "then it starts over at that size";
+    const view::Glyph& g = font.Get('Q', 40);
+    EXPECT_GT(g.width, 0);
+    EXPECT_LT(g.u1, 0.5f) << "rasterised again near the origin of the fresh atlas";
 }
 
 TEST_F(ViewDraw, ScreenCanvasDrawsPanelsAndChineseText) {

@@ -3,6 +3,7 @@
 #include "buildings/Building.h"
 #include "buildings/UpgradeButtonDisabler.h"
 #include "ui/motion/ButtonClick.h"
+#include "content/PhysicsLayers.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Colliders.h"
@@ -22,6 +23,7 @@ eng::Text& Label(const std::string& name, eng::Transform& parent, const std::str
 void AddActivationZone(eng::Object& root, eng::vec3 center, eng::vec3 size) {
     eng::Object& zone = eng::CreateObject("ActivationZone", &root.transform);
     zone.transform.localPosition = center;
+    zone.layer = content::kZoneLayer;
     auto& box = zone.AddComponent<eng::BoxCollider>();
     box.SetSize(size);
     box.SetTrigger(true);

@@ -1,7 +1,5 @@
 #include "content/stations/StationTemplates.h"
 
-#include "content/stations/StationParts.h"
-
 #include <string>
 
 #include "buildings/Building.h"
@@ -14,6 +12,8 @@
 #include "buildings/UpgradeBeeButton.h"
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
+#include "content/PhysicsLayers.h"
+#include "content/stations/StationParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -136,6 +136,7 @@ void BuildSellMarket(eng::Object& root) {
                 {0, 0.3f, 0.65f});
     eng::Object& seller = eng::CreateObject("HoneySeller", &root.transform);
     seller.transform.localPosition = vec3(0, 2.0f, 0.3f);
+    seller.layer = content::kSellerLayer;
     auto& sphere = seller.AddComponent<eng::SphereCollider>();
     sphere.SetRadius(0.6f);
     sphere.SetTrigger(true);

@@ -1,0 +1,46 @@
+#include "app/FrameStats.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+// The value at fraction q of the sorted list (0.5 the median, 0.95 the 95th percentile).
+template <class T>
+T Quantile(std::vector<T> v, double q) {
+    if (v.empty()) return T();
+    size_t i = std::min(v.size() - 1, size_t(double(v.size()) * q));
+    std::nth_element(v.begin(), v.begin() + long(i), v.end());
+    return v[i];
+}
+}  // namespace
+
+void FrameStats::Add(double ms, long drawCalls, long triangles) {
+    if (seen_++ < kWarmUpFrames) return;
+    ms_.push_back(ms);
+    drawCalls_.push_back(drawCalls);
+    triangles_.push_back(triangles);
+}
+
+std::string FrameStats::Line() const {
+    char line[200];
+    std::snprintf(
+        line, sizeof line,
+        "frame stats: draw calls %ld, triangles %ld, median frame %.2f ms, p95 %.2f ms, peak memory "
+        "%.0f MiB",
+        Quantile(drawCalls_, 0.5), Quantile(triangles_, 0.5), Quantile(ms_, 0.5), Quantile(ms_, 0.95),
+        PeakMemoryMiB());
+    return line;
+}
+
+void FrameStats::Print() const {
+    std::printf("%s\n", Line().c_str());
+    std::fflush(stdout);
+}
+
+double PeakMemoryMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
