@@ -69,12 +69,6 @@ void Setting::setSoundVolume(int percent) {
     kSoundVolumeSetting.Store(percent);
     soundVolume_ = kSoundVolumeSetting.Get();
     ShowVolume();
-    setNumberNotation(kNumberNotationSetting.Get());
-    setFrameRate(kFrameRateSetting.Get());
-    setShadowQuality(kShadowQualitySetting.Get());
-    BindChoice(notation, &Setting::setNumberNotation);
-    BindChoice(frameRate, &Setting::setFrameRate);
-    BindChoice(shadows, &Setting::setShadowQuality);
     ApplySoundVolume();
 }
 
