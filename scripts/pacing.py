@@ -35,7 +35,7 @@ def target_minutes(readme):
         for line in f:
             if line.startswith("## "):
                 in_pacing = line.strip() == "## Pacing"
-            m = re.match(r"\|\s*(\d+)\s*\|\s*\d+\s*\|[^|]*\|\s*([\d.]+)\s*\|", line) if in_pacing else None
+            m = re.match(r"\|\s*(\d+)\s*\|\s*\w+\s*\|\s*\d+\s*\|[^|]*\|\s*([\d.]+)\s*\|", line) if in_pacing else None
             if m:
                 rows.append((int(m.group(1)), float(m.group(2))))
     reached, t = [], 0.0
