@@ -112,7 +112,7 @@ def main():
     horizon = max(r[1][-1]["minute"] for r in runs)
     tx = [0.0] + [t for _, t in target if t <= horizon * 1.2]
     ty = [1] + [i for i, t in target if t <= horizon * 1.2]
-    axes[0].step(tx, ty, where="post", color="black", linestyle="--", label="designer's target")
+    axes[0].step(tx, ty, where="post", color="black", linestyle="--", label="model (fitted to the designer's target)")
     axes[0].set_ylabel("island")
     axes[0].legend(loc="upper left", fontsize=8)
     axes[1].set_yscale("log")
