@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
 #include "flow/Level.h"
-#include "frame/SettingsManager.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr double kRespawnSeconds = 300, kUpgradeShare = 0.4;
 constexpr double kSellEvery = 60, kBagFull = 0.98;  // the bot's reasons to sell besides the island
 constexpr double kBoostedPower = 3, kBoostedPeckCut = 0.3;
 constexpr double kRareAreaCooldown = 4, kEpicAreaCooldown = 3;  // the bee templates' area abilities
-constexpr int kMergeCount = 3;                                   // bees one merge takes
+constexpr int kMergeCount = 3;                                  // bees one merge takes
 
 int CountLevel(const std::vector<int>& bees, int level) {
     return static_cast<int>(std::count(bees.begin(), bees.end(), level));
@@ -58,8 +58,8 @@ PacingOffer IslandPlay::Cheapest() {
     bool hired = p_.hireBeePoints > 0;  // bee power is offered from the first hire on
     PacingOffer best{ValueOf(s.hireBeeCost), PacingUpgrade::Hire};
     for (PacingOffer o : {PacingOffer{ValueOf(s.upgradePlayerDamageCost), PacingUpgrade::Weapon},
-                    PacingOffer{ValueOf(s.upgradeBagCost), PacingUpgrade::Bag},
-                    PacingOffer{hired ? ValueOf(s.upgradeBeeCost) : INFINITY, PacingUpgrade::BeePower}})
+                          PacingOffer{ValueOf(s.upgradeBagCost), PacingUpgrade::Bag},
+                          PacingOffer{hired ? ValueOf(s.upgradeBeeCost) : INFINITY, PacingUpgrade::BeePower}})
         if (o.price < best.price) best = o;
     return best;
 }
@@ -97,7 +97,8 @@ void IslandPlay::MergeAtHives() {
 
 double IslandPlay::BeeDamagePerSecond() {
     const DataManager& data = DataManager::Instance();
-    double factor = ValueOf(SettingsManager::Instance().beeDamage) * (p_.t < p_.powerUntil ? kBoostedPower : 1);
+    double factor =
+        ValueOf(SettingsManager::Instance().beeDamage) * (p_.t < p_.powerUntil ? kBoostedPower : 1);
     double pecksPerSecond = 1 / (1 - (p_.t < p_.speedUntil ? kBoostedPeckCut : 0));
     int hire = level_.hireBeeLevel;
     double common = 0;
@@ -138,7 +139,8 @@ void IslandPlay::Harvest() {
     double standing = 0;
     for (const Tier& tier : tiers_) standing += tier.standing;
     if (standing <= 1e-9) return;  // everything is down: he waits for the regrowth
-    double damage = ValueOf(SettingsManager::Instance().playerDamage) * (p_.t < p_.powerUntil ? kBoostedPower : 1);
+    double damage =
+        ValueOf(SettingsManager::Instance().playerDamage) * (p_.t < p_.powerUntil ? kBoostedPower : 1);
     double keeperSeconds = 0, hp = 0, honey = 0, gold = 0;  // per flower of the standing mix
     for (const Tier& tier : tiers_) {
         double w = tier.standing / standing;
@@ -209,4 +211,3 @@ bool IslandPlay::Play(double cost, double giveUpSeconds) {
     }
     return false;
 }
-

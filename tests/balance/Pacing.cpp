@@ -8,6 +8,7 @@
 
 #include "balance/Content.h"
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/World.h"
 #include "flow/LevelManager.h"
@@ -75,7 +76,8 @@ std::vector<double> FitIslandPrices(const std::vector<PacingIsland>& islands, co
             (seconds(mid, nullptr) < target ? lo : hi) = mid;
         }
         double down = RoundToTwoDigits(lo, false), up = RoundToTwoDigits(lo, true);
-        double price = std::abs(seconds(down, nullptr) - target) <= std::abs(seconds(up, nullptr) - target) ? down : up;
+        double price =
+            std::abs(seconds(down, nullptr) - target) <= std::abs(seconds(up, nullptr) - target) ? down : up;
         seconds(price, &p);
         prices.push_back(price);
     }
@@ -96,7 +98,8 @@ std::vector<PacingIsland> PacingIslands(std::size_t count, const std::string& va
         island.difficulty = data.difficult;
         island.bonus = data.bonus;
         for (const IslandPatchData& p : data.patches) {
-            if (island.flowersPerTier.size() <= size_t(p.tier)) island.flowersPerTier.resize(size_t(p.tier) + 1);
+            if (island.flowersPerTier.size() <= size_t(p.tier))
+                island.flowersPerTier.resize(size_t(p.tier) + 1);
             island.flowersPerTier[size_t(p.tier)] += p.count;
         }
         while (data.places.count("WildHive" + std::to_string(island.wildHives + 1))) ++island.wildHives;
