@@ -13,7 +13,12 @@
 
 void Player::Awake() {
     current_ = this;
+    IKeeper::SetCurrent(*this);
     playerController = GetComponent<PlayerController>();
+}
+
+eng::vec3 Player::KeeperPosition() const {
+    return transform().position();
 }
 
 void Player::Start() {

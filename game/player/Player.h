@@ -9,12 +9,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "world/IKeeper.h"
 
 class Bee;
 class HoneyBag;
 class PlayerController;
 
-class Player : public eng::Component {
+class Player : public eng::Component, public IKeeper {
   public:
     static inline eng::Event<Bee&> beeTamed;
     static inline eng::Event<Player&> playerTeleported;
@@ -29,6 +30,7 @@ class Player : public eng::Component {
 
     // The keeper in the scene (the last one that woke), or null.
     static Player* Current() { return current_.get(); }
+    eng::vec3 KeeperPosition() const override;
 
     // Playback speed of the keeper's animations (also sets the animator's speed).
     float speed() const { return speed_; }
