@@ -55,8 +55,11 @@ void HoneyBag::RefreshLook() {
     bool any = std::any_of(rec.currencies.begin(), rec.currencies.end(),
                            [](const Currency& c) { return c.amount > 0; });
     if (!any) return;
-    texture = eng::Texture::Create(kTextureSize, kTextureSize,
-                                   DataManager::Instance().GetColorByCurrencyType(finalCurrencyLevel));
+    eng::vec4 color = DataManager::Instance().GetColorByCurrencyType(finalCurrencyLevel);
+    // The texture holds one colour: it is made again only when that colour changes.
+    if (texture && textureColor_ == color) return;
+    texture = eng::Texture::Create(kTextureSize, kTextureSize, color);
+    textureColor_ = color;
     texture->name = "RainbowTexture";
     texture->Apply();
     if (material) {

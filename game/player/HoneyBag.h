@@ -48,4 +48,6 @@ class HoneyBag : public eng::Component {
   private:
     void RefreshLook();
     void RememberGrade(int32_t level);
+
+    eng::vec4 textureColor_{0.0f};  // the colour `texture` was made with
 };
