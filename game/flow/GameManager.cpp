@@ -195,7 +195,7 @@ void GameManager::OnIslandCompleted() {
     else
         LevelManager::Instance().RollBonusLevel();
     r.hasTeleportArtifact = true;
-    PickArtifactButton::clicked.Invoke();  // as if the artifact had been picked up
+    PickArtifactButton::GiveArtifact();
     if (Level* level = LevelManager::Instance().currentLevel.get()) r.totalDifficulty += level->difficult;
     r.ClearUsedObjectsIDs();
     ChangeScreen([this] {

@@ -10,11 +10,9 @@
 #include "player/PlayerBase.h"
 
 void ResetProgress() {
-    PlayerDataManager::Clear();
-    // The record was replaced whole: its lists announce the change as ChangeGold(0) does the gold
-    // below, so that the bee hum stops and the bag shows empty.
-    PlayerDataManager::beesChanged.Invoke();
-    PlayerDataManager::currenciesChanged.Invoke();
+    // The record's lists announce the change, as ChangeGold(0) does the gold below, so that the
+    // bee hum stops and the bag shows empty.
+    PlayerDataManager::ResetToNew();
 
     Player* keeper = GameManager::Keeper();
     if (keeper) {

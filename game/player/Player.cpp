@@ -1,6 +1,7 @@
 #include "player/Player.h"
 
 #include "balance/SettingsManager.h"
+#include "bees/Bee.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,13 @@ void Player::Awake() {
     current_ = this;
     IKeeper::SetCurrent(*this);
     playerController = GetComponent<PlayerController>();
+}
+
+void Player::TameBee(Bee& bee) {
+    Record().AddBee(bee.beeType, bee.level);
+    bees.push_back(&bee);
+    bee.Tame(*this);
+    beeTamed.Invoke(bee);
 }
 
 eng::vec3 Player::KeeperPosition() const {

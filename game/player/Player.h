@@ -36,6 +36,8 @@ class Player : public eng::Component, public IKeeper {
     float speed() const { return speed_; }
     void SetSpeed(float s);
 
+    // Takes the bee: record, roster, the bee's taming turn, then beeTamed.
+    void TameBee(Bee& bee);
     void UpdateDamage();
     void UpdateHoneyBag();
     void TeleportTo(eng::vec3 point);

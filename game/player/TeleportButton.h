@@ -25,6 +25,9 @@ class PickArtifactButton : public eng::Component {
     static inline eng::Event<> clicked;
     void Awake() override;
     void OnClick();
+    // The artifact given without a pick (an island completed): raises `clicked`, so everything
+    // answers as to a pick.
+    static void GiveArtifact() { clicked.Invoke(); }
 
   private:
     eng::Ref<eng::Button> button_;
