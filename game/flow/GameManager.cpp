@@ -24,7 +24,8 @@
 #include "player/HoneyCollector.h"
 #include "player/Player.h"
 #include "player/PlayerBase.h"
-#include "player/TeleportButton.h"
+#include "teleport/PickArtifactButton.h"
+#include "teleport/TeleportButton.h"
 
 void GameManager::Initialize() {
     currentMinute = static_cast<int64_t>(Record().totalPlayTime / 60.0);

@@ -16,7 +16,7 @@
 #include "platform/AndroidVibration.h"
 #include "platform/CustomAnalyticsManager.h"
 #include "platform/SendPointMsg.h"
-#include "player/TeleportButton.h"
+#include "teleport/TeleportButton.h"
 #include "ui/OfflineIncomeWindow.h"
 #include "ui/motion/ButtonClick.h"
 

@@ -22,7 +22,11 @@
 #include "platform/SendPointMsg.h"
 #include "player/CameraController.h"
 #include "player/PlayerBase.h"
-#include "player/TeleportButton.h"
+#include "teleport/PickArtifactButton.h"
+#include "teleport/TeleportArtifact.h"
+#include "teleport/TeleportBox.h"
+#include "teleport/TeleportButton.h"
+#include "teleport/TeleportRuneShaker.h"
 #include "tests/platform/RecordingHost.h"
 #include "tests/world/IslandScene.h"
 
