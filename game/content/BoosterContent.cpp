@@ -2,9 +2,12 @@
 
 #include <string>
 
-#include "boosters/BoosterHud.h"
+#include "boosters/BoostEffect.h"
+#include "boosters/BoosterTimer.h"
+#include "boosters/BoostersBox.h"
 #include "boosters/BoostersController.h"
 #include "boosters/PickableBooster.h"
+#include "boosters/UseBoosterButton.h"
 #include "content/stations/StationParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "boosters/BoosterHud.h"
+#include "boosters/UseBoosterButton.h"
 #include "buildings/BuildingLevelChanger.h"
 #include "buildings/UpgradeButton.h"
 #include "core/MonoSingleton.h"

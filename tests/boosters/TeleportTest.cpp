@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "boosters/BoosterHud.h"
+#include "boosters/BoosterKeys.h"
+#include "boosters/BoostersBox.h"
 #include "boosters/BoostersController.h"
 #include "boosters/PickableBooster.h"
 #include "content/BoosterContent.h"
