@@ -4,6 +4,10 @@ const char* BoosterReportName(BoosterType type) {
     return type == BoosterType::Power ? "superpower" : "superspeed";
 }
 
+const StoredNumber& BoosterPicked(BoosterType type) {
+    return type == BoosterType::Power ? kPowerBoosterPicked : kSpeedBoosterPicked;
+}
+
 const char* BoosterPickedKey(BoosterType type) {
-    return type == BoosterType::Power ? "HavePickdamage" : "HavePickSpeed";
+    return BoosterPicked(type).key;
 }

@@ -5,7 +5,6 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prefs.h"
 #include "engine/ui/Graphic.h"
 
 void BoostersBox::Start() {
@@ -27,7 +26,7 @@ void BoostersBox::ShowTimer(BoosterType type) {
 }
 
 void BoostersBox::MarkPicked(BoosterType type) {
-    eng::Prefs::SetInt(BoosterPickedKey(type), 1);
+    BoosterPicked(type).Store(1);
     CheckBoostersCount();
 }
 
@@ -46,7 +45,7 @@ void BoostersBox::CheckBoostersCount() {
             if (eng::Object* use = b->UseText.get()) use->SetActive(count > 0);
             if (eng::Object* rv = b->RVIcon.get()) rv->SetActive(count <= 0);
         }
-        bool picked = eng::Prefs::GetInt(BoosterPickedKey(s.type), 0) == 1;
+        bool picked = BoosterPicked(s.type).Get() == 1;
         if (eng::Object* c = s.content.get()) c->SetActive(picked);
         if (picked)
             if (eng::Text* t = s.countText.get()) t->text = std::to_string(count);
