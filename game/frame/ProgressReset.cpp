@@ -1,5 +1,6 @@
 #include "frame/ProgressReset.h"
 
+#include "bees/Bee.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -17,7 +18,7 @@ void ResetProgress() {
     Player* keeper = GameManager::Keeper();
     if (keeper) {
         for (auto& bee : keeper->bees)
-            if (eng::Component* b = bee.get()) eng::Destroy(b->object());
+            if (Bee* b = bee.get()) eng::Destroy(b->object());
         keeper->bees.clear();
         keeper->UpdateHoneyBag();
         keeper->UpdateDamage();

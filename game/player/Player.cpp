@@ -10,7 +10,6 @@
 #include "player/CameraController.h"
 #include "player/HoneyBag.h"
 #include "player/PlayerController.h"
-#include "world/IGatherer.h"
 
 void Player::Awake() {
     current_ = this;
@@ -59,14 +58,12 @@ void Player::TeleportTo(eng::vec3 point) {
     transform().SetPosition(point);
     if (pc) pc->SetAgentEnabled(true);
     for (auto& ref : bees) {
-        eng::Component* bee = ref.get();
+        Bee* bee = ref.get();
         if (!bee) continue;
         bee->transform().SetPosition(transform().position() + eng::Random::insideUnitSphere() * 5.0f +
                                      eng::vec3(0, 5, 0));
-        if (auto* g = dynamic_cast<IGatherer*>(bee)) {
-            g->CancelFlower();
-            g->ResetChangePositionCooldown();
-        }
+        bee->CancelFlower();
+        bee->ResetChangePositionCooldown();
     }
     if (pc) pc->CheckCollidersAfterArrival();
     playerTeleported.Invoke(*this);

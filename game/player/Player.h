@@ -22,8 +22,7 @@ class Player : public eng::Component, public IKeeper {
 
     eng::Ref<PlayerController> playerController;
     eng::Ref<HoneyBag> honeyBag;
-    // The tamed bees in taming order; each is a bee component implementing IGatherer.
-    std::vector<eng::Ref<eng::Component>> bees;
+    std::vector<eng::Ref<Bee>> bees;  // the roster: the tamed and hired bees in the order they came
     double baseDamage = 25;
     float damageMultiplier = 1;  // raised by the power booster
     float speedMultiplier = 1;   // designer-visible; no rule reads it
