@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "frame/PlayerSettings.h"
 #include "frame/ProgressReset.h"
+#include "frame/SaveTransfer.h"
 #include "ui/Music.h"
 
 namespace {
@@ -34,6 +35,8 @@ void Setting::Awake() {
     Bind(music, &Setting::MusicButtonTapped);
     Bind(Vibrate, &Setting::VibrateButtonTapped);
     Bind(closeButton, &Setting::CloseSetting);
+    Bind(exportSave, &Setting::ExportSaveTapped);
+    Bind(importSave, &Setting::ImportSaveTapped);
     Bind(resetProgress, &Setting::ResetProgressTapped);
     Bind(resetConfirmYes, &Setting::ConfirmResetTapped);
     Bind(resetConfirmNo, &Setting::CancelResetTapped);
@@ -47,6 +50,7 @@ void Setting::Start() {
 
 void Setting::OpenSetting() {
     if (resetConfirmgo) resetConfirmgo->SetActive(false);  // a fresh look at the panel
+    ShowTransfer("");
     object().SetActive(true);
 }
 void Setting::CloseSetting() {
@@ -110,6 +114,20 @@ void Setting::VibrateButtonTapped() {
 
 void Setting::VolumeTapped(int steps) {
     setSoundVolume(soundVolume_ + steps * kVolumeStep);
+}
+
+void Setting::ShowTransfer(const std::string& message) {
+    if (eng::Text* t = transferMessage.get()) t->text = message;
+}
+
+void Setting::ExportSaveTapped() {
+    ShowTransfer(CopySaveToClipboard().message);
+}
+
+void Setting::ImportSaveTapped() {
+    SaveTransferOutcome outcome = PasteSaveFromClipboard();
+    ShowTransfer(outcome.message);
+    if (outcome.ok) CloseSetting();
 }
 
 void Setting::ResetProgressTapped() {

@@ -11,8 +11,11 @@
 // - A choice (notation, frame rate, shadows) is a row of buttons, one per option in the order of
 //   its SettingChoice; only the chosen one shows its "chosen" look. A tap stores and applies it.
 // - The panel binds its own buttons when it is created; any of them may be left out.
+// - "Copy save" puts the progress on the clipboard, "Paste save" loads one from it
+//   (SaveTransfer.h); `transferMessage` says what happened.
 // - Resetting takes two taps: ResetProgressTapped shows the confirmation, ConfirmResetTapped
 //   resets (ProgressReset.h) and closes the panel; CancelResetTapped only hides the question.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -50,6 +53,9 @@ class Setting : public eng::Component {
     eng::Ref<eng::Object> resetConfirmgo;
     eng::Ref<eng::Button> resetConfirmYes, resetConfirmNo;
     ChoiceButtons notation, frameRate, shadows;
+    // The save transfer: its two buttons and the line that tells the outcome.
+    eng::Ref<eng::Button> exportSave, importSave;
+    eng::Ref<eng::Text> transferMessage;
 
     void Awake() override;
     void Start() override;
@@ -60,6 +66,8 @@ class Setting : public eng::Component {
     void VibrateButtonTapped();
     // Changes the volume by `steps` of kVolumeStep, within 0..100 percent.
     void VolumeTapped(int steps);
+    void ExportSaveTapped();
+    void ImportSaveTapped();
     void ResetProgressTapped();
     void ConfirmResetTapped();
     void CancelResetTapped();
@@ -83,6 +91,7 @@ class Setting : public eng::Component {
     void Choose(const SettingChoice& setting, const ChoiceButtons& row, int index, void (*apply)());
     void BindChoice(const ChoiceButtons& row, void (Setting::*set)(int));
     static void ShowChoice(const ChoiceButtons& row, int index);
+    void ShowTransfer(const std::string& message);
     bool musicOn_ = false;
     bool vibrateOn_ = false;
     int soundVolume_ = 100;

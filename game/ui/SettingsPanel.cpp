@@ -158,9 +158,9 @@ Setting& BuildSettingsPanel() {
     s.closeButton = &RoundedButton("CloseButton", p, {64, 64}, {255, 256}, kOff, "X", 32);
 
     s.music = &SwitchRow(p, "MusicButton", "Music", 200, s.musicOngo, s.musicOffgo);
-    s.Vibrate = &SwitchRow(p, "VibrateButton", "Vibration", 134, s.VibrateOngo, s.VibrateOffgo);
+    s.Vibrate = &SwitchRow(p, "VibrateButton", "Vibration", 136, s.VibrateOngo, s.VibrateOffgo);
 
-    const float soundsY = 68;
+    const float soundsY = 76;
     eng::Text& sounds = Label(p, "Sounds", 34, {200, 50}, {-150, soundsY}, kInk);
     sounds.alignment = eng::TextAnchor::MiddleLeft;
     s.volumeDown = &RoundedButton("VolumeDown", p, {60, 60}, {-30, soundsY}, kAmber, "-", 40);
@@ -177,12 +177,18 @@ Setting& BuildSettingsPanel() {
     s.volumeUp = &RoundedButton("VolumeUp", p, {60, 60}, {180, soundsY}, kAmber, "+", 40);
 
     // In the order of the choices' indices (frame/PlayerSettings.h).
-    s.notation = ChoiceRow(p, "Notation", "Numbers", 2, {"1.2M", "1.2e6"});
-    s.frameRate = ChoiceRow(p, "FrameRate", "Frame rate", -64, {"30 fps", "60 fps"});
-    s.shadows = ChoiceRow(p, "Shadows", "Shadows", -130, {"Off", "Low", "High"});
+    s.notation = ChoiceRow(p, "Notation", "Numbers", 18, {"1.2M", "1.2e6"});
+    s.frameRate = ChoiceRow(p, "FrameRate", "Frame rate", -42, {"30 fps", "60 fps"});
+    s.shadows = ChoiceRow(p, "Shadows", "Shadows", -102, {"Off", "Low", "High"});
+
+    // The save transfer: two buttons and the line that says what happened.
+    const vec4 kBlue{0.27f, 0.55f, 0.85f, 1};
+    s.exportSave = &RoundedButton("CopySaveButton", p, {250, 52}, {-135, -160}, kBlue, "Copy save", 28);
+    s.importSave = &RoundedButton("PasteSaveButton", p, {250, 52}, {135, -160}, kBlue, "Paste save", 28);
+    s.transferMessage = &Label(p, "", 22, {560, 26}, {0, -200}, kInk);
 
     s.resetProgress =
-        &RoundedButton("ResetProgressButton", p, {340, 76}, {0, -228}, kDanger, "Reset progress", 32);
+        &RoundedButton("ResetProgressButton", p, {340, 60}, {0, -248}, kDanger, "Reset progress", 32);
 
     // The question covers the panel's buttons, so only its two answers can be tapped.
     eng::Image& ask =
