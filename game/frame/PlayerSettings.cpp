@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/tween/Tween.h"
 
 bool SettingSwitch::IsOn() const {
     return eng::Prefs::GetInt(key, 0) == 1;
@@ -50,4 +51,8 @@ void ApplyFrameRate() {
 
 void ApplyShadowQuality() {
     eng::RenderSettings::shadowDistance = kShadowDistances[kShadowQualitySetting.Get()];
+}
+
+void ApplyReducedMotion() {
+    eng::Tween::SetReducedMotion(kReducedMotionSetting.IsOn());
 }

@@ -41,6 +41,8 @@ struct SettingChoice {
 
 inline constexpr SettingSwitch kMusicSetting{"music_On", true};
 inline constexpr SettingSwitch kVibrateSetting{"vibrateOn", true};
+// Calm motion: shakes and bounces toned down for players bothered by them; off for a new player.
+inline constexpr SettingSwitch kReducedMotionSetting{"reducedMotion", false};
 // Percent of full loudness for every sound but the music (effects, steps, attacks, the bee hum).
 inline constexpr SettingLevel kSoundVolumeSetting{"soundVolume", 100, 0, 100};
 // How large numbers read: 0 the short view (k, M, B ...), 1 scientific (NumberNotation's order).
@@ -57,3 +59,4 @@ inline constexpr SettingChoice kShadowQualitySetting{"shadowQuality", 2, 3};
 void ApplyNumberNotation();
 void ApplyFrameRate();
 void ApplyShadowQuality();
+void ApplyReducedMotion();

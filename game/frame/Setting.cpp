@@ -23,6 +23,7 @@ void Setting::Bind(const eng::Ref<eng::Button>& button, void (Setting::*op)()) {
 void Setting::Awake() {
     setMusicOn(kMusicSetting.PanelValue());
     setVibrateOn(kVibrateSetting.PanelValue());
+    setReducedMotion(kReducedMotionSetting.PanelValue());
     soundVolume_ = kSoundVolumeSetting.Get();
     ShowVolume();
     setNumberNotation(kNumberNotationSetting.Get());
@@ -34,6 +35,7 @@ void Setting::Awake() {
     if (resetConfirmgo) resetConfirmgo->SetActive(false);
     Bind(music, &Setting::MusicButtonTapped);
     Bind(Vibrate, &Setting::VibrateButtonTapped);
+    Bind(reducedMotion, &Setting::ReducedMotionTapped);
     Bind(closeButton, &Setting::CloseSetting);
     Bind(exportSave, &Setting::ExportSaveTapped);
     Bind(importSave, &Setting::ImportSaveTapped);
@@ -67,6 +69,13 @@ void Setting::setVibrateOn(bool on) {
     vibrateOn_ = on;
     kVibrateSetting.Store(on);
     ShowLook(on, VibrateOngo, VibrateOffgo);
+}
+
+void Setting::setReducedMotion(bool on) {
+    reducedMotion_ = on;
+    kReducedMotionSetting.Store(on);
+    ShowLook(on, reducedMotionOngo, reducedMotionOffgo);
+    ApplyReducedMotion();
 }
 
 void Setting::setSoundVolume(int percent) {
@@ -110,6 +119,10 @@ void Setting::MusicButtonTapped() {
 
 void Setting::VibrateButtonTapped() {
     setVibrateOn(!vibrateOn_);
+}
+
+void Setting::ReducedMotionTapped() {
+    setReducedMotion(!reducedMotion_);
 }
 
 void Setting::VolumeTapped(int steps) {

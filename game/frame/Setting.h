@@ -1,5 +1,5 @@
 #pragma once
-// The player's settings panel: music and vibration switches, the sound volume, the number
+// The player's settings panel: music, vibration and calm-motion switches, the sound volume, the number
 // notation, the frame rate, the shadow quality and a reset of the progress behind a confirmation. Everything
 // is kept in the preference store under the keys of frame/PlayerSettings.h.
 //
@@ -43,6 +43,9 @@ class Setting : public eng::Component {
     eng::Ref<eng::Object> musicOngo, musicOffgo;
     eng::Ref<eng::Button> Vibrate;
     eng::Ref<eng::Object> VibrateOngo, VibrateOffgo;
+    // Calm motion: shakes and bounces of the whole game toned down (eng::Tween::SetReducedMotion).
+    eng::Ref<eng::Button> reducedMotion;
+    eng::Ref<eng::Object> reducedMotionOngo, reducedMotionOffgo;
     eng::Ref<eng::Button> closeButton;
     // The sound volume: two buttons, a bar filled to the volume and its percent text.
     eng::Ref<eng::Button> volumeDown, volumeUp;
@@ -64,6 +67,7 @@ class Setting : public eng::Component {
     void CloseSetting();
     void MusicButtonTapped();
     void VibrateButtonTapped();
+    void ReducedMotionTapped();
     // Changes the volume by `steps` of kVolumeStep, within 0..100 percent.
     void VolumeTapped(int steps);
     void ExportSaveTapped();
@@ -76,6 +80,8 @@ class Setting : public eng::Component {
     void setMusicOn(bool on);
     bool vibrateOn() const { return vibrateOn_; }
     void setVibrateOn(bool on);
+    bool reducedMotionOn() const { return reducedMotion_; }
+    void setReducedMotion(bool on);
     int soundVolume() const { return soundVolume_; }  // percent
     void setSoundVolume(int percent);
     // Store the choice and put it into effect at once (an index out of range changes nothing).
@@ -94,5 +100,6 @@ class Setting : public eng::Component {
     void ShowTransfer(const std::string& message);
     bool musicOn_ = false;
     bool vibrateOn_ = false;
+    bool reducedMotion_ = false;
     int soundVolume_ = 100;
 };

@@ -26,6 +26,7 @@ const vec4 kDanger{0.86f, 0.3f, 0.24f, 1};
 constexpr const char* kGearSprite = "settings";
 // Fits a 720-unit-high window with room for the banner below.
 const vec2 kPanelSize{600, 600};
+constexpr float kChoiceHeight = 50;
 
 // A white gear on transparent ground, painted once.
 void RegisterGearSprite() {
@@ -102,11 +103,11 @@ ChoiceButtons ChoiceRow(eng::Transform& panel, const std::string& name, const st
     const float each = (width - gap * float(options.size() - 1)) / float(options.size());
     for (size_t i = 0; i < options.size(); ++i) {
         vec2 at{left + each * 0.5f + float(i) * (each + gap), y};
-        eng::Button& b = RoundedButton(name + std::to_string(i), panel, {each, 56}, at, kOff, "", 0);
-        eng::Image& chosen = eng::ui::CreateImage("Chosen", b.transform(), {each, 56}, {0, 0}, kOn);
-        chosen.cornerRadius = 56 * 0.3f;
+        eng::Button& b = RoundedButton(name + std::to_string(i), panel, {each, kChoiceHeight}, at, kOff, "", 0);
+        eng::Image& chosen = eng::ui::CreateImage("Chosen", b.transform(), {each, kChoiceHeight}, {0, 0}, kOn);
+        chosen.cornerRadius = kChoiceHeight * 0.3f;
         chosen.raycastTarget = false;
-        Label(b.transform(), options[i], 26, {each, 56}, {0, 0}, kWhite, 2);
+        Label(b.transform(), options[i], 26, {each, kChoiceHeight}, {0, 0}, kWhite, 2);
         row.buttons.push_back(&b);
         row.chosenLooks.push_back(&chosen.object());
     }
@@ -154,13 +155,14 @@ Setting& BuildSettingsPanel() {
     eng::Image& panel = eng::ui::CreateImage("Panel", shade.transform(), kPanelSize, {0, 45}, kPanel);
     panel.cornerRadius = 30;
     eng::Transform& p = panel.transform();
-    Label(p, "Settings", 46, {400, 60}, {0, 256}, kInk);
-    s.closeButton = &RoundedButton("CloseButton", p, {64, 64}, {255, 256}, kOff, "X", 32);
+    Label(p, "Settings", 46, {400, 60}, {0, 266}, kInk);
+    s.closeButton = &RoundedButton("CloseButton", p, {64, 64}, {255, 266}, kOff, "X", 32);
 
-    s.music = &SwitchRow(p, "MusicButton", "Music", 200, s.musicOngo, s.musicOffgo);
-    s.Vibrate = &SwitchRow(p, "VibrateButton", "Vibration", 136, s.VibrateOngo, s.VibrateOffgo);
+    s.music = &SwitchRow(p, "MusicButton", "Music", 204, s.musicOngo, s.musicOffgo);
+    s.Vibrate = &SwitchRow(p, "VibrateButton", "Vibration", 142, s.VibrateOngo, s.VibrateOffgo);
+    s.reducedMotion = &SwitchRow(p, "ReducedMotionButton", "Calm motion", 80, s.reducedMotionOngo, s.reducedMotionOffgo);
 
-    const float soundsY = 76;
+    const float soundsY = 20;
     eng::Text& sounds = Label(p, "Sounds", 34, {200, 50}, {-150, soundsY}, kInk);
     sounds.alignment = eng::TextAnchor::MiddleLeft;
     s.volumeDown = &RoundedButton("VolumeDown", p, {60, 60}, {-30, soundsY}, kAmber, "-", 40);
@@ -177,18 +179,18 @@ Setting& BuildSettingsPanel() {
     s.volumeUp = &RoundedButton("VolumeUp", p, {60, 60}, {180, soundsY}, kAmber, "+", 40);
 
     // In the order of the choices' indices (frame/PlayerSettings.h).
-    s.notation = ChoiceRow(p, "Notation", "Numbers", 18, {"1.2M", "1.2e6"});
-    s.frameRate = ChoiceRow(p, "FrameRate", "Frame rate", -42, {"30 fps", "60 fps"});
-    s.shadows = ChoiceRow(p, "Shadows", "Shadows", -102, {"Off", "Low", "High"});
+    s.notation = ChoiceRow(p, "Notation", "Numbers", -36, {"1.2M", "1.2e6"});
+    s.frameRate = ChoiceRow(p, "FrameRate", "Frame rate", -90, {"30 fps", "60 fps"});
+    s.shadows = ChoiceRow(p, "Shadows", "Shadows", -144, {"Off", "Low", "High"});
 
     // The save transfer: two buttons and the line that says what happened.
     const vec4 kBlue{0.27f, 0.55f, 0.85f, 1};
-    s.exportSave = &RoundedButton("CopySaveButton", p, {250, 52}, {-135, -160}, kBlue, "Copy save", 28);
-    s.importSave = &RoundedButton("PasteSaveButton", p, {250, 52}, {135, -160}, kBlue, "Paste save", 28);
-    s.transferMessage = &Label(p, "", 22, {560, 26}, {0, -200}, kInk);
+    s.exportSave = &RoundedButton("CopySaveButton", p, {250, 46}, {-135, -198}, kBlue, "Copy save", 28);
+    s.importSave = &RoundedButton("PasteSaveButton", p, {250, 46}, {135, -198}, kBlue, "Paste save", 28);
+    s.transferMessage = &Label(p, "", 22, {560, 24}, {0, -234}, kInk);
 
     s.resetProgress =
-        &RoundedButton("ResetProgressButton", p, {340, 60}, {0, -248}, kDanger, "Reset progress", 32);
+        &RoundedButton("ResetProgressButton", p, {340, 52}, {0, -272}, kDanger, "Reset progress", 32);
 
     // The question covers the panel's buttons, so only its two answers can be tapped.
     eng::Image& ask =

@@ -14,6 +14,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "flow/GameManager.h"
@@ -100,6 +101,8 @@ TEST_F(SettingsScene, ANewPlayerHasTheShortViewSixtyFramesAndHighShadows) {
     EXPECT_EQ(Chosen(panel->notation), "10");
     EXPECT_EQ(Chosen(panel->frameRate), "01");
     EXPECT_EQ(Chosen(panel->shadows), "001");
+    EXPECT_FALSE(eng::Tween::ReducedMotion());
+    EXPECT_TRUE(panel->reducedMotionOffgo->activeSelf());
 }
 
 TEST_F(SettingsScene, AChoiceTappedIsStoredAndAppliedAtOnce) {
@@ -146,6 +149,12 @@ TEST_F(SettingsScene, AChoiceTappedIsStoredAndAppliedAtOnce) {
         EXPECT_EQ(eng::Prefs::GetInt(kShadowQualitySetting.key, -1), c.index);
         EXPECT_EQ(Chosen(panel->shadows), c.chosen);
     }
+
+    panel->reducedMotion->Click();
+    EXPECT_TRUE(eng::Tween::ReducedMotion());
+    EXPECT_EQ(eng::Prefs::GetInt(kReducedMotionSetting.key, -1), 1);
+    EXPECT_TRUE(panel->reducedMotionOngo->activeSelf());
+    EXPECT_FALSE(panel->reducedMotionOffgo->activeSelf());
     GameExtensions::SetNotation(NumberNotation::Short);
 }
 
@@ -153,7 +162,9 @@ TEST_F(SettingsScene, StoredChoicesTakeEffectAtStartAndUnknownOnesReadAsNew) {
     eng::Prefs::SetInt(kNumberNotationSetting.key, 1);
     eng::Prefs::SetInt(kFrameRateSetting.key, 0);
     eng::Prefs::SetInt(kShadowQualitySetting.key, 7);  // not one of the three: high, as for a new player
+    eng::Prefs::SetInt(kReducedMotionSetting.key, 1);
     Start();
+    EXPECT_TRUE(eng::Tween::ReducedMotion());
     EXPECT_EQ(GameExtensions::notation(), NumberNotation::Scientific);
     EXPECT_EQ(eng::Application::targetFrameRate, 30);
     EXPECT_EQ(eng::RenderSettings::shadowDistance, 100.0f);
