@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "balance/GameExtensions.h"
+#include "balance/Strings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/render/RenderSettings.h"
@@ -55,4 +56,13 @@ void ApplyShadowQuality() {
 
 void ApplyReducedMotion() {
     eng::Tween::SetReducedMotion(kReducedMotionSetting.IsOn());
+}
+
+int StartLanguage() {
+    if (eng::Prefs::HasKey(kLanguageSetting.key)) return kLanguageSetting.Get();
+    return static_cast<int>(Strings::FromLocale(eng::Application::systemLocale));
+}
+
+void ApplyLanguage() {
+    Strings::SetLanguage(static_cast<Language>(kLanguageSetting.Get()));
 }

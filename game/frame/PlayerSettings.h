@@ -55,8 +55,14 @@ inline constexpr SettingChoice kFrameRateSetting{"frameRate", 1, 2};
 inline constexpr float kShadowDistances[] = {0.0f, 40.0f, 100.0f};
 inline constexpr SettingChoice kShadowQualitySetting{"shadowQuality", 2, 3};
 
+// The language of every text the player reads, in Language's order (balance/Strings.h). A new
+// player gets the system's language (StartLanguage), which is then stored.
+inline constexpr SettingChoice kLanguageSetting{"language", 0, 2};
+int StartLanguage();
+
 // Puts a stored choice into effect at once.
 void ApplyNumberNotation();
 void ApplyFrameRate();
 void ApplyShadowQuality();
 void ApplyReducedMotion();
+void ApplyLanguage();

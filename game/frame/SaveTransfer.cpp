@@ -1,5 +1,6 @@
 #include "frame/SaveTransfer.h"
 
+#include "balance/Strings.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/World.h"
 #include "engine/host/Clipboard.h"
@@ -7,16 +8,16 @@
 
 SaveTransferOutcome CopySaveToClipboard() {
     if (!eng::Clipboard::SetText(PlayerDataManager::ExportText()))
-        return {false, "The clipboard refused the save. Try again."};
-    return {true, "Your save is on the clipboard."};
+        return {false, Strings::Get("save.copyRefused")};
+    return {true, Strings::Get("save.copied")};
 }
 
 SaveTransferOutcome PasteSaveFromClipboard() {
     std::string why;
     if (!PlayerDataManager::ImportText(eng::Clipboard::GetText(), &why))
-        return {false, "Not a save: " + why + "."};
+        return {false, Strings::Get("save.notASave") + why};
     // Everything on the island was made from the old record: build the scene again from the new
     // one, as a start does (at the end of this frame).
     eng::World::Get().LoadScene(LoadManager::kGameScene);
-    return {true, "Save loaded."};
+    return {true, Strings::Get("save.loaded")};
 }

@@ -29,9 +29,11 @@ void Setting::Awake() {
     setNumberNotation(kNumberNotationSetting.Get());
     setFrameRate(kFrameRateSetting.Get());
     setShadowQuality(kShadowQualitySetting.Get());
+    setLanguage(StartLanguage());
     BindChoice(notation, &Setting::setNumberNotation);
     BindChoice(frameRate, &Setting::setFrameRate);
     BindChoice(shadows, &Setting::setShadowQuality);
+    BindChoice(language, &Setting::setLanguage);
     if (resetConfirmgo) resetConfirmgo->SetActive(false);
     Bind(music, &Setting::MusicButtonTapped);
     Bind(Vibrate, &Setting::VibrateButtonTapped);

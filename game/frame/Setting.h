@@ -1,7 +1,8 @@
 #pragma once
-// The player's settings panel: music, vibration and calm-motion switches, the sound volume, the number
-// notation, the frame rate, the shadow quality and a reset of the progress behind a confirmation. Everything
-// is kept in the preference store under the keys of frame/PlayerSettings.h.
+// The player's settings panel: music, vibration and calm-motion switches, the sound volume, the
+// number notation, the frame rate, the shadow quality, the language, the save transfer and a reset
+// of the progress behind a confirmation. Everything is kept in the preference store under the keys
+// of frame/PlayerSettings.h.
 //
 // What a designer can rely on:
 // - The panel must start active in the scene: its creation loads both switches through their
@@ -55,7 +56,7 @@ class Setting : public eng::Component {
     eng::Ref<eng::Button> resetProgress;
     eng::Ref<eng::Object> resetConfirmgo;
     eng::Ref<eng::Button> resetConfirmYes, resetConfirmNo;
-    ChoiceButtons notation, frameRate, shadows;
+    ChoiceButtons notation, frameRate, shadows, language;
     // The save transfer: its two buttons and the line that tells the outcome.
     eng::Ref<eng::Button> exportSave, importSave;
     eng::Ref<eng::Text> transferMessage;
@@ -90,6 +91,7 @@ class Setting : public eng::Component {
     }
     void setFrameRate(int index) { Choose(kFrameRateSetting, frameRate, index, ApplyFrameRate); }
     void setShadowQuality(int index) { Choose(kShadowQualitySetting, shadows, index, ApplyShadowQuality); }
+    void setLanguage(int index) { Choose(kLanguageSetting, language, index, ApplyLanguage); }
 
   private:
     void Bind(const eng::Ref<eng::Button>& button, void (Setting::*op)());

@@ -76,7 +76,7 @@ TEST_F(SaveTransferScene, ARefusedPasteSaysWhyAndTheGameGoesOn) {
 
     Panel().OpenSetting();
     Panel().importSave->Click();
-    EXPECT_EQ(Message(), "Not a save: malformed Base64 text.");
+    EXPECT_EQ(Message(), "Not a save: malformed Base64 text");
     EXPECT_TRUE(Panel().object().activeSelf()) << "the panel stays open to show why";
     Frames(30);
     EXPECT_EQ(DescribeWorldState(StateMoment::Start), before);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "balance/GameExtensions.h"
+#include "balance/Strings.h"
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/BuildingHoneyBagMarket.h"
 #include "data/PlayerDataManager.h"
@@ -170,6 +171,26 @@ TEST_F(SettingsScene, StoredChoicesTakeEffectAtStartAndUnknownOnesReadAsNew) {
     EXPECT_EQ(eng::RenderSettings::shadowDistance, 100.0f);
     EXPECT_EQ(Chosen(panel->shadows), "001");
     GameExtensions::SetNotation(NumberNotation::Short);
+}
+
+TEST_F(SettingsScene, ANewPlayerGetsTheSystemLanguageAndTheSwitchRewritesTheTextsAtOnce) {
+    eng::Application::systemLocale = "zh_CN.UTF-8";
+    Start();
+    eng::Application::systemLocale.clear();
+    EXPECT_EQ(Strings::language(), Language::Chinese);
+    EXPECT_EQ(eng::Prefs::GetInt(kLanguageSetting.key, -1), 1) << "stored, so a later locale change keeps it";
+    EXPECT_EQ(Chosen(panel->language), "01");
+    auto title = [&] {
+        for (eng::Text* t : eng::World::Get().FindObjectsOfType<eng::Text>(true))
+            if (t->text == "Settings" || t->text == "设置") return t->text;
+        return std::string("none");
+    };
+    EXPECT_EQ(title(), "设置");
+    panel->OpenSetting();
+    panel->language.buttons[0]->Click();
+    EXPECT_EQ(title(), "Settings");
+    EXPECT_EQ(eng::Prefs::GetInt(kLanguageSetting.key, -1), 0);
+    EXPECT_EQ(Chosen(panel->language), "10");
 }
 
 TEST_F(SettingsScene, TheVolumeStepsWithinItsRangeAndTheHumFollows) {
