@@ -9,8 +9,8 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
-#include "frame/Setting.h"
 #include "ui/LocalizedText.h"
+#include "ui/Setting.h"
 #include "ui/motion/ButtonClick.h"
 
 namespace {
@@ -195,7 +195,7 @@ Setting& BuildSettingsPanel() {
     s.volumeText = &Label(bar.transform(), "100%", 24, {150, 30}, {0, 0}, kWhite, 2);
     s.volumeUp = &RoundedButton("VolumeUp", p, {50, 50}, {180, soundsY}, kAmber, "+", 36, false);
 
-    // In the order of the choices' indices (frame/PlayerSettings.h).
+    // In the order of the choices' indices (data/PlayerSettings.h).
     s.notation = ChoiceRow(p, "Notation", "settings.numbers", -4,
                            {"settings.numbers.short", "settings.numbers.scientific"});
     s.frameRate = ChoiceRow(p, "FrameRate", "settings.frameRate", -54, {"settings.frameRate.30", "settings.frameRate.60"});

@@ -12,7 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "frame/Setting.h"
+#include "ui/Setting.h"
 #include "frame/WorldCheck.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/IslandScene.h"
