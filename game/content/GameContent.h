@@ -16,18 +16,25 @@ class Object;
 namespace content {
 
 // Template names other code relies on.
-inline constexpr const char* kFlowerTemplate = "Flower";
+inline constexpr const char* kFlowerTemplate = kOrdinaryFlowerTemplate;  // the three an island file names
+using ::kBonusFlowerTemplate;
+using ::kSubstituteFlowerTemplate;
 inline constexpr const char* kKeeperTemplate = "Keeper";
 inline constexpr const char* kHoneyBallTemplate = "HoneyBall";
 inline constexpr const char* kFloatingInfoTemplate = "FloatingInfo";
 inline constexpr const char* kFlowerDamageTemplate = "FlowerDamageParticles";
 
 void RegisterMaterials();
-// Flower model templates named as the catalogue's rows name them, and the "Flower" template.
+// Flower model templates named as the catalogue's rows name them, and the three flower templates
+// an island places ("Flower", "BonusFlower", "SubstituteFlower").
 void RegisterFlowerTemplates();
 void RegisterKeeperTemplate();
 void RegisterHoneyBallTemplate();
 void RegisterUiTemplates();
+
+// The node of an island under which its flowers placed one by one stand, with the island's flower
+// brush (FlowersGenerator) on it; the island editor finds both there.
+inline constexpr const char* kPlacedFlowersNode = "PlacedFlowers";
 
 struct IslandList {
     std::vector<std::string> regular;  // in play order
