@@ -166,11 +166,12 @@ bool Free(const IslandData& d, vec2 p, float margin) {
     return true;
 }
 
-// The flowers placed one by one, under the island's flower brush, which takes back the ones it
+// The flowers placed one by one, and the island's flower brush, which takes back the ones it
 // planted; then the patches, which grow around them (a bonus flower keeps its room).
 std::vector<vec2> AddPlacedFlowers(eng::Object& root, const IslandData& d) {
     eng::Object& node = eng::CreateObject(kPlacedFlowersNode, &root.transform);
-    auto& brush = node.AddComponent<FlowersGenerator>();
+    // The brush moves about the island on its own object; what it plants stands under `node`.
+    auto& brush = eng::CreateObject(kFlowerBrushNode, &root.transform).AddComponent<FlowersGenerator>();
     brush.parent = &node;
     std::vector<vec2> taken;
     for (const IslandFlowerData& placed : d.flowers) {
@@ -303,13 +304,19 @@ void BuildIsland(eng::Object& root, const IslandData& d) {
 
 }  // namespace
 
+IslandShape GroundShape(const IslandData& island) {
+    // The ground around the base is kept flat; the sea and the heights follow the shape.
+    IslandShape s = island.shape;
+    s.flattenCenter = island.baseCenter;
+    s.flattenRadius = glm::length(island.baseSize) / 2 + 2;
+    return s;
+}
+
 IslandList RegisterIslands(const std::vector<IslandData>& islands) {
     IslandList list;
     for (const IslandData& island : islands) {
         auto def = std::make_shared<IslandData>(island);
-        // The ground around the base is kept flat; the sea and the heights follow the shape.
-        def->shape.flattenCenter = def->baseCenter;
-        def->shape.flattenRadius = glm::length(def->baseSize) / 2 + 2;
+        def->shape = GroundShape(island);
         MaterialLibrary::GetOrCreate("meadow_" + def->name, def->meadow);
         eng::Templates::Register(def->name, [def](eng::Object& root) { BuildIsland(root, *def); });
         (def->bonus ? list.bonus : list.regular).push_back(def->name);

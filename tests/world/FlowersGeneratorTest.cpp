@@ -46,14 +46,14 @@ class FlowersGeneratorTest : public flower_testing::FlowerFixture {
     void SetUp() override {
         FlowerFixture::SetUp();
         eng::Templates::Register("TestFlower", TestFlower);
-        eng::Object& island = eng::CreateObject("PlacedFlowers");
-        brush = &island.AddComponent<FlowersGenerator>();
-        brush->parent = &island;
+        field = &eng::CreateObject("PlacedFlowers");
+        brush = &eng::CreateObject("FlowerBrush").AddComponent<FlowersGenerator>();
+        brush->parent = field;
         brush->flowerTemplate = "TestFlower";
     }
     // A flower standing at `at`, planted by the brush or placed by hand.
     Flower& Put(vec3 at, bool planted) {
-        eng::Object* o = eng::Instantiate("TestFlower", at, eng::Identity(), &brush->transform());
+        eng::Object* o = eng::Instantiate("TestFlower", at, eng::Identity(), &field->transform);
         Flower* f = o->GetComponent<Flower>();
         if (planted) brush->generatedFlowers.push_back(f);
         return *f;
@@ -64,7 +64,8 @@ class FlowersGeneratorTest : public flower_testing::FlowerFixture {
             if (r) out.push_back(r->transform().position());
         return out;
     }
-    int Standing() const { return int(brush->transform().childCount()); }
+    int Standing() const { return field->transform.childCount(); }
+    eng::Object* field = nullptr;
     FlowersGenerator* brush = nullptr;
 };
 
@@ -105,7 +106,7 @@ TEST_F(FlowersGeneratorTest, PlantingPutsAmountFlowersInTheBrushAndThinsTheArea)
     for (auto& r : brush->generatedFlowers) {
         EXPECT_EQ(r->tier, 2);
         EXPECT_EQ(r->customIndexForModel, 3);
-        EXPECT_EQ(r->transform().parent(), &brush->transform());
+        EXPECT_EQ(r->transform().parent(), &field->transform);
     }
     EXPECT_TRUE(byHand.isAlive);
     EXPECT_EQ(Standing(), int(planted.size()) + 1);
