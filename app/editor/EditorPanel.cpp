@@ -221,7 +221,7 @@ void EditorPanel::Markers() {
     if (FlowersGenerator* g = session_.brush())
         for (auto& ref : g->generatedFlowers)
             if (Flower* f = ref.get(); f && Project(f->transform().position(), s))
-                draw->AddCircleFilled(ImVec2(s.x, s.y), 3.0f, Rgba(60, 230, 255));
+                draw->AddCircleFilled(ImVec2(s.x, s.y), 4.5f, Rgba(60, 230, 255));
     if (tool_ != Tool::Brush) return;
     // The brush's outline on the ground, in red so that it stands out against the meadow.
     std::vector<ImVec2> ring;

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "balance/Content.h"
+#include "balance/DataManager.h"
 #include "content/GameContent.h"
 
 #ifdef MEADOWHIVE_HAS_VIEW
@@ -45,7 +46,9 @@ int RunEditor(const RunOptions& o) {
     vo.height = o.height;
     vo.fullscreen = o.fullscreen;
     if (!view.Open(vo)) return 1;
-    ApplyContent();
+    // Only the catalogue (flowers build their models from it): the editor runs none of the game's
+    // managers, so it shows no interface of the game and never writes a player's progress.
+    static_cast<CatalogueTables&>(DataManager::Instance()) = LoadedContent()->catalogue;
     content::RegisterAll();
     IslandSession session(LoadedContent()->catalogue, &names);
     if (!session.Open(path, &error)) {

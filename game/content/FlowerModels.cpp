@@ -124,19 +124,19 @@ void BuildFlowerModel(eng::Object& root, const FlowerStyle& s) {
 }
 
 // The flower's own object: the trigger volume the keeper and the bees find, `content`, the gather
-// point and the death clip. `size` scales the volume and the gather point (bonus flowers are big).
+// point and the death clip.
 template <class T>
-T& BuildFlowerObject(eng::Object& root, float size) {
+T& BuildFlowerObject(eng::Object& root) {
     auto& flower = root.AddComponent<T>();
     root.layer = kFlowerLayer;
     auto& volume = root.AddComponent<eng::CapsuleCollider>();
     volume.SetTrigger(true);
-    volume.SetRadius(0.9f * size);
-    volume.SetHeight(3.0f * size);
-    volume.SetCenter({0, 1.5f * size, 0});
+    volume.SetRadius(0.9f);
+    volume.SetHeight(3.0f);
+    volume.SetCenter({0, 1.5f, 0});
     eng::Object& contentNode = eng::CreateObject("Content", &root.transform);
     eng::Object& gather = eng::CreateObject("GatherPoint", &root.transform);
-    gather.transform.localPosition = {0, 2.6f * size, 0};
+    gather.transform.localPosition = {0, 2.6f, 0};
     flower.content = &contentNode;
     flower.gatherPoint = &gather;
 
@@ -169,16 +169,19 @@ eng::MeshPtr LeafCollar(bool trampled) {
 }
 
 void BuildFlower(eng::Object& root) {
-    BuildFlowerObject<Flower>(root, 1.0f);
+    BuildFlowerObject<Flower>(root);
 }
 
+// A bonus flower stands well above the meadow, so that a player spots it from afar; its volume
+// and gather point grow with it.
 void BuildBonusFlower(eng::Object& root) {
-    BuildFlowerObject<BonusFlower>(root, 1.3f);
+    BuildFlowerObject<BonusFlower>(root);
+    root.transform.localScale = vec3(1.8f);
 }
 
 // An ordinary flower standing in a leafy collar that the first hit tramples for good.
 void BuildSubstituteFlower(eng::Object& root) {
-    BuildFlowerObject<Flower>(root, 1.0f);
+    BuildFlowerObject<Flower>(root);
     auto& swap = root.AddComponent<SubstituteFlower>();
     swap.startObject = &mk::AddPart(root, "StartLook", LeafCollar(false), MaterialLibrary::Get("white"));
     swap.attackedObject = &mk::AddPart(root, "AttackedLook", LeafCollar(true), MaterialLibrary::Get("white"));

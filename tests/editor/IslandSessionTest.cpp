@@ -10,6 +10,7 @@
 
 #include "app/editor/IslandSession.h"
 #include "balance/Content.h"
+#include "balance/DataManager.h"
 #include "content/GameContent.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Object.h"
@@ -41,7 +42,7 @@ class IslandSessionTest : public testing_support::TestWorld {
         names = content::RegisterNamedContent();
         std::string error;
         ASSERT_TRUE(LoadContent(ContentDir(), &error, &names)) << error;
-        ApplyContent();
+        static_cast<CatalogueTables&>(DataManager::Instance()) = LoadedContent()->catalogue;  // as the editor does
         content::RegisterAll();
         session.emplace(LoadedContent()->catalogue, &names);
     }
