@@ -106,12 +106,17 @@ void IslandSession::Brush(void (FlowersGenerator::*command)()) {
     if (undo_.size() > kUndoSteps) undo_.erase(undo_.begin());
     std::vector<eng::Ref<Flower>> before = g->generatedFlowers;
     (g->*command)();
-    // New flowers stand at the brush's height; put them on the ground under them, as a build does.
-    for (auto& ref : g->generatedFlowers)
-        if (Flower* f = ref.get(); f && std::find(before.begin(), before.end(), ref) == before.end()) {
-            eng::vec3 p = f->transform().position();
+    // New flowers stand at the brush's height: put them on the ground under them, as a build
+    // does, and take back those the disc put in the sea (the island file refuses them).
+    for (auto& ref : std::vector<eng::Ref<Flower>>(g->generatedFlowers)) {
+        Flower* f = ref.get();
+        if (!f || std::find(before.begin(), before.end(), ref) != before.end()) continue;
+        eng::vec3 p = f->transform().position();
+        if (data_.shape.ShoreDistance(p.x, p.z) <= 0)
+            g->DestroyFlower(*f);
+        else
             f->transform().SetPosition(Ground({p.x, p.z}));
-        }
+    }
     Sync();
 }
 
@@ -173,11 +178,17 @@ bool IslandSession::RemoveFlowerNear(eng::vec2 at, float within, std::string* er
 
 bool IslandSession::Undo() {
     if (undo_.empty()) return false;
-    doc_.json = undo_.back();
-    undo_.pop_back();
+    IslandDocument earlier = doc_;
+    earlier.json = undo_.back();
+    IslandData data;
     std::string ignored;
-    // Every kept document passed the checks when it was current.
-    return doc_.Check(catalogue_, names_, data_, &ignored) && Build(&ignored);
+    // Every kept document passed the checks, or came from an island that did; should one not,
+    // nothing changes.
+    if (!earlier.Check(catalogue_, names_, data, &ignored)) return false;
+    undo_.pop_back();
+    doc_ = std::move(earlier);
+    data_ = std::move(data);
+    return Build(&ignored);
 }
 
 IslandDocument::Json IslandSession::FlowerEntries() const {

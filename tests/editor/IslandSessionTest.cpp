@@ -148,10 +148,17 @@ TEST_F(IslandSessionTest, PlantedFlowersComeBackAsTheBrushsOwnAndTheGameReadsThe
     brush->customFlowerIndexForModel = 2;
     brush->transform().SetPosition(session->Ground({14, 30}));
     session->Brush(&FlowersGenerator::GenerateFlowers);
+    // A second stroke over the shore: what would stand in the sea is taken back.
+    brush = session->brush();
+    brush->amount = 40;
+    brush->radius = 8;
+    brush->transform().SetPosition(session->Ground({33, 12}));
+    session->Brush(&FlowersGenerator::GenerateFlowers);
     std::vector<eng::vec2> planted;
     for (auto& r : session->brush()->generatedFlowers) {
         eng::vec3 p = r->transform().position();
         EXPECT_NEAR(p.y, session->Ground({p.x, p.z}).y, 1e-4) << "stood on the ground";
+        EXPECT_GT(session->data().shape.ShoreDistance(p.x, p.z), 0) << "on the island";
         planted.push_back({p.x, p.z});
     }
     ASSERT_GT(planted.size(), 3u);
