@@ -134,11 +134,15 @@ TEST_F(FlowersGeneratorTest, ReplantingKeepsEveryPositionWithTheNewSettingsAndDe
     std::vector<vec3> before = Planted();
     std::vector<eng::Ref<Flower>> old = brush->generatedFlowers;
     brush->UpdateAllFlower();
-    EXPECT_EQ(Planted(), before);
+    EXPECT_EQ(Planted(), before);  // the copies stand where the old ones stood, before they start
     for (auto& r : old) EXPECT_FALSE(r) << "the old flowers are gone at once";
+    Frames(1);  // the new copies start: a fresh model and the strength of their new level
     for (auto& r : brush->generatedFlowers) {
         EXPECT_EQ(r->tier, 4);
         EXPECT_EQ(r->customIndexForModel, 2);
+        EXPECT_EQ(r->baseHP, 500);
+        EXPECT_EQ(r->rewardCurrencyLevel, 2);
+        EXPECT_TRUE(r->flowerModel);
     }
     EXPECT_EQ(Standing(), 3);
 
