@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "content/GameContent.h"
-#include "content/MaterialLibrary.h"
 #include "content/PhysicsLayers.h"
+#include "effects/Effects.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -22,6 +22,7 @@
 #include "world/Flower.h"
 #include "world/FlowerDamagePS.h"
 #include "world/FlowerRecolor.h"
+#include "world/MaterialLibrary.h"
 #include "world/ShatteredFlower.h"
 #include "world/SubstituteFlower.h"
 

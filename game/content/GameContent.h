@@ -22,7 +22,6 @@ using ::kSubstituteFlowerTemplate;
 inline constexpr const char* kKeeperTemplate = "Keeper";
 inline constexpr const char* kHoneyBallTemplate = "HoneyBall";
 inline constexpr const char* kFloatingInfoTemplate = "FloatingInfo";
-inline constexpr const char* kFlowerDamageTemplate = "FlowerDamageParticles";
 
 void RegisterMaterials();
 // Flower model templates named as the catalogue's rows name them, and the three flower templates

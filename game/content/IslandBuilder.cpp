@@ -16,7 +16,6 @@
 
 #include "balance/IslandData.h"
 #include "content/GameContent.h"
-#include "content/MaterialLibrary.h"
 #include "content/Navigation.h"
 #include "content/PhysicsLayers.h"
 #include "engine/core/Log.h"
@@ -32,6 +31,7 @@
 #include "world/Flower.h"
 #include "world/FlowersGenerator.h"
 #include "world/Grass.h"
+#include "world/MaterialLibrary.h"
 #include "world/ZonePlate.h"
 
 namespace content {

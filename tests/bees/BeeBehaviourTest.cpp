@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "balance/SettingsManager.h"
 #include "bees/AoeGatherAbility.h"
 #include "bees/Bee.h"
 #include "bees/HoneyBall.h"
@@ -19,7 +20,6 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Colliders.h"
 #include "flow/BeeRoster.h"
-#include "frame/SettingsManager.h"
 #include "player/HoneyBag.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
