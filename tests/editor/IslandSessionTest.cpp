@@ -90,6 +90,24 @@ TEST_F(IslandSessionTest, AMovedPlaceChangesOnlyItsLinesAndUndoTakesItBack) {
     EXPECT_FALSE(session->CanUndo());
 }
 
+TEST_F(IslandSessionTest, UndoTakesBackABrushStrokeAndTheBrushForgetsItsFlowers) {
+    fs::path file = fs::path(ContentDir()) / "islands" / "Island02.json";
+    std::string error;
+    ASSERT_TRUE(session->Open(file.string(), &error)) << error;
+    Frames(1);
+    FlowersGenerator* brush = session->brush();
+    brush->isErasing = false;
+    brush->amount = 10;
+    brush->transform().SetPosition(session->Ground({10, 20}));
+    session->Brush(&FlowersGenerator::GenerateFlowers);
+    ASSERT_FALSE(session->brush()->generatedFlowers.empty());
+    ASSERT_NE(session->Text(), FileText(file));
+    ASSERT_TRUE(session->Undo());
+    Frames(1);
+    EXPECT_TRUE(session->brush()->generatedFlowers.empty());
+    EXPECT_EQ(session->Text(), FileText(file));
+}
+
 TEST_F(IslandSessionTest, ChangesTheChecksRefuseAreNotMade) {
     fs::path file = fs::path(ContentDir()) / "islands" / "Island01.json";
     std::string error;
