@@ -54,18 +54,11 @@ void EditorPanel::Clicked(eng::vec3 at) {
                 FlowersGenerator* g = session_.brush();
                 if (!g) return;
                 g->transform().SetPosition(at);
-                g->radius = brush_.radius;
-                g->amount = brush_.amount;
-                g->destroyDistance = brush_.destroyDistance;
-                g->flowerTier = brush_.tier;
-                g->customFlowerIndexForModel = brush_.modelIndex;
-                g->isErasing = brush_.erasing;
-                g->flowerTemplate = kBrushTemplates[brush_.templateChoice];
-                size_t before = g->generatedFlowers.size();
+                ApplyBrush(*g);
                 session_.Brush(&FlowersGenerator::GenerateFlowers);
                 FlowersGenerator* now = session_.brush();
                 After(true, "", std::string(brush_.erasing ? "erased" : "planted") + ": the brush now knows " +
-                                    std::to_string(now ? now->generatedFlowers.size() : before) + " flowers");
+                                    std::to_string(now ? now->generatedFlowers.size() : 0) + " flowers");
             });
             break;
         case Tool::Place:
@@ -88,6 +81,16 @@ void EditorPanel::Clicked(eng::vec3 at) {
             });
             break;
     }
+}
+
+void EditorPanel::ApplyBrush(FlowersGenerator& g) const {
+    g.radius = brush_.radius;
+    g.amount = brush_.amount;
+    g.destroyDistance = brush_.destroyDistance;
+    g.flowerTier = brush_.tier;
+    g.customFlowerIndexForModel = brush_.modelIndex;
+    g.isErasing = brush_.erasing;
+    g.flowerTemplate = kBrushTemplates[brush_.templateChoice];
 }
 
 void EditorPanel::After(bool ok, const std::string& error, const std::string& done) {
@@ -146,12 +149,7 @@ void EditorPanel::Controls() {
         auto command = [this](const char* label, void (FlowersGenerator::*op)(), const char* done) {
             if (!ImGui::Button(label)) return;
             Ask([this, op, done] {
-                if (FlowersGenerator* g = session_.brush()) {
-                    g->destroyDistance = brush_.destroyDistance;
-                    g->flowerTier = brush_.tier;
-                    g->customFlowerIndexForModel = brush_.modelIndex;
-                    g->flowerTemplate = kBrushTemplates[brush_.templateChoice];
-                }
+                if (FlowersGenerator* g = session_.brush()) ApplyBrush(*g);
                 session_.Brush(op);
                 After(true, "", done);
             });

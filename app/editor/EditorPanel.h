@@ -13,6 +13,7 @@
 namespace eng {
 class Camera;
 }
+class FlowersGenerator;
 class IslandSession;
 
 class EditorPanel {
@@ -38,6 +39,9 @@ class EditorPanel {
     void Controls();
     void Markers();
     void Clicked(eng::vec3 at);
+    // The panel keeps the brush's settings (an undo builds the island, and its brush, again) and
+    // hands them to the brush before each of its commands.
+    void ApplyBrush(FlowersGenerator& g) const;
     void Ask(std::function<void()> work) { pending_.push_back(std::move(work)); }
     void After(bool ok, const std::string& error, const std::string& done);
     std::vector<std::string> PlaceChoices() const;
