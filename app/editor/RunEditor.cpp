@@ -24,7 +24,10 @@
 #include "engine/view/View.h"
 
 int RunEditor(const RunOptions& o) {
-    if (!o.dataDir.empty()) eng::DataFolder::SetOverride(o.dataDir);
+    // Flowers read the progress record for their level; the editor shows them as a new player's
+    // record has them and never reads or writes a player's own progress.
+    eng::DataFolder::SetOverride(!o.dataDir.empty() ? o.dataDir
+                                                    : (std::filesystem::temp_directory_path() / "meadowhive-editor").string());
     eng::Random::SetSeed(o.seed ? o.seed : 1);
     if (!o.contentDir.empty()) SetContentDirOverride(o.contentDir);
     ContentNames names = content::RegisterNamedContent();
