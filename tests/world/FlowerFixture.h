@@ -1,12 +1,13 @@
 #pragma once
 // A small flower world for the flower tests: ten catalogue rows (level i: HP 100 (i + 1), reward
 // 10 (i + 1)) whose models, ordinary and bonus, have four pieces of one pack each; a current level;
-// and a stand-in bee that records what it is told.
+// the honey ball maker; and a stand-in bee that records what it is told.
 #include <string>
 #include <vector>
 
 #include "balance/DataManager.h"
 #include "bees/HoneyBall.h"
+#include "bees/HoneyBallMaker.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -58,6 +59,7 @@ class FlowerFixture : public testing_support::TestWorld {
         for (int i = 0; i < 10; ++i) dm.flowersData.push_back({100.0 * (i + 1), 10.0 * (i + 1)});
         eng::Object& level = eng::CreateObject("Level");
         LevelManager::Instance().currentLevel = &level.AddComponent<Level>();
+        eng::CreateObject("HoneyBalls").AddComponent<HoneyBallMaker>();  // as the game scene has it
     }
 
     template <class T = Flower>
