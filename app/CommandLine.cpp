@@ -63,6 +63,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--stats", o.stats,
                  "Print one line of frame figures at the end: draw calls, triangles, median and p95 frame, "
                  "peak memory");
+    app.add_option("--editor", o.editor,
+                   "Open the island editor on content/islands/ISLAND.json (with --frames N and --screenshot, "
+                   "a picture of it after N frames)")
+        ->type_name("ISLAND");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -135,6 +135,17 @@ TEST_F(ContentTest, ShippedContentLoadsAndApplies) {
     EXPECT_EQ(islands.front().name, "BonusIsland01");  // file-name order
     EXPECT_EQ(islands[2].name, "Island01");
     EXPECT_EQ(islands[2].patches.size(), 9u);
+    // Every island ships its bonus flowers and substitute flowers, all placed by hand.
+    for (const IslandData& island : islands) {
+        int bonus = 0, substitute = 0;
+        for (const IslandFlowerData& f : island.flowers) {
+            bonus += f.flowerTemplate == kBonusFlowerTemplate;
+            substitute += f.flowerTemplate == kSubstituteFlowerTemplate;
+            EXPECT_FALSE(f.brush) << island.name;
+        }
+        EXPECT_EQ(bonus, 2) << island.name;
+        EXPECT_EQ(substitute, 4) << island.name;
+    }
 }
 
 TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
@@ -162,6 +173,13 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
          "/patches/0/pinned: flower model 12 cannot be pinned: the catalogue's flower models from 1 to 9 "
          "can"},
         {Set(island, "/waterColors", {"#FFFFFF"}), island, "/waterColors: holds 1 colours"},
+        {Set(island, "/flowers/0/template", "FlowerDaisy"), island,
+         "/flowers/0/template: \"FlowerDaisy\" is not a flower an island places (Flower, BonusFlower, SubstituteFlower)"},
+        {Set(island, "/flowers/1/template", "BonusFlowr"), island,
+         "/flowers/1/template: no template named \"BonusFlowr\""},
+        {Set(island, "/flowers/2/at", {0, 95}), island, "/flowers/2/at: the flower lies"},
+        {Set(island, "/flowers/3/brush", 1), island, "/flowers/3/brush: expected true or false, found number"},
+        {Remove(island, "/flowers/0/tier"), island, "/flowers/0: missing key \"tier\""},
         {Set(island, "/name", "Island01"), island,
          "/name: a second island named \"Island01\" (the first is in Island01.json)"},
         {RemoveFiles({"islands/BonusIsland01.json", "islands/BonusIsland02.json"}), "islands",
