@@ -9,11 +9,17 @@
 #include "player/Player.h"
 #include "ui/UIManager.h"
 
+double HoneySeller::Pay(HoneyBall& ball) {
+    ball.honeyBallState = HoneyBallState::Loose;  // sold once only
+    double gold = ball.value * DataManager::Instance().GetPriceByCurrencyType(ball.currencyLevel);
+    Record().ChangeGold(gold);
+    return gold;
+}
+
 void HoneySeller::OnTriggerEnter(eng::Collider& other) {
     HoneyBall* ball = other.object().GetComponentInParent<HoneyBall>();
     if (!ball || ball->honeyBallState != HoneyBallState::Selling) return;
-    ball->honeyBallState = HoneyBallState::Loose;  // sold once only
-    double gold = ball->value * DataManager::Instance().GetPriceByCurrencyType(ball->currencyLevel);
+    double gold = Pay(*ball);
     if (gold > 0) {
         Player* keeper = Player::Current();
         eng::vec3 at =
@@ -22,7 +28,7 @@ void HoneySeller::OnTriggerEnter(eng::Collider& other) {
         UIManager::Instance().CreateFloatingInfo("+ " + GameExtensions::ToShortView(gold), at,
                                                  sprites.empty() ? std::string() : sprites.front());
     }
-    Record().ChangeGold(gold);
     currencySold.Invoke(ball->currencyLevel, gold);
+    Received(*ball);
     ball->DestroyThis();
 }
