@@ -31,12 +31,14 @@ void BuildingSellBoatsDock::Activate(eng::Object& activator) {
     Building::Activate(activator);
     LoadBoat();
     isSelling = true;
+    keeperArrived.Invoke(*this);
 }
 
 void BuildingSellBoatsDock::DeActivate(eng::Object& deActivator) {
     if (SellBoat* boat = currentSellBoat.get(); isBoatArrived && boat && boat->currentSoldAmount > 0) NextBoat();
     isSelling = false;
     Building::DeActivate(deActivator);
+    keeperLeft.Invoke(*this);
 }
 
 void BuildingSellBoatsDock::OnDestroy() {

@@ -25,12 +25,16 @@ class BuildingSellBoatsDock : public Building {
     static constexpr float kBoatChangeDelay = 1;  // seconds from a boat's leave to the next one
     // A loaded boat casts off for the exit point (with what it took on board).
     static inline eng::Event<SellBoat&> boatDeparted;
+    // The keeper walked into and out of the dock's zone (the camera looks out over the berth).
+    static inline eng::Event<BuildingSellBoatsDock&> keeperArrived;
+    static inline eng::Event<BuildingSellBoatsDock&> keeperLeft;
 
     bool isSelling = false;                  // the keeper is in the zone
     eng::Ref<SellBoat> currentSellBoat;      // the boat at, or sailing to, the dock
     std::string sellBoatTemplate = "SellBoat";
     eng::Ref<eng::Object> spawnPoint;        // where new boats appear
     eng::Ref<eng::Object> exitPoint;         // where boats that leave sail to
+    eng::Ref<eng::Object> cameraViewPoint;   // where the camera looks while the keeper sells here
     eng::vec3 startPoint{0.0f};              // the docking place: the first boat's position
     bool isBoatArrived = true;               // a boat lies at the dock
     float sellCooldown = 0.1f;               // seconds to the next tick

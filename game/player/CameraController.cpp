@@ -5,6 +5,7 @@
 #include "data/GameTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "buildings/BuildingSellBoatsDock.h"
 #include "player/PlayerBase.h"
 
 void CameraController::Awake() {
@@ -17,6 +18,14 @@ void CameraController::Awake() {
     PlayerBase::baseExit.Add(*this, [this] {
         isBaseEntered = false;
         target = player;
+    });
+    // The dock lies at the shore below the keeper; looking out over its berth keeps the boats in
+    // sight while they come, fill and go.
+    BuildingSellBoatsDock::keeperArrived.Add(*this, [this](BuildingSellBoatsDock& dock) {
+        if (dock.cameraViewPoint) target = dock.cameraViewPoint;
+    });
+    BuildingSellBoatsDock::keeperLeft.Add(*this, [this](BuildingSellBoatsDock& dock) {
+        if (target == dock.cameraViewPoint) target = player;
     });
     if (isFreezeOnBuildingActivated) {
         buildingActivated.Add(*this, [this] { isFreezed = true; });

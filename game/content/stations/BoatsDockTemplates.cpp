@@ -35,18 +35,21 @@ const vec4 kHullStripe = Rgb(250, 246, 236);
 const vec4 kDeck = Rgb(214, 170, 112);
 const vec4 kCabin = Rgb(248, 236, 206);
 const vec4 kRoof = Rgb(224, 86, 64);
-const vec4 kSail = Rgb(255, 250, 240);
+const vec4 kSail = Rgb(255, 236, 170);
 
 // The dock's layout in its own space: +z runs out to sea, y = 0 is the beach at the place, where
 // the sea stands about a quarter metre higher.
 constexpr float kWater = 0.27f;       // the boats' keel line: the sea's surface over the beach
 constexpr float kJettyTop = 0.75f;    // level with the meadow at the land end
 constexpr float kJettyFrom = -2.6f;   // the land end, on the dry beach
-constexpr float kJettyTo = 2.2f;      // the head, in the water
-const vec3 kMooring{0.0f, kWater, 3.4f};  // the first boat, broadside to the jetty's head
+constexpr float kJettyTo = 1.35f;     // the head, in the water
+// The berth lies close in: the camera looks down on the shore from the land side, and the boat
+// must show above the screen's bottom edge (and its banner) while the keeper sells.
+const vec3 kMooring{0.0f, kWater, 2.4f};  // the first boat, broadside to the jetty's head
 // Boats come in from the open sea on one side and leave on the other, clear of the shore.
-const vec3 kSpawn{-30.0f, kWater, 20.0f};
-const vec3 kExit{30.0f, kWater, 21.5f};
+const vec3 kSpawn{-22.0f, kWater, 12.0f};
+const vec3 kExit{22.0f, kWater, 13.0f};
+const vec3 kCameraView{0.0f, 0.5f, 0.8f};  // between the keeper and the berth
 
 // The parts carry their colours; one shared material draws them all.
 eng::MaterialPtr Painted() {
@@ -66,16 +69,17 @@ eng::quat Facing(vec3 from, vec3 to) {
     return eng::LookRotation(glm::normalize(d));
 }
 
-// One glass tank of honey; returns its container component.
+// One glass tank of honey, open at the top so that the camera above sees the honey rise; returns
+// its container component.
 BoatHoneyBag& AddTank(eng::Object& deck, const std::string& name, vec3 at) {
     eng::Object& tank = eng::CreateObject(name, &deck.transform);
     tank.transform.localPosition = at;
-    mk::AddPart(tank, "Base", mk::Cylinder(0.4f, 0.4f, 0.08f, 12, kPost), Painted());
-    eng::Object& honey = mk::AddPart(tank, "Honey", mk::Cylinder(0.31f, 0.31f, 0.78f, 12, vec4(1.0f)),
+    mk::AddPart(tank, "Base", mk::Cylinder(0.44f, 0.44f, 0.08f, 12, kPost), Painted());
+    eng::Object& honey = mk::AddPart(tank, "Honey", mk::Cylinder(0.36f, 0.36f, 0.86f, 12, vec4(1.0f)),
                                      MaterialLibrary::Get("honey"), {0, 0.09f, 0});
-    mk::AddPart(tank, "Glass", mk::Cylinder(0.36f, 0.36f, 0.86f, 12, vec4(1.0f)), Clear(Rgb(225, 242, 255, 90)),
-                {0, 0.06f, 0});
-    mk::AddPart(tank, "Lid", mk::Cylinder(0.38f, 0.3f, 0.1f, 12, kPost), Painted(), {0, 0.92f, 0});
+    mk::AddPart(tank, "Glass", mk::Cylinder(0.41f, 0.41f, 0.92f, 12, vec4(1.0f), false),
+                Clear(Rgb(225, 242, 255, 80)), {0, 0.06f, 0});
+    mk::AddPart(tank, "Rim", mk::Cylinder(0.43f, 0.43f, 0.06f, 12, kPost, false), Painted(), {0, 0.96f, 0});
     auto& bag = tank.AddComponent<BoatHoneyBag>();
     bag.honey = &honey;
     return bag;
@@ -116,28 +120,27 @@ void BuildSellBoat(eng::Object& root) {
     mk::AddPart(model, "Stripe", mk::Extrude(stripe, 0.1f, kHullStripe), Painted(), {0, 0.3f, 0});
     const std::vector<vec2> deck = {{-0.8f, -2.0f}, {-0.8f, 1.05f}, {0.0f, 2.2f}, {0.8f, 1.05f}, {0.8f, -2.0f}};
     mk::AddPart(model, "Deck", mk::Extrude(deck, 0.04f, kDeck), Painted(), {0, 0.4f, 0});
-    // Cabin at the stern, mast and sail amidships, the tanks forward.
-    mk::AddPart(model, "Cabin", mk::Box({1.2f, 0.8f, 1.0f}, kCabin), Painted(), {0, 0.84f, -1.35f});
-    mk::AddPart(model, "Roof", mk::Box({1.4f, 0.12f, 1.2f}, kRoof), Painted(), {0, 1.3f, -1.35f});
-    mk::AddPart(model, "Window", mk::Box({0.5f, 0.3f, 0.02f}, Rgb(90, 150, 200)), Painted(),
-                {0, 0.92f, -0.84f});
-    mk::AddPart(model, "Mast", mk::Cylinder(0.06f, 0.05f, 2.9f, 6, kPost), Painted(), {0, 0.44f, -0.35f});
-    mk::AddPart(model, "Sail", mk::Box({0.04f, 1.9f, 1.2f}, kSail), Painted(), {0.05f, 1.55f, -0.95f},
-                {0, 0, 0});
-    mk::AddPart(model, "Pennant", mk::Box({0.02f, 0.22f, 0.45f}, kRoof), Painted(), {0, 3.2f, -0.58f});
-    boat.honeyBags.push_back(&AddTank(model, "TankL", {-0.4f, 0.44f, 0.65f}));
-    boat.honeyBags.push_back(&AddTank(model, "TankR", {0.4f, 0.44f, 0.65f}));
+    // Cabin at the stern with the sail over it, the two tanks forward of the mast.
+    mk::AddPart(model, "Cabin", mk::Box({1.2f, 0.8f, 1.0f}, kCabin), Painted(), {0, 0.84f, -1.45f});
+    mk::AddPart(model, "Roof", mk::Box({1.4f, 0.12f, 1.2f}, kRoof), Painted(), {0, 1.3f, -1.45f});
+    mk::AddPart(model, "Window", mk::Box({0.5f, 0.3f, 0.02f}, Rgb(90, 150, 200)), Painted(), {0, 0.92f, -0.94f});
+    mk::AddPart(model, "Mast", mk::Cylinder(0.06f, 0.05f, 3.0f, 6, kPost), Painted(), {0, 0.44f, -0.7f});
+    mk::AddPart(model, "Sail", mk::Box({0.04f, 1.6f, 1.1f}, kSail), Painted(), {0.05f, 2.3f, -1.3f});
+    mk::AddPart(model, "Pennant", mk::Box({0.02f, 0.22f, 0.45f}, kRoof), Painted(), {0, 3.3f, -0.93f});
+    boat.honeyBags.push_back(&AddTank(model, "TankAft", {0, 0.44f, 0.1f}));
+    boat.honeyBags.push_back(&AddTank(model, "TankFore", {0, 0.44f, 1.0f}));
 
     // The wake, flat on the water behind the stern; the animation shows it under way.
-    auto foam = Clear(Rgb(255, 255, 255, 170));
-    eng::Object& wake = mk::AddPart(root, "Wake", mk::Disc(1.0f, 10, vec4(1.0f)), foam, {0, 0.02f, -2.9f});
+    auto foam = Clear(Rgb(255, 255, 255, 120));
+    eng::Object& wake = mk::AddPart(root, "Wake", mk::Disc(0.75f, 10, vec4(1.0f)), foam, {0, 0.02f, -2.4f},
+                                    {0, 0, 0}, {1, 1, 0.7f});
     wake.GetComponent<eng::MeshRenderer>()->castShadows = false;
-    eng::Object& trail = mk::AddPart(wake, "Trail", mk::Box({1.3f, 0.01f, 2.2f}, vec4(1.0f)), foam, {0, 0, -1.2f});
+    eng::Object& trail = mk::AddPart(wake, "Trail", mk::Box({0.9f, 0.01f, 1.6f}, vec4(1.0f)), foam, {0, 0, -1.0f});
     trail.GetComponent<eng::MeshRenderer>()->castShadows = false;
 
     // The hold over the tanks: the balls fly here and are paid.
     eng::Object& hold = eng::CreateObject("Hold", &root.transform);
-    hold.transform.localPosition = {0, 1.0f, 0.65f};
+    hold.transform.localPosition = {0, 1.0f, 0.55f};
     hold.layer = content::kSellerLayer;
     auto& sphere = hold.AddComponent<eng::SphereCollider>();
     sphere.SetRadius(0.8f);
@@ -161,24 +164,25 @@ void BuildBoatsDock(eng::Object& root) {
     for (float x : {-0.85f, 0.85f}) {
         mk::AddPart(root, "Beam", mk::Box({0.14f, 0.14f, length}, kPost), Painted(),
                     {x, kJettyTop - 0.19f, (kJettyFrom + kJettyTo) / 2});
-        for (float z : {kJettyFrom + 0.3f, 0.0f, kJettyTo - 0.15f})
+        for (float z : {kJettyFrom + 0.3f, (kJettyFrom + kJettyTo) / 2, kJettyTo - 0.15f})
             mk::AddPart(root, "Post", mk::Cylinder(0.11f, 0.11f, 2.0f, 6, kPost), Painted(),
                         {x, kJettyTop - 1.75f, z});
     }
     for (float x : {-0.7f, 0.7f})
         mk::AddPart(root, "Bollard", mk::Cylinder(0.12f, 0.1f, 0.35f, 8, kPost), Painted(),
                     {x, kJettyTop, kJettyTo - 0.3f});
-    // Honey crates waiting at the land end: what the boats come for.
+    // Honey crates waiting at the land end, on the meadow's edge: what the boats come for.
     const vec4 crate = Rgb(196, 140, 70), jar = Rgb(250, 184, 40);
     for (int i = 0; i < 3; ++i) {
-        vec3 at = i < 2 ? vec3(-1.6f, 0.3f, -1.9f + 0.75f * float(i)) : vec3(-1.6f, 0.95f, -1.55f);
+        vec3 at = i < 2 ? vec3(-1.6f, kJettyTop + 0.3f, -2.5f + 0.75f * float(i))
+                        : vec3(-1.6f, kJettyTop + 0.9f, -2.15f);
         mk::AddPart(root, "Crate" + std::to_string(i), mk::Box({0.7f, 0.6f, 0.7f}, crate), Painted(), at,
                     {0, 8.0f * float(i), 0});
     }
-    mk::AddPart(root, "Jar", mk::Cylinder(0.18f, 0.15f, 0.34f, 8, jar), Painted(), {-1.6f, 1.25f, -1.55f});
+    mk::AddPart(root, "Jar", mk::Cylinder(0.18f, 0.15f, 0.34f, 8, jar), Painted(), {-1.6f, kJettyTop + 1.2f, -2.15f});
 
     // The keeper stands on the dry beach at the land end: the zone lies there, not out on the jetty.
-    AddActivationZone(root, {0, 1.5f, -2.2f}, {4.5f, 3.0f, 3.6f});
+    AddActivationZone(root, {0, 1.5f, -1.7f}, {4.5f, 3.0f, 3.4f});
 
     eng::Object& boat = eng::CreateObject("SellBoat", &root.transform);
     boat.transform.localPosition = kMooring;
@@ -192,6 +196,9 @@ void BuildBoatsDock(eng::Object& root) {
     eng::Object& exit = eng::CreateObject("ExitPoint", &root.transform);
     exit.transform.localPosition = kExit;
     dock.exitPoint = &exit;
+    eng::Object& view = eng::CreateObject("CameraViewPoint", &root.transform);
+    view.transform.localPosition = kCameraView;
+    dock.cameraViewPoint = &view;
 }
 
 }  // namespace stations
