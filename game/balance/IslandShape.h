@@ -34,7 +34,8 @@ struct IslandShape {
     // Horizontal unit direction out to sea from (x, z): down the slope of the shore distance.
     eng::vec2 Seaward(float x, float z) const {
         const float e = 0.05f;
-        eng::vec2 g(ShoreDistance(x + e, z) - ShoreDistance(x - e, z), ShoreDistance(x, z + e) - ShoreDistance(x, z - e));
+        eng::vec2 g(ShoreDistance(x + e, z) - ShoreDistance(x - e, z),
+                    ShoreDistance(x, z + e) - ShoreDistance(x, z - e));
         float n = glm::length(g);
         return n > 0 ? -g / n : eng::vec2(0, -1);
     }

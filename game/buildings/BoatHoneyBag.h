@@ -13,11 +13,11 @@ class Object;
 
 class BoatHoneyBag : public eng::Component {
   public:
-    float capacity = 1;                   // divisor of the fill share
-    double currentCurrenciesAmount = 0;   // the boat's load share, set by the boat
-    double absoluteFillAmount = 0;        // the fill aimed at
-    double currentFillAmount = 0;         // the fill shown
-    eng::Ref<eng::Object> honey;          // the honey surface; its own material is taken at start
+    float capacity = 1;                  // divisor of the fill share
+    double currentCurrenciesAmount = 0;  // the boat's load share, set by the boat
+    double absoluteFillAmount = 0;       // the fill aimed at
+    double currentFillAmount = 0;        // the fill shown
+    eng::Ref<eng::Object> honey;         // the honey surface; its own material is taken at start
     eng::MaterialPtr material;
 
     // The bag's colour texture ("RainbowTexture") and its foam colour; a bag that never held

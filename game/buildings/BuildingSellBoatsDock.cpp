@@ -35,7 +35,8 @@ void BuildingSellBoatsDock::Activate(eng::Object& activator) {
 }
 
 void BuildingSellBoatsDock::DeActivate(eng::Object& deActivator) {
-    if (SellBoat* boat = currentSellBoat.get(); isBoatArrived && boat && boat->currentSoldAmount > 0) NextBoat();
+    if (SellBoat* boat = currentSellBoat.get(); isBoatArrived && boat && boat->currentSoldAmount > 0)
+        NextBoat();
     isSelling = false;
     Building::DeActivate(deActivator);
     keeperLeft.Invoke(*this);

@@ -29,16 +29,16 @@ class BuildingSellBoatsDock : public Building {
     static inline eng::Event<BuildingSellBoatsDock&> keeperArrived;
     static inline eng::Event<BuildingSellBoatsDock&> keeperLeft;
 
-    bool isSelling = false;                  // the keeper is in the zone
-    eng::Ref<SellBoat> currentSellBoat;      // the boat at, or sailing to, the dock
+    bool isSelling = false;              // the keeper is in the zone
+    eng::Ref<SellBoat> currentSellBoat;  // the boat at, or sailing to, the dock
     std::string sellBoatTemplate = "SellBoat";
-    eng::Ref<eng::Object> spawnPoint;        // where new boats appear
-    eng::Ref<eng::Object> exitPoint;         // where boats that leave sail to
-    eng::Ref<eng::Object> cameraViewPoint;   // where the camera looks while the keeper sells here
-    eng::vec3 startPoint{0.0f};              // the docking place: the first boat's position
-    bool isBoatArrived = true;               // a boat lies at the dock
-    float sellCooldown = 0.1f;               // seconds to the next tick
-    int honeyCounter = 0;                    // ticks since the last honey-carrying ball
+    eng::Ref<eng::Object> spawnPoint;       // where new boats appear
+    eng::Ref<eng::Object> exitPoint;        // where boats that leave sail to
+    eng::Ref<eng::Object> cameraViewPoint;  // where the camera looks while the keeper sells here
+    eng::vec3 startPoint{0.0f};             // the docking place: the first boat's position
+    bool isBoatArrived = true;              // a boat lies at the dock
+    float sellCooldown = 0.1f;              // seconds to the next tick
+    int honeyCounter = 0;                   // ticks since the last honey-carrying ball
 
     void Start() override;
     void Update() override;

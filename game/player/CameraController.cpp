@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "buildings/BuildingSellBoatsDock.h"
 #include "data/GameTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "buildings/BuildingSellBoatsDock.h"
 #include "player/PlayerBase.h"
 
 void CameraController::Awake() {

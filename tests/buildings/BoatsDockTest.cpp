@@ -63,7 +63,9 @@ class BoatsDock : public testing_support::TestWorld {
         Record().ChangeCurrency(0, honey);
     }
     // The keeper walks off to the middle of his base, far from both selling places.
-    void Away() { keeper->TeleportTo(LevelManager::Instance().currentLevel->playerBase->transform().position()); }
+    void Away() {
+        keeper->TeleportTo(LevelManager::Instance().currentLevel->playerBase->transform().position());
+    }
     // Runs frames until `done` holds, at most `seconds`; true when it did.
     template <class F>
     bool Until(F done, float seconds) {
@@ -185,7 +187,8 @@ TEST_F(BoatsDock, ATeleportOrAnIslandChangeMidSaleLosesNoHoneyAndPaysNothingTwic
         double gold = Record().gold;
         keeper->TeleportTo(DockSpot());
         ASSERT_TRUE(Until([&] { return dock->isSelling && SellingBalls() > 0; }, 3));
-        ASSERT_TRUE(Until([&] { return SellingBalls() > 0 && dock->currentSellBoat->currentSoldAmount > 0; }, 3));
+        ASSERT_TRUE(
+            Until([&] { return SellingBalls() > 0 && dock->currentSellBoat->currentSoldAmount > 0; }, 3));
         if (islandChange)
             NextLevelButton::clicked.Invoke();  // the changer's purchase is not what is tested here
         else
@@ -225,7 +228,8 @@ TEST_F(BoatsDockContent, EveryIslandHasADockWhoseBoatsSailClearOfTheShore) {
         auto* dock = place->GetComponentInChildren<BuildingSellBoatsDock>();
         ASSERT_TRUE(dock && dock->currentSellBoat && dock->spawnPoint && dock->exitPoint);
         eng::vec3 moored = dock->currentSellBoat->transform().position();
-        eng::vec3 spawn = dock->spawnPoint->transform.position(), exit = dock->exitPoint->transform.position();
+        eng::vec3 spawn = dock->spawnPoint->transform.position(),
+                  exit = dock->exitPoint->transform.position();
         float closest = 1e9f;
         for (auto [from, to] : {std::pair{spawn, moored}, std::pair{moored, exit}})
             for (int i = 0; i <= 100; ++i) {

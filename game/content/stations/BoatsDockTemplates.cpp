@@ -39,10 +39,10 @@ const vec4 kSail = Rgb(255, 236, 170);
 
 // The dock's layout in its own space: +z runs out to sea, y = 0 is the beach at the place, where
 // the sea stands about a quarter metre higher.
-constexpr float kWater = 0.27f;       // the boats' keel line: the sea's surface over the beach
-constexpr float kJettyTop = 0.75f;    // level with the meadow at the land end
-constexpr float kJettyFrom = -2.6f;   // the land end, on the dry beach
-constexpr float kJettyTo = 1.35f;     // the head, in the water
+constexpr float kWater = 0.27f;      // the boats' keel line: the sea's surface over the beach
+constexpr float kJettyTop = 0.75f;   // level with the meadow at the land end
+constexpr float kJettyFrom = -2.6f;  // the land end, on the dry beach
+constexpr float kJettyTo = 1.35f;    // the head, in the water
 // The berth lies close in: the camera looks down on the shore from the land side, and the boat
 // must show above the screen's bottom edge (and its banner) while the keeper sells.
 const vec3 kMooring{0.0f, kWater, 2.4f};  // the first boat, broadside to the jetty's head
@@ -90,17 +90,25 @@ void AddBoatAnimation(eng::Object& root) {
     using eng::Keyframe;
     using eng::TrackProperty;
     eng::AnimationClip moored{"Moored", 2.4f, true, {}, {}};
-    moored.tracks.push_back({"Model", TrackProperty::LocalPosition,
-                             {Keyframe{0, {0, 0, 0}}, Keyframe{1.2f, {0, 0.06f, 0}}, Keyframe{2.4f, {0, 0, 0}}}});
-    moored.tracks.push_back({"Model", TrackProperty::LocalEuler,
-                             {Keyframe{0, {0, 0, -2}}, Keyframe{1.2f, {0, 0, 2}}, Keyframe{2.4f, {0, 0, -2}}}});
+    moored.tracks.push_back(
+        {"Model",
+         TrackProperty::LocalPosition,
+         {Keyframe{0, {0, 0, 0}}, Keyframe{1.2f, {0, 0.06f, 0}}, Keyframe{2.4f, {0, 0, 0}}}});
+    moored.tracks.push_back(
+        {"Model",
+         TrackProperty::LocalEuler,
+         {Keyframe{0, {0, 0, -2}}, Keyframe{1.2f, {0, 0, 2}}, Keyframe{2.4f, {0, 0, -2}}}});
     moored.tracks.push_back({"Wake", TrackProperty::LocalScale, {Keyframe{0, vec3(0.001f)}}});
     eng::AnimationClip sailing{"Sailing", 0.9f, true, {}, {}};
-    sailing.tracks.push_back({"Model", TrackProperty::LocalEuler,
-                              {Keyframe{0, {-3, 0, 0}}, Keyframe{0.45f, {1, 0, 0}}, Keyframe{0.9f, {-3, 0, 0}}}});
+    sailing.tracks.push_back(
+        {"Model",
+         TrackProperty::LocalEuler,
+         {Keyframe{0, {-3, 0, 0}}, Keyframe{0.45f, {1, 0, 0}}, Keyframe{0.9f, {-3, 0, 0}}}});
     sailing.tracks.push_back({"Model", TrackProperty::LocalPosition, {Keyframe{0, {0, 0.02f, 0}}}});
-    sailing.tracks.push_back({"Wake", TrackProperty::LocalScale,
-                              {Keyframe{0, {1, 1, 1}}, Keyframe{0.45f, {1.15f, 1, 1.1f}}, Keyframe{0.9f, {1, 1, 1}}}});
+    sailing.tracks.push_back(
+        {"Wake",
+         TrackProperty::LocalScale,
+         {Keyframe{0, {1, 1, 1}}, Keyframe{0.45f, {1.15f, 1, 1.1f}}, Keyframe{0.9f, {1, 1, 1}}}});
     auto& anim = root.AddComponent<eng::Animator>();
     anim.AddState("Moored", moored);
     anim.AddState("Sailing", sailing);
@@ -116,14 +124,17 @@ void BuildSellBoat(eng::Object& root) {
     eng::Object& model = eng::CreateObject("Model", &root.transform);
     const std::vector<vec2> hull = {{-0.9f, -2.1f}, {-0.9f, 1.1f}, {0.0f, 2.4f}, {0.9f, 1.1f}, {0.9f, -2.1f}};
     mk::AddPart(model, "Hull", mk::Extrude(hull, 0.72f, kHull), Painted(), {0, -0.3f, 0});
-    const std::vector<vec2> stripe = {{-0.93f, -2.13f}, {-0.93f, 1.1f}, {0.0f, 2.45f}, {0.93f, 1.1f}, {0.93f, -2.13f}};
+    const std::vector<vec2> stripe = {
+        {-0.93f, -2.13f}, {-0.93f, 1.1f}, {0.0f, 2.45f}, {0.93f, 1.1f}, {0.93f, -2.13f}};
     mk::AddPart(model, "Stripe", mk::Extrude(stripe, 0.1f, kHullStripe), Painted(), {0, 0.3f, 0});
-    const std::vector<vec2> deck = {{-0.8f, -2.0f}, {-0.8f, 1.05f}, {0.0f, 2.2f}, {0.8f, 1.05f}, {0.8f, -2.0f}};
+    const std::vector<vec2> deck = {
+        {-0.8f, -2.0f}, {-0.8f, 1.05f}, {0.0f, 2.2f}, {0.8f, 1.05f}, {0.8f, -2.0f}};
     mk::AddPart(model, "Deck", mk::Extrude(deck, 0.04f, kDeck), Painted(), {0, 0.4f, 0});
     // Cabin at the stern with the sail over it, the two tanks forward of the mast.
     mk::AddPart(model, "Cabin", mk::Box({1.2f, 0.8f, 1.0f}, kCabin), Painted(), {0, 0.84f, -1.45f});
     mk::AddPart(model, "Roof", mk::Box({1.4f, 0.12f, 1.2f}, kRoof), Painted(), {0, 1.3f, -1.45f});
-    mk::AddPart(model, "Window", mk::Box({0.5f, 0.3f, 0.02f}, Rgb(90, 150, 200)), Painted(), {0, 0.92f, -0.94f});
+    mk::AddPart(model, "Window", mk::Box({0.5f, 0.3f, 0.02f}, Rgb(90, 150, 200)), Painted(),
+                {0, 0.92f, -0.94f});
     mk::AddPart(model, "Mast", mk::Cylinder(0.06f, 0.05f, 3.0f, 6, kPost), Painted(), {0, 0.44f, -0.7f});
     mk::AddPart(model, "Sail", mk::Box({0.04f, 1.6f, 1.1f}, kSail), Painted(), {0.05f, 2.3f, -1.3f});
     mk::AddPart(model, "Pennant", mk::Box({0.02f, 0.22f, 0.45f}, kRoof), Painted(), {0, 3.3f, -0.93f});
@@ -135,7 +146,8 @@ void BuildSellBoat(eng::Object& root) {
     eng::Object& wake = mk::AddPart(root, "Wake", mk::Disc(0.75f, 10, vec4(1.0f)), foam, {0, 0.02f, -2.4f},
                                     {0, 0, 0}, {1, 1, 0.7f});
     wake.GetComponent<eng::MeshRenderer>()->castShadows = false;
-    eng::Object& trail = mk::AddPart(wake, "Trail", mk::Box({0.9f, 0.01f, 1.6f}, vec4(1.0f)), foam, {0, 0, -1.0f});
+    eng::Object& trail =
+        mk::AddPart(wake, "Trail", mk::Box({0.9f, 0.01f, 1.6f}, vec4(1.0f)), foam, {0, 0, -1.0f});
     trail.GetComponent<eng::MeshRenderer>()->castShadows = false;
 
     // The hold over the tanks: the balls fly here and are paid.
@@ -158,8 +170,9 @@ void BuildBoatsDock(eng::Object& root) {
     int planks = int(length / 0.55f);
     for (int i = 0; i < planks; ++i) {
         float z = kJettyFrom + (float(i) + 0.5f) * length / float(planks);
-        mk::AddPart(root, "Plank" + std::to_string(i), mk::Box({1.9f, 0.12f, 0.48f}, i % 2 ? kPlank : kPlankDark),
-                    Painted(), {0, kJettyTop - 0.06f, z});
+        mk::AddPart(root, "Plank" + std::to_string(i),
+                    mk::Box({1.9f, 0.12f, 0.48f}, i % 2 ? kPlank : kPlankDark), Painted(),
+                    {0, kJettyTop - 0.06f, z});
     }
     for (float x : {-0.85f, 0.85f}) {
         mk::AddPart(root, "Beam", mk::Box({0.14f, 0.14f, length}, kPost), Painted(),
@@ -179,7 +192,8 @@ void BuildBoatsDock(eng::Object& root) {
         mk::AddPart(root, "Crate" + std::to_string(i), mk::Box({0.7f, 0.6f, 0.7f}, crate), Painted(), at,
                     {0, 8.0f * float(i), 0});
     }
-    mk::AddPart(root, "Jar", mk::Cylinder(0.18f, 0.15f, 0.34f, 8, jar), Painted(), {-1.6f, kJettyTop + 1.2f, -2.15f});
+    mk::AddPart(root, "Jar", mk::Cylinder(0.18f, 0.15f, 0.34f, 8, jar), Painted(),
+                {-1.6f, kJettyTop + 1.2f, -2.15f});
 
     // The keeper stands on the dry beach at the land end: the zone lies there, not out on the jetty.
     AddActivationZone(root, {0, 1.5f, -1.7f}, {4.5f, 3.0f, 3.4f});

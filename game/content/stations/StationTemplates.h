@@ -18,8 +18,8 @@ namespace stations {
 void RegisterTemplates();
 
 // Puts the stations on the island at its places (under "Places": "BeeHive", "HoneyBagMarket",
-// "SellMarket", "BoatsDock", "LevelChanger") and names the base's two stations on its PlayerBase. An island that
-// already has its stations is left alone; a missing place is skipped.
+// "SellMarket", "BoatsDock", "LevelChanger") and names the base's two stations on its PlayerBase. An island
+// that already has its stations is left alone; a missing place is skipped.
 void PlaceStations(Level& level);
 
 // The HUD on the screen, made once per scene; returns its root.
