@@ -1,12 +1,12 @@
 #include "buildings/BuildingSellBoatsDock.h"
 
+#include "balance/SettingsManager.h"
 #include "buildings/SellBoat.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "flow/GameManager.h"
-#include "frame/SettingsManager.h"
 #include "player/HoneyBag.h"
 #include "player/Player.h"
 

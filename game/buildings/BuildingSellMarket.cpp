@@ -1,17 +1,17 @@
 #include "buildings/BuildingSellMarket.h"
 
 #include "balance/GameExtensions.h"
+#include "balance/SettingsManager.h"
+#include "buildings/PanelElement.h"
+#include "buildings/SelledInfo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/SettingsManager.h"
 #include "player/HoneySeller.h"
 #include "player/Player.h"
-#include "ui/CurrencyUI.h"
-#include "ui/SelledInfo.h"
 
 void BuildingSellMarket::Start() {
     Building::Start();

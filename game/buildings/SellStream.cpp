@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
 #include "bees/HoneyBall.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Rigidbody.h"
 #include "flow/GameManager.h"
-#include "frame/SettingsManager.h"
 #include "player/HoneyBag.h"
 #include "player/HoneySeller.h"
 #include "player/Player.h"

@@ -6,12 +6,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "flow/FloatingTextAsk.h"
 
 class HoneyBall;
 
 class HoneySeller : public eng::Component {
   public:
     eng::Event<int32_t, double> currencySold;  // (currency level, gold paid)
+    // "+ <gold>" above the keeper for each paid ball.
+    static inline FloatingTextEvent floatingTextAsked;
 
     // The one conversion of sold honey into gold, for every seller and for a ball that lost its
     // seller on the way: the ball goes Loose (so it is never paid twice), its value is paid at

@@ -13,6 +13,7 @@
 #include "buildings/BuildingSellMarket.h"
 #include "buildings/NextLevelButton.h"
 #include "buildings/SellBoat.h"
+#include "content/ApplyContent.h"
 #include "content/GameContent.h"
 #include "content/stations/StationTemplates.h"
 #include "data/PlayerDataManager.h"

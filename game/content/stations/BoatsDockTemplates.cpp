@@ -6,7 +6,6 @@
 #include "buildings/BoatHoneySeller.h"
 #include "buildings/BuildingSellBoatsDock.h"
 #include "buildings/SellBoat.h"
-#include "content/MaterialLibrary.h"
 #include "content/PhysicsLayers.h"
 #include "content/stations/StationParts.h"
 #include "engine/core/Object.h"
@@ -17,6 +16,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
+#include "world/MaterialLibrary.h"
 
 namespace stations {
 namespace {
