@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "balance/Content.h"
 #include "balance/DataManager.h"
@@ -88,10 +89,14 @@ class BoatsDock : public testing_support::TestWorld {
     BuildingSellBoatsDock* dock = nullptr;
 };
 
-// One bag sold at the dock and the same bag at the market: the one selling path pays the same.
+// One bag of two grades sold at the dock, then the same honey at the market: the one selling path
+// pays the same, at each grade's price.
 TEST_F(BoatsDock, PaysTheSameGoldAsTheMarketForTheSameHoney) {
     const double bag = keeper->honeyBag->capacity;
-    Fill(bag);
+    Record().currencies.clear();
+    Record().ChangeCurrency(3, bag * 0.6);
+    Record().ChangeCurrency(1, bag * 0.4);
+    std::vector<Currency> loaded = Record().currencies;
     double before = Record().gold;
     keeper->TeleportTo(DockSpot());
     ASSERT_TRUE(Until([&] { return !dock->isBoatArrived; }, 60)) << "the boat leaves once full";
@@ -99,18 +104,26 @@ TEST_F(BoatsDock, PaysTheSameGoldAsTheMarketForTheSameHoney) {
     ASSERT_TRUE(Until([&] { return SellingBalls() == 0; }, 5));
     double atDock = Record().gold - before;
     EXPECT_LE(Record().GetCurrenciesCount(), 1.0) << "a full boat took the bag to within a unit";
-    double soldAtDock = bag - Record().GetCurrenciesCount();
+    std::vector<Currency> sold = loaded;  // what left the bag, grade by grade, in the bag's order
+    double honey = 0, worth = 0;
+    for (Currency& c : sold) {
+        for (const Currency& left : Record().currencies)
+            if (left.currencyLevel == c.currencyLevel) c.amount -= left.amount;
+        honey += c.amount;
+        worth += c.amount * DataManager::Instance().GetPriceByCurrencyType(c.currencyLevel);
+    }
 
-    Fill(soldAtDock);
+    Record().currencies.clear();
+    for (const Currency& c : sold) Record().ChangeCurrency(c.currencyLevel, c.amount);
     before = Record().gold;
     keeper->TeleportTo(MarketSpot());
     ASSERT_TRUE(Until([&] { return Record().GetCurrenciesCount() <= 0 && SellingBalls() == 0; }, 60));
     double atMarket = Record().gold - before;
-    std::printf("one bag of %.0f honey: %.2f gold at the dock, %.2f gold at the market\n", soldAtDock, atDock,
-                atMarket);
-    EXPECT_GT(atDock, 0);
+    std::printf("one bag, %.2f honey of grades 4 and 2: %.4f gold at the dock, %.4f gold at the market\n",
+                honey, atDock, atMarket);
+    EXPECT_GT(atDock, bag);  // the dearer grades pay more than a unit each
     EXPECT_NEAR(atDock, atMarket, 1e-9 * atMarket);
-    EXPECT_NEAR(atDock, soldAtDock * Price(), 1e-9 * atDock);
+    EXPECT_NEAR(atDock, worth, 1e-9 * worth);
 }
 
 // Arriving with 10 units: nothing leaves before a ball arrived (walking away then keeps the boat),
