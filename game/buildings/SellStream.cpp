@@ -17,7 +17,7 @@
 #include "player/Player.h"
 #include "player/PlayerController.h"
 
-bool SellStream::Tick(int& honeyCounter, eng::Object& seller) {
+void SellStream::Tick(int& honeyCounter, eng::Object& seller) {
     auto& r = Record();
     const Currency* honey = nullptr;
     for (const Currency& c : r.currencies)
@@ -25,12 +25,12 @@ bool SellStream::Tick(int& honeyCounter, eng::Object& seller) {
             honey = &c;
             break;
         }
-    if (!honey) return false;
+    if (!honey) return;
     int level = honey->currencyLevel;
     const auto& settings = SettingsManager::Instance();
     if (++honeyCounter < settings.sellEveryHoney) {
         Launch(level, 0, seller);
-        return true;
+        return;
     }
     honeyCounter = 0;
     double capacity = 0;
@@ -40,7 +40,6 @@ bool SellStream::Tick(int& honeyCounter, eng::Object& seller) {
     if (settings.alwaysInteger) portion = std::ceil(portion);
     r.ChangeCurrency(level, -portion);  // `honey` may be gone from here on
     if (portion > 0.001) Launch(level, portion, seller);
-    return true;
 }
 
 void SellStream::Launch(int currencyLevel, double value, eng::Object& seller) {
@@ -88,8 +87,4 @@ void SellStream::SettleAll() {
         for (auto& ref : inFlight_)
             if (Unpaid(ref)) Settle(*ref);
     inFlight_.clear();
-}
-
-std::size_t SellStream::inFlight() const {
-    return std::size_t(std::count_if(inFlight_.begin(), inFlight_.end(), Unpaid));
 }

@@ -12,7 +12,6 @@
 // Honey in flight has left the bag, so a ball must never be lost: one whose seller is gone (its
 // boat sailed off, the island was replaced under it) is paid where it is, on the owner's next step
 // or when the owner goes. HoneySeller::Pay marks a ball paid, so none is paid twice.
-#include <cstddef>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -25,14 +24,12 @@ class HoneyBall;
 class SellStream {
   public:
     // One tick towards `seller`; `honeyCounter` is the station's count of ticks since the last
-    // portion. An empty bag makes no tick (the counter stays) and returns false.
-    bool Tick(int& honeyCounter, eng::Object& seller);
+    // portion. An empty bag makes no tick (the counter stays).
+    void Tick(int& honeyCounter, eng::Object& seller);
     // Pays the balls whose seller is gone; once a frame.
     void SettleLost();
     // Pays every ball still on its way; when the station goes.
     void SettleAll();
-    // Balls launched and not yet paid.
-    std::size_t inFlight() const;
 
   private:
     void Launch(int currencyLevel, double value, eng::Object& seller);

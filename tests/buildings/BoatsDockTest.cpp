@@ -23,6 +23,7 @@
 #include "engine/core/World.h"
 #include "flow/Level.h"
 #include "flow/LevelManager.h"
+#include "player/CameraController.h"
 #include "player/HoneyBag.h"
 #include "player/Player.h"
 #include "player/PlayerBase.h"
@@ -209,6 +210,10 @@ TEST_F(BoatsDock, ATeleportOrAnIslandChangeMidSaleLosesNoHoneyAndPaysNothingTwic
             TeleportButton::buttonClicked.Invoke();
         ASSERT_TRUE(Until([&] { return SellingBalls() == 0; }, 5));
         Frames(180, kDt);  // the fade and the new island
+        auto* cam = eng::FindObjectOfType<CameraController>();
+        ASSERT_TRUE(cam);
+        // The dock's view went with the old island; the new island's base takes the camera over.
+        EXPECT_TRUE(cam->target) << "the camera has something to follow";
         double sold = 40 - Record().GetCurrenciesCount();
         EXPECT_GT(sold, 0);
         EXPECT_NEAR(Record().gold - gold, sold * Price(), 1e-9 * sold * Price());
