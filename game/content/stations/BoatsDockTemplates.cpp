@@ -39,7 +39,7 @@ const vec4 kSail = Rgb(255, 236, 170);
 
 // The dock's layout in its own space: +z runs out to sea, y = 0 is the beach at the place, where
 // the sea stands about a quarter metre higher.
-constexpr float kWater = 0.27f;      // the boats' keel line: the sea's surface over the beach
+constexpr float kWater = 0.27f;      // the boats ride here: the sea's surface above the beach
 constexpr float kJettyTop = 0.75f;   // level with the meadow at the land end
 constexpr float kJettyFrom = -2.6f;  // the land end, on the dry beach
 constexpr float kJettyTo = 1.35f;    // the head, in the water
