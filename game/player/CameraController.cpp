@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "buildings/Building.h"
 #include "buildings/BuildingSellBoatsDock.h"
 #include "data/GameTypes.h"
 #include "engine/core/Object.h"
@@ -28,8 +29,8 @@ void CameraController::Awake() {
         if (target == dock.cameraViewPoint) target = player;
     });
     if (isFreezeOnBuildingActivated) {
-        buildingActivated.Add(*this, [this] { isFreezed = true; });
-        buildingDeactivated.Add(*this, [this] { isFreezed = false; });
+        Building::activated.Add(*this, [this](Building&) { isFreezed = true; });
+        Building::deActivated.Add(*this, [this](Building&) { isFreezed = false; });
     }
 }
 

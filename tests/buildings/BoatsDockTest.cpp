@@ -27,7 +27,7 @@
 #include "player/HoneyBag.h"
 #include "player/Player.h"
 #include "player/PlayerBase.h"
-#include "player/TeleportButton.h"
+#include "teleport/TeleportButton.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/IslandScene.h"
 
