@@ -17,6 +17,15 @@ struct IslandPatchData {
     int pinned = -1;  // flower model row shown on the first four islands; -1 none
 };
 
+// A bonus chest standing at one of the island's "Chest" places. Its reward sequences name reward
+// kinds ("bee", "gold", "speed", "power"); one sequence is drawn at every start of the island.
+struct IslandChestData {
+    std::string place;  // "Chest1", ...
+    int id = 1;         // identity in the record's chestIDs (content/README.md: how they are given)
+    std::string model;  // chest template
+    std::vector<std::vector<std::string>> sequences;
+};
+
 struct IslandData {
     std::string name;  // template name
     bool bonus = false;
@@ -28,5 +37,6 @@ struct IslandData {
     eng::vec2 baseCenter{0, 0}, baseSize{12, 10}, start{0, 0}, teleport{0, 1}, view{0, 2};
     std::map<std::string, eng::vec2> places;
     std::vector<IslandPatchData> patches;
+    std::vector<IslandChestData> chests;
     int grass = 100, treeCount = 12, rockCount = 8;
 };

@@ -7,6 +7,7 @@
 #include "balance/DataManager.h"
 #include "content/BeeTemplates.h"
 #include "content/BoosterContent.h"
+#include "content/ChestContent.h"
 #include "content/HiveModels.h"
 #include "content/MaterialLibrary.h"
 #include "engine/core/Log.h"
@@ -98,6 +99,7 @@ ContentNames RegisterNamedContent() {
     RegisterFlowerTemplates();
     RegisterBeeTemplates();
     RegisterHiveModels();
+    RegisterChestTemplates();
     ContentNames names;
     names.hasTemplate = [](const std::string& name) { return eng::Templates::Has(name); };
     names.isGameMaterial = [ownSet](const std::string& name) { return ownSet->count(name) != 0; };
@@ -188,6 +190,7 @@ void PlaceIslandWorld() {
     GameManager::Instance().cameraController = &follow;
     PlaceInterface();
     PlaceBoosterWorld(keeper);  // boosters controller on the keeper, boosters HUD, island pickups
+    PlaceChestWorld();          // the islands' chests and the interface's answer to their rewards
 }
 
 }  // namespace content

@@ -1,0 +1,27 @@
+#include "chests/RewardMoney.h"
+
+#include "chests/BonusChest.h"
+#include "balance/DataManager.h"
+#include "balance/GameExtensions.h"
+#include "data/PlayerDataManager.h"
+#include "engine/core/Random.h"
+
+std::unique_ptr<ChestReward> RewardMoney::Clone() const {
+    return std::make_unique<RewardMoney>(*this);
+}
+
+void RewardMoney::Init(BonusChest& _bonusChest) {
+    ChestReward::Init(_bonusChest);
+    int divisor = eng::Random::Range(kLeastDivisor, kMostDivisor + 1);
+    amount = DataManager::Instance().GetChangeLevelCost(Record().levelNumber) / divisor;
+}
+
+void RewardMoney::GetReward() {
+    Record().ChangeGold(amount);
+    Show("+ " + GameExtensions::ToShortView(amount), DataManager::kGoldSprite);
+    rewarded.Invoke(amount);
+}
+
+std::string RewardMoney::Describe() const {
+    return "gold " + GameExtensions::ToShortView(amount);
+}

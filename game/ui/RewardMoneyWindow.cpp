@@ -1,0 +1,6 @@
+#include "ui/RewardMoneyWindow.h"
+
+RewardMoneyWindow& CreateRewardMoneyWindow() {
+    return CreateGoldOfferWindow<RewardMoneyWindow>("RewardMoneyCanvas",
+                                                    {"Treasure!", "The chest held gold", "OK"});
+}
