@@ -1,5 +1,7 @@
 #include "chests/RewardMoney.h"
 
+#include <cstdio>
+
 #include "chests/BonusChest.h"
 #include "balance/DataManager.h"
 #include "balance/GameExtensions.h"
@@ -23,5 +25,7 @@ void RewardMoney::GetReward() {
 }
 
 std::string RewardMoney::Describe() const {
-    return "gold " + GameExtensions::ToShortView(amount);
+    char text[48];
+    std::snprintf(text, sizeof text, "gold %.0f", amount);
+    return text;
 }
