@@ -12,10 +12,10 @@
 #include "engine/render/ModelKit.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "content/IslandPlacer.h"
 #include "content/stations/StationParts.h"
 #include "engine/ui/Ui.h"
 #include "flow/Level.h"
-#include "flow/LevelManager.h"
 #include "player/CameraController.h"
 #include "player/TeleportButton.h"
 #include "ui/motion/ButtonClick.h"
@@ -131,21 +131,6 @@ Section BuildSection(eng::Transform& parent, BoosterType type, float y) {
     return {&plate.object(), &count, &use, &timer};
 }
 
-// Puts the pickups on whichever island is current, once per island object.
-class BoosterPickupPlacer : public eng::Component {
-  public:
-    void Update() override {
-        LevelManager* lm = LevelManager::Existing();
-        Level* level = lm ? lm->currentLevel.get() : nullptr;
-        if (!level || placedOn_ == level) return;
-        PlaceBoosterPickups(*level);
-        placedOn_ = level;
-    }
-
-  private:
-    eng::Ref<Level> placedOn_;
-};
-
 void BuildHud(eng::Object& root) {
     root.AddComponent<eng::RectTransform>();
     auto& canvas = root.AddComponent<eng::Canvas>();
@@ -154,7 +139,7 @@ void BuildHud(eng::Object& root) {
     canvas.referenceResolution = {1280, 720};
     canvas.matchWidthOrHeight = 1;
     canvas.sortingOrder = 20;
-    root.AddComponent<BoosterPickupPlacer>();
+    root.AddComponent<IslandPlacer>().place = PlaceBoosterPickups;
 
     // Boosters, on the right edge.
     eng::RectTransform& column = eng::ui::CreateElement("BoostersBox", root.transform, {240, 210}, {-16, 40});

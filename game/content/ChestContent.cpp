@@ -11,6 +11,7 @@
 #include "chests/RewardBooster.h"
 #include "chests/RewardMoney.h"
 #include "chests/ShatteredBox.h"
+#include "content/IslandPlacer.h"
 #include "content/MaterialLibrary.h"
 #include "content/PhysicsLayers.h"
 #include "engine/core/Object.h"
@@ -22,7 +23,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "flow/Level.h"
-#include "flow/LevelManager.h"
 #include "ui/ChestRewardCues.h"
 
 namespace content {
@@ -238,21 +238,6 @@ void PlaceChests(Level& level) {
     }
 }
 
-// Puts the chests on whichever island is current, once per island object.
-class ChestPlacer : public eng::Component {
-  public:
-    void Update() override {
-        LevelManager* lm = LevelManager::Existing();
-        Level* level = lm ? lm->currentLevel.get() : nullptr;
-        if (!level || placedOn_ == level) return;
-        PlaceChests(*level);
-        placedOn_ = level;
-    }
-
-  private:
-    eng::Ref<Level> placedOn_;
-};
-
 void Register(const char* name, void (*build)(eng::Object&)) {
     if (!eng::Templates::Has(name)) eng::Templates::Register(name, build);
 }
@@ -268,7 +253,7 @@ void PlaceChestWorld() {
     RegisterChestTemplates();
     if (eng::World::Get().Find("Chests")) return;
     eng::Object& o = eng::CreateObject("Chests");
-    o.AddComponent<ChestPlacer>();
+    o.AddComponent<IslandPlacer>().place = PlaceChests;
     o.AddComponent<ChestRewardCues>();
 }
 
