@@ -17,7 +17,8 @@
 namespace bot {
 namespace {
 
-constexpr float kChestReach = 1.0f;
+// Short of the chest's volume, as at a flower: a swing from inside the volume never enters it.
+constexpr float kChestReach = 1.6f;
 constexpr double kChestPatience = 40;
 constexpr double kChestGiveUp = 120;
 constexpr double kLookEvery = 5;

@@ -131,12 +131,14 @@ eng::ParticleSystem& Sparkles(eng::Object& root, const char* name, float height)
 void BuildChest(eng::Object& root, const ChestLook& l) {
     vec3 s = l.size;
     auto& chest = root.AddComponent<BonusChest>();
-    // What the keeper's sickle hits; the chest is not solid, like a flower.
+    // What the keeper's sickle hits; the chest is not solid, like a flower. The volume is the
+    // chest itself: a hit is the sickle's tip entering it, and a larger volume would hold the tip
+    // all through a swing taken close by.
     root.layer = kFlowerLayer;
     auto& volume = root.AddComponent<eng::BoxCollider>();
     volume.SetTrigger(true);
-    volume.SetSize({s.x + 0.6f, s.y + 1.2f, s.z + 0.6f});
-    volume.SetCenter({0, (s.y + 1.2f) / 2, 0});
+    volume.SetSize({s.x, s.y + kLidHeight, s.z});
+    volume.SetCenter({0, (s.y + kLidHeight) / 2, 0});
 
     eng::Object& content = eng::CreateObject("Content", &root.transform);
     eng::Object& intact = eng::CreateObject("Intact", &content.transform);
