@@ -171,6 +171,9 @@ bool ReadRewardKinds(Reader& r, const Node& n, std::vector<std::string>& out) {
         if (!r.Name(n.At(i), kind)) return false;
         if (std::find(kRewardKinds.begin(), kRewardKinds.end(), kind) == kRewardKinds.end())
             return r.Fail(n.At(i), "unknown reward " + Quoted(kind) + " (bee, gold, speed, power)");
+        // One money window answers for a sequence's gold: a second would take the first's place.
+        if (kind == "gold" && std::find(out.begin(), out.end(), kind) != out.end())
+            return r.Fail(n.At(i), "a second gold reward in one sequence (its money window would hide the first)");
         out.push_back(kind);
     }
     return true;

@@ -163,6 +163,8 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
         {Set(island, "/chests/0/rewards/1/0", "gems"), island,
          "/chests/0/rewards/1/0: unknown reward \"gems\" (bee, gold, speed, power)"},
         {Set(island, "/chests/0/rewards/0", json::array()), island, "/chests/0/rewards/0: holds 0 entries, needs 1 to 6"},
+        {Set(island, "/chests/0/rewards/1", {"gold", "bee", "gold"}), island,
+         "/chests/0/rewards/1/2: a second gold reward in one sequence"},
         {Set(island, "/chests/1/id", 31), island, "/chests/1/id: identity 31 is taken by another chest here"},
         {Set(island, "/chests/0/id", 9001), island, "/chests/0/id: number 9001 is outside [1, 8999]"},
         {Set(island, "/chests/1/place", "Chest1"), island, "/chests/1/place: a second chest at \"Chest1\""},
