@@ -17,8 +17,10 @@
 namespace bot {
 namespace {
 
-// Short of the chest's volume, as at a flower: a swing from inside the volume never enters it.
-constexpr float kChestReach = 1.6f;
+// The bot stands this far in front of the chest, outside its volume: a swing from inside the
+// volume never enters it.
+constexpr float kChestFront = 1.7f;
+constexpr float kChestReach = 0.6f;
 constexpr double kChestPatience = 40;
 constexpr double kChestGiveUp = 120;
 constexpr double kLookEvery = 5;
@@ -68,7 +70,8 @@ BonusChest* ChestToOpen(const Player& keeper) {
 
 void OpenChest(const Player& keeper, BonusChest& chest) {
     if (!chests.open.Step(chest, kChestPatience, kChestGiveUp)) return;
-    if (WalkTo(keeper, chest.transform().position(), kChestReach)) Stand();
+    eng::vec3 front = chest.transform().position() + chest.transform().forward() * kChestFront;
+    if (WalkTo(keeper, front, kChestReach)) Stand();
 }
 
 void NoticeChests() {

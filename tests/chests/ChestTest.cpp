@@ -113,6 +113,8 @@ TEST_F(ChestTest, TheKeepersSwingOpensTheChestAndPaysEveryKind) {
 
     OpenBySwing(*chest);
     EXPECT_FALSE(chest->CanBeAttacked());
+    EXPECT_FALSE(chest->transform().Find("Content/Intact")->object().activeSelf()) << "the broken look replaces it";
+    EXPECT_TRUE(chest->transform().Find("Content/Broken")->object().activeSelf());
     EXPECT_TRUE(Record().FindChestID(chest->chestID));
     // Gold at once, and the window offering it again.
     EXPECT_DOUBLE_EQ(Record().gold, goldBefore + gold);
