@@ -13,5 +13,5 @@ eng::vec3 ChestReward::ChestPosition() const {
 }
 
 void ChestReward::Show(const std::string& text, size_t iconEntry) const {
-    shown.Invoke(text, ChestPosition() + eng::kUp * kInfoHeight, DataManager::Instance().GetRewardSprite(iconEntry));
+    floatingTextAsked.Invoke(text, ChestPosition() + eng::kUp * kInfoHeight, DataManager::Instance().GetRewardSprite(iconEntry));
 }

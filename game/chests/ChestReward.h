@@ -4,13 +4,14 @@
 // then (an amount of gold, a number of boosters) belong to that chest and that start; GetReward
 // pays it when the chest opens.
 //
-// The floating "+ ..." above a chest is announced with `shown` (text, world position, the
-// catalogue's reward icon name); the interface turns it into a floating text. A reward never
+// The floating "+ ..." above a chest is asked for with `floatingTextAsked` (text, world position,
+// the catalogue's reward icon name); the interface turns it into a floating text. A reward never
 // reaches into the interface itself.
 #include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "flow/FloatingTextAsk.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -20,7 +21,7 @@ class ChestReward {
   public:
     static constexpr float kInfoHeight = 3.0f;  // the floating text starts this far above the chest
 
-    static inline eng::Event<const std::string&, eng::vec3, const std::string&> shown;
+    static inline FloatingTextEvent floatingTextAsked;
 
     eng::Ref<BonusChest> bonusChest;
 

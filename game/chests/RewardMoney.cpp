@@ -24,6 +24,10 @@ void RewardMoney::GetReward() {
     rewarded.Invoke(amount);
 }
 
+void RewardMoney::TakeAgain(double gold) {
+    Record().ChangeGold(gold);
+}
+
 std::string RewardMoney::Describe() const {
     char text[48];
     std::snprintf(text, sizeof text, "gold %.0f", amount);

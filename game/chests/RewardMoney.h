@@ -10,6 +10,8 @@ class RewardMoney : public ChestReward {
     static constexpr int kLeastDivisor = 5, kMostDivisor = 49;
 
     static inline eng::Event<double> rewarded;
+    // Pays the gold the player took from the money window (the amount once more, or twice).
+    static void TakeAgain(double gold);
 
     double amount = 0;  // set by Init
 

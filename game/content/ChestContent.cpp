@@ -12,7 +12,6 @@
 #include "chests/RewardMoney.h"
 #include "chests/ShatteredBox.h"
 #include "content/IslandPlacer.h"
-#include "content/MaterialLibrary.h"
 #include "content/PhysicsLayers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -23,7 +22,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "flow/Level.h"
-#include "ui/ChestRewardCues.h"
+#include "world/MaterialLibrary.h"
 
 namespace content {
 namespace {
@@ -254,9 +253,7 @@ void RegisterChestTemplates() {
 void PlaceChestWorld() {
     RegisterChestTemplates();
     if (eng::World::Get().Find("Chests")) return;
-    eng::Object& o = eng::CreateObject("Chests");
-    o.AddComponent<IslandPlacer>().place = PlaceChests;
-    o.AddComponent<ChestRewardCues>();
+    eng::CreateObject("Chests").AddComponent<IslandPlacer>().place = PlaceChests;
 }
 
 }  // namespace content

@@ -13,8 +13,8 @@ inline constexpr const char* kWoodenChestTemplate = "ChestWooden";
 inline constexpr const char* kRoyalChestTemplate = "ChestRoyal";
 
 void RegisterChestTemplates();
-// Places the chest placer and the interface's chest cues (floating rewards, the money window)
-// in the game scene, once.
+// Places the chest placer in the game scene, once (the interface's answer to the chests' rewards,
+// their floating texts and the money window, is the UI manager's).
 void PlaceChestWorld();
 
 }  // namespace content

@@ -1,9 +1,7 @@
 #include "ui/GoldOfferWindow.h"
 
 #include "balance/GameExtensions.h"
-#include "data/PlayerDataManager.h"
 #include "engine/ui/Ui.h"
-#include "platform/AdvManager.h"
 #include "ui/UIManager.h"
 #include "ui/motion/ButtonClick.h"
 
@@ -22,22 +20,22 @@ void GoldOfferWindow::Show(double earned) {
     if (eng::Text* t = earnedText.get()) t->text = GameExtensions::ToShortView(earned);
     object().SetActive(true);
     if (eng::Object* c = content.get()) c->SetActive(true);
-    AdvManager::HideBanner();
-    AdvManager::ShowNative();
+    adAsked.Invoke(AdAsk::HideBanner);
+    adAsked.Invoke(AdAsk::ShowNative);
 }
 
 void GoldOfferWindow::Hide(double value) {
-    Record().ChangeGold(value);
+    Take(value);
     if (eng::Object* c = content.get()) c->SetActive(false);
     object().SetActive(false);
-    AdvManager::ShowInterstitial();
-    AdvManager::HideNative();
-    AdvManager::ReShowBanner();  // the banner was hidden by Show, not yet requested
+    adAsked.Invoke(AdAsk::ShowInterstitial);
+    adAsked.Invoke(AdAsk::HideNative);
+    adAsked.Invoke(AdAsk::ReShowBanner);  // the banner was hidden by Show, not yet requested
 }
 
 void GoldOfferWindow::OnDoubleClicked() {
     eng::Ref<GoldOfferWindow> self = this;
-    AdvManager::ShowRewardedVideo(
+    rewardedVideoAsked.Invoke(
         [self](bool watched) {
             GoldOfferWindow* w = self.get();
             if (!w) return;

@@ -6,11 +6,14 @@
 // the native advertisement and shows the banner again, in that order.
 //
 // The offline income window and the chest's money window are the two kinds; each gives its
-// advertisement placement and may report the advertisement's outcome.
+// advertisement placement, pays what the player took through the gameplay that owes it, and may
+// report the advertisement's outcome. The advertisements are asked for with this class's events,
+// which the platform answers.
 #include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "flow/PlatformAsks.h"
 #include "ui/Window.h"
 
 namespace eng {
@@ -20,6 +23,11 @@ class Text;
 
 class GoldOfferWindow : public Window {
   public:
+    // The banner and native advertisement around the window, an interstitial on closing, the
+    // rewarded one for twice the gold.
+    static inline AdEvent adAsked;
+    static inline RewardedVideoEvent rewardedVideoAsked;
+
     eng::Ref<eng::Object> content;
     eng::Ref<eng::Text> earnedText;
     double earnedGold = 0;
@@ -35,6 +43,8 @@ class GoldOfferWindow : public Window {
 
   protected:
     virtual std::string RewardTag() const = 0;
+    // Pays the gold the player took.
+    virtual void Take(double gold) = 0;
     // The rewarded advertisement's outcome, after a watched one has closed the window.
     virtual void DoubleAnswered(bool /*watched*/) {}
 };

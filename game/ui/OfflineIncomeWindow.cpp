@@ -1,9 +1,13 @@
 #include "ui/OfflineIncomeWindow.h"
 
-#include "platform/SendPointMsg.h"
+#include "flow/GameManager.h"
+
+void OfflineIncomeWindow::Take(double gold) {
+    GameManager::TakeOfflineIncome(gold);
+}
 
 void OfflineIncomeWindow::DoubleAnswered(bool watched) {
-    SendPointMsg::Instance().SendMsg(kRewardTag, watched ? "1" : "0", "0");
+    reported.Invoke(kRewardTag, watched ? "1" : "0", "0");
 }
 
 OfflineIncomeWindow& CreateOfflineIncomeWindow() {

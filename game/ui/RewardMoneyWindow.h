@@ -10,6 +10,7 @@ class RewardMoneyWindow : public GoldOfferWindow {
 
   protected:
     std::string RewardTag() const override { return kRewardTag; }
+    void Take(double gold) override;
 };
 
 // Builds the window on the screen canvas (hidden) and lists it with the UI manager.
