@@ -29,6 +29,7 @@ void BonusChest::GetRewards() {
     Record().AddChestID(chestID);
     for (auto& reward : createdRewards_) reward->GetReward();
     activated.Invoke();
+    rewardsPaid.Invoke(*this);
 }
 
 void BonusChest::OpenChest() {

@@ -11,7 +11,8 @@
 //   is one; hideDelay seconds of real time after opening the chest shrinks to nothing in 0.5 s and
 //   is then switched off.
 // - `opened` is raised when the chest opens (also the quick opening of a claimed chest),
-//   `activated` after its rewards were paid.
+//   `activated` after its rewards were paid; the static `rewardsPaid` then tells whoever listens
+//   to every chest (the sound of a treasure).
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,8 @@ class BonusChest : public eng::Component, public IAttackable {
     static constexpr const char* kOpenClip = "Open";
     static constexpr float kShrinkSeconds = 0.5f;
     static constexpr float kClaimedHideDelay = 0.01f;
+
+    static inline eng::Event<BonusChest&> rewardsPaid;
 
     eng::Event<> activated;
     eng::Event<> opened;
