@@ -134,6 +134,10 @@ TEST_F(ChestTest, TheKeepersSwingOpensTheChestAndPaysEveryKind) {
         if (p->pickableID == -1) flying.push_back(p);
     ASSERT_EQ(int(flying.size()), speed + power);
     for (PickableBooster* p : flying) EXPECT_TRUE(p->isAutoPickable);
+    for (size_t k : {1u, 2u}) {
+        PickableBooster* last = dynamic_cast<RewardBooster&>(*chest->createdRewards()[k]).booster.get();
+        EXPECT_NE(std::find(flying.begin(), flying.end(), last), flying.end()) << "each reward keeps its last pickup";
+    }
     FramesNotingTexts(4 * 60);
     EXPECT_EQ(Record().GetBoosterCount(BoosterType::Speed), speed);
     EXPECT_EQ(Record().GetBoosterCount(BoosterType::Power), power);
