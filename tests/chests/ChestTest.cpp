@@ -79,6 +79,12 @@ class ChestTest : public testing_support::TestWorld {
     }
     std::vector<std::pair<std::string, std::string>> texts;
     std::vector<eng::Ref<FloatingInfo>> noted_;
+    // What a chest's drawn copies pay, as one text.
+    static std::string Paying(const BonusChest& chest) {
+        std::string out;
+        for (const auto& r : chest.createdRewards()) out += r->Describe() + "; ";
+        return out;
+    }
     static RewardMoneyWindow* MoneyWindow() { return UIManager::Instance().GetWindow<RewardMoneyWindow>(); }
     static std::shared_ptr<const ChestReward> Booster(const char* templateName) {
         auto r = std::make_shared<RewardBooster>();
@@ -242,12 +248,15 @@ TEST_F(ChestTest, EverySequenceIsDrawnAboutEquallyOften) {
 }
 
 // After a restart an opened chest stays claimed: it plays its opening and is gone within about half
-// a second, its ground mark is gone at once; the other chest waits closed with rewards drawn anew.
+// a second, its ground mark is gone at once; the other chest waits closed with rewards drawn anew
+// (nothing of the last start's draw is kept).
 TEST_F(ChestTest, ARestartKeepsAClaimedChestClaimedAndItVanishes) {
     Start();
     BonusChest* chest = Chest("Chest1");
     ASSERT_NE(chest, nullptr);
     const int id = chest->chestID;
+    ASSERT_NE(Chest("Chest2"), nullptr);
+    const std::string before = Paying(*Chest("Chest2"));
     OpenBySwing(*chest);
     if (RewardMoneyWindow* w = MoneyWindow(); w && w->isShown()) w->OnButtonClicked();
     ASSERT_TRUE(PlayerDataManager::Save());
@@ -269,6 +278,7 @@ TEST_F(ChestTest, ARestartKeepsAClaimedChestClaimedAndItVanishes) {
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->state(), ChestState::Closed);
     EXPECT_FALSE(other->createdRewards().empty());
+    EXPECT_NE(Paying(*other), before);
     EXPECT_TRUE(other->object().activeSelf());
 }
 
