@@ -242,6 +242,11 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
         {Replace("variants.json", "\"type\": \"levels\"", "\"type\": \"islands\""), "variants.json",
          "/variants/2/substitutions/1/type: unknown substitution type \"islands\""},
         {RemoveFiles({"variants.json"}), "variants.json", "/: cannot read the file"},
+        // The texts: both languages hold every key, each a text.
+        {Remove("strings/zh.json", "/settings.music"), "strings/zh.json", "/settings.music: missing (en.json has it)"},
+        {Remove("strings/en.json", "/save.loaded"), "strings/en.json", "/save.loaded: missing (zh.json has it)"},
+        {Set("strings/en.json", "/settings.title", ""), "strings/en.json", "/settings.title: must not be empty"},
+        {Set("strings/zh.json", "/settings.title", 5), "strings/zh.json", "/settings.title: expected a text, found number"},
         // The folder itself.
         {[](const fs::path& dir) { fs::remove_all(dir); }, "", "/: not a content folder"},
     };
@@ -355,12 +360,13 @@ std::string CurveTable(const char* variant) {
 
 std::string PacingTable(const PacingResult& p) {
     std::vector<PacingIsland> islands = PacingIslands(p.islandMinutes.size());
-    std::string out = "| island | difficulty | price | minutes on it |\n|---|---|---|---|\n";
+    std::string out = "| island | played | difficulty | price | minutes on it |\n|---|---|---|---|---|\n";
     const DataManager& d = DataManager::Instance();
     for (size_t i = 0; i < p.islandMinutes.size(); ++i) {
         char minutes[16];
-        std::snprintf(minutes, sizeof minutes, "%d", static_cast<int>(std::lround(p.islandMinutes[i])));
-        out += "| " + std::to_string(i + 1) + " | " + std::to_string(islands.at(i).difficulty) + " | " +
+        std::snprintf(minutes, sizeof minutes, "%.1f", p.islandMinutes[i]);
+        out += "| " + std::to_string(i + 1) + " | " + islands.at(i).name + " | " +
+               std::to_string(islands.at(i).difficulty) + " | " +
                GameExtensions::ToShortView(double(d.changeLevelCosts.at(i))) + " | " + minutes + " |\n";
     }
     return out;
@@ -380,19 +386,62 @@ class DesignTest : public ContentTest {
 
 PacingResult PaceVariant(const char* variant) {
     ApplyVariant(variant);
-    return RunPacing(PacingIslands(DataManager::Instance().changeLevelCosts.size()), PacingPace{});
+    return RunPacing(PacingIslands(DataManager::Instance().changeLevelCosts.size(), variant), PacingPace{});
 }
 
-// The island prices are tuned on the Control curves: every island a few minutes longer.
-TEST_F(DesignTest, FirstPurchaseWithinAMinuteAndEachIslandAFewMinutesLonger) {
+// The designer's pacing: 3 minutes on the first island, then each island two minutes longer.
+double TargetMinutes(size_t island) {
+    return 3 + 2 * double(island);
+}
+
+// The island prices are fitted on the Control curves to the designer's pacing; a change of the
+// curves, the catalogue or the island files that moves an island by more than a tenth shows here.
+// MEADOWHIVE_FIT_PRICES=1 prints the prices fitted to the content as it is.
+TEST_F(DesignTest, ControlHoldsTheDesignersIslandTimes) {
+    ApplyVariant("Control");
+    size_t islands = DataManager::Instance().changeLevelCosts.size();
+    if (std::getenv("MEADOWHIVE_FIT_PRICES")) {
+        std::vector<double> targets;
+        for (size_t i = 0; i < islands; ++i) targets.push_back(TargetMinutes(i));
+        std::string fitted;
+        for (double price : FitIslandPrices(PacingIslands(targets.size()), PacingPace{}, targets)) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2g, ", price);
+            fitted += text;
+        }
+        std::printf("fitted changeLevelCosts: [%s]\n", fitted.c_str());
+        ApplyVariant("Control");
+    }
     PacingResult p = PaceVariant("Control");
     EXPECT_GT(p.firstPurchaseSeconds, 0);
     EXPECT_LT(p.firstPurchaseSeconds, 60);
-    ASSERT_GE(p.islandMinutes.size(), 5u) << "the designed islands in content/islands";
-    for (size_t i = 1; i < p.islandMinutes.size(); ++i) {
-        double more = p.islandMinutes[i] - p.islandMinutes[i - 1];
-        EXPECT_GE(more, 0.5) << "island " << i + 1 << "\n" << PacingTable(p);
-        EXPECT_LE(more, 4.0) << "island " << i + 1 << "\n" << PacingTable(p);
+    ASSERT_EQ(p.islandMinutes.size(), DataManager::Instance().changeLevelCosts.size()) << PacingTable(p);
+    for (size_t i = 0; i < p.islandMinutes.size(); ++i)
+        EXPECT_NEAR(p.islandMinutes[i], TargetMinutes(i), 0.1 * TargetMinutes(i))
+            << "island " << i + 1 << "\n"
+            << PacingTable(p);
+}
+
+// The model plays the islands in the level manager's order: a bonus island after every regular
+// island from the fifth island on, in place of the regular island of its index; past the list the
+// islands from the third on come back.
+TEST_F(DesignTest, ModelPlaysTheIslandsInTheGamesOrder) {
+    struct Case {
+        const char* variant;
+        std::vector<std::string> played;
+    } cases[] = {
+        {"Control",
+         {"Island01", "Island02", "Island03", "Island04", "BonusIsland01", "Island06", "BonusIsland01",
+          "Island08", "BonusIsland01", "Island10", "BonusIsland01", "Island03", "BonusIsland01", "Island04"}},
+        {"AB3_EarlierBonusLevel",
+         {"Island01", "Island02", "Island03", "BonusIsland01", "BonusIsland01", "Island05", "BonusIsland01",
+          "Island07"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        for (const PacingIsland& island : PacingIslands(c.played.size(), c.variant))
+            names.push_back(island.name);
+        EXPECT_EQ(names, c.played) << c.variant;
     }
 }
 
