@@ -6,6 +6,7 @@
 
 #include "app/bot/BotAds.h"
 #include "app/bot/BotBoosters.h"
+#include "app/bot/BotChests.h"
 #include "app/bot/BotGiveUps.h"
 #include "app/bot/BotHands.h"
 #include "app/bot/BotHarvest.h"
@@ -37,13 +38,13 @@ namespace {
 using namespace bot;
 
 // What the bot is about, chosen again every frame (Decide) in this order of importance: the
-// island is paid as soon as it can be, a wild hive merged, an upgrade bought within the budget, an
-// upgrade taken for an advertisement, a full bag (or one that pays the island) sold, a booster
-// pickup fetched, a wild bee tamed; otherwise it harvests. It sells at the market and at the boats
-// dock by turns, so both ways are played. A visit lasts until the bag is sold out or for 20 s (bees
-// may fill it as fast as it sells, and at the dock a boat may be on its way), then the bot shops
-// again.
-enum class Goal { Harvest, Sell, Island, Merge, Shop, RewardedShop, Pickup, Tame };
+// island is paid as soon as it can be, a wild hive merged, a closed chest opened (what it pays
+// helps the shopping that follows), an upgrade bought within the budget, an upgrade taken for an
+// advertisement, a full bag (or one that pays the island) sold, a booster pickup fetched, a wild
+// bee tamed; otherwise it harvests. It sells at the market and at the boats dock by turns, so both
+// ways are played. A visit lasts until the bag is sold out or for 20 s (bees may fill it as fast as
+// it sells, and at the dock a boat may be on its way), then the bot shops again.
+enum class Goal { Harvest, Sell, Island, Merge, Shop, RewardedShop, Pickup, Chest, Tame };
 
 constexpr double kSellEvery = 60;            // a bag filling this long is sold, full or not
 constexpr double kLastBallsSeconds = 2;      // after the bag is empty, for the last balls to land
@@ -83,6 +84,7 @@ std::string PurchaseName(const UpgradeButton* b) {
 void OnNewIsland() {
     ForgetFlowers();
     ForgetPickups();
+    ForgetChests();
     ForgetWildLife();
     play.stationsLeft.Clear();
     play.goal = Goal::Harvest;
@@ -137,6 +139,8 @@ void Decide(const Player& keeper) {
         play.goal = Goal::Island;
     else if (HiveToMerge())
         play.goal = Goal::Merge;
+    else if (ChestToOpen(keeper))
+        play.goal = Goal::Chest;
     else if (Purchase p = AffordableUpgrade(); p.button && !play.stationsLeft.Skipped(p.station))
         play.goal = Goal::Shop;
     else if (RewardedUpgrade(keeper).button)
@@ -203,6 +207,9 @@ void Act(const Player& keeper) {
         case Goal::Pickup:
             if (PickableBooster* pickup = PickupToFetch(keeper)) FetchPickup(keeper, *pickup);
             break;
+        case Goal::Chest:
+            if (BonusChest* chest = ChestToOpen(keeper)) OpenChest(keeper, *chest);
+            break;
         case Goal::Tame:
             if (Bee* bee = WildBeeToTame(keeper)) Tame(keeper, *bee);
             break;
@@ -237,6 +244,7 @@ void AutoplayStep(const RunOptions&) {
     if (keeper) {
         UpdateView();
         if (IslandChanged()) OnNewIsland();
+        NoticeChests();
         UpdateSavings();
         PrintMinute(*keeper);
     }

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/LoadManager.h"
 #include "ui/OfflineIncomeWindow.h"
+#include "ui/RewardMoneyWindow.h"
 #include "ui/UIManager.h"
 
 namespace bot {
@@ -25,6 +26,8 @@ constexpr double kStuckSeconds = 10;   // a window still open after this long is
 
 struct Offer {
     bool open = false;
+    eng::Ref<GoldOfferWindow> window;
+    const char* name = "";
     double earned = 0;
     double goldBefore = 0;
     bool doubleAsked = false;
@@ -34,18 +37,23 @@ struct Offer {
 
 double nextLoaderLookAt = 0;
 
-OfflineIncomeWindow* IncomeWindow() {
+// The gold offer on screen ("Welcome back" or a chest's gold), or null; *name says which.
+GoldOfferWindow* ShownOffer(const char** name) {
     UIManager* ui = UIManager::Existing();
-    return ui ? ui->GetWindow<OfflineIncomeWindow>() : nullptr;
+    if (!ui) return nullptr;
+    if (auto* w = ui->GetWindow<OfflineIncomeWindow>(); w && w->isShown()) return *name = "Welcome back", w;
+    if (auto* w = ui->GetWindow<RewardMoneyWindow>(); w && w->isShown()) return *name = "the chest's gold", w;
+    return nullptr;
 }
 
-// Reports a "Welcome back" window that has closed since the last frame.
-void NoticeIncomeClosed(const OfflineIncomeWindow* window) {
+// Reports an offer window that has closed since the last frame.
+void NoticeOfferClosed() {
+    GoldOfferWindow* window = offer.window.get();
     if (!offer.open || (window && window->isShown())) return;
     double got = Record().gold - offer.goldBefore;
     bool doubled = offer.doubleAsked && got > offer.earned * 1.5;
     if (doubled) RewardArrived();
-    Say(std::string("answered Welcome back: ") + (doubled ? "x2 AD, " : "Take, ") + "took " + Num(got) +
+    Say(std::string("answered ") + offer.name + ": " + (doubled ? "x2 AD, " : "OK, ") + "took " + Num(got) +
         " gold (gold " + Num(Record().gold) + ")");
     offer = {};
 }
@@ -56,14 +64,14 @@ void TellCovered(const eng::Button* button) {
     offer.toldCovered = true;
     auto* rect = button->GetComponent<eng::RectTransform>();
     eng::Graphic* top = rect ? eng::EventSystem::Raycast(rect->screenRect().center()) : nullptr;
-    Say("cannot answer Welcome back: its " + button->object().name + " is under " +
+    Say(std::string("cannot answer ") + offer.name + ": its " + button->object().name + " is under " +
         (top ? "\"" + top->object().name + "\"" : std::string("nothing that takes the pointer")));
 }
 
-void AnswerIncome(OfflineIncomeWindow& window) {
+void AnswerOffer(GoldOfferWindow& window, const char* name) {
     Stand();
     double now = eng::Time::time;
-    if (!offer.open) offer = {true, window.earnedGold, Record().gold, false, now};
+    if (!offer.open) offer = {true, &window, name, window.earnedGold, Record().gold, false, now};
     if (now - offer.openedAt > kStuckSeconds) TellCovered(window.okButton.get());
     if (RewardedPending()) return;  // the x2 advertisement is on its way
     BuildingLevelChanger* changer = View().changer.get();
@@ -71,7 +79,7 @@ void AnswerIncome(OfflineIncomeWindow& window) {
     if (!offer.doubleAsked && worthAnAd && CanShowRewarded()) {
         if (Press(window.DoubleButton.get())) {
             offer.doubleAsked = true;
-            RewardedRequested("twice the offline gold");
+            RewardedRequested(std::string("twice ") + name);
         }
         return;
     }
@@ -94,16 +102,16 @@ void AnswerDeveloperPanel() {
 }  // namespace
 
 bool AnswerWindows(const Player* keeper) {
-    OfflineIncomeWindow* window = IncomeWindow();
-    NoticeIncomeClosed(window);
+    NoticeOfferClosed();
     if (WatchAdvertisements()) return true;
     NoticeInterstitial();  // it only keeps presses off the screen for a moment: play goes on
     if (!keeper) {
         AnswerDeveloperPanel();
         return true;
     }
-    if (window && window->isShown()) {
-        AnswerIncome(*window);
+    const char* name = "";
+    if (GoldOfferWindow* window = ShownOffer(&name)) {
+        AnswerOffer(*window, name);
         return true;
     }
     return false;

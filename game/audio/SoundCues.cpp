@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "buildings/HireBeeButton.h"
+#include "chests/BonusChest.h"
 #include "buildings/NextLevelButton.h"
 #include "buildings/UpgradeBeeButton.h"
 #include "buildings/UpgradeHoneyBagButton.h"
@@ -32,6 +33,10 @@ void SoundCues::Awake() {
     Flower::died.Add(*this, [](Flower& f) {
         if (f.flowerType == FlowerType::Bonus)
             if (SoundManager* s = Sounds()) s->PlayBonusFlowerDeath();
+    });
+    // A chest's treasure gets the bonus flower's rising sparkle.
+    BonusChest::rewardsPaid.Add(*this, [](BonusChest&) {
+        if (SoundManager* s = Sounds()) s->PlayBonusFlowerDeath();
     });
     PlayerDataManager::goldChanged.Add(*this, [this] { OnGoldChanged(); });
     HireBeeButton::clicked.Add(*this, [](int) { Button(); });

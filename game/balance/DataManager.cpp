@@ -97,3 +97,7 @@ std::string DataManager::GetRandomWildBeeHiveModel() const {
     return wildBeeHiveModels[static_cast<size_t>(
         eng::Random::Range(0, static_cast<int>(wildBeeHiveModels.size())))];
 }
+
+std::string DataManager::GetRewardSprite(size_t entry) const {
+    return entry < rewardSprites.size() ? rewardSprites[entry] : std::string();
+}

@@ -29,6 +29,8 @@ struct CatalogueTables {
 class DataManager : public Singleton<DataManager>, public CatalogueTables {
   public:
     static constexpr double kGrowth = 2.5;
+    // Entries of rewardSprites.
+    static constexpr size_t kGoldSprite = 0, kBeeSprite = 1, kPowerSprite = 2, kSpeedSprite = 3;
 
     // Colour of the flower model at the wrapped index (the honey grade's colour).
     eng::vec4 GetColorByCurrencyType(int currencyLevel) const;
@@ -47,6 +49,8 @@ class DataManager : public Singleton<DataManager>, public CatalogueTables {
     double GetChangeLevelCost() const;
     // The designed price, or past the table 25 * 2.5^(totalDifficulty + island difficulty - 1).
     double GetChangeLevelCost(int level) const;
+    // The reward icon's picture name at that entry; empty past the table (the text shows alone).
+    std::string GetRewardSprite(size_t entry) const;
     // A wild hive model template name chosen uniformly; empty when the table is empty.
     std::string GetRandomWildBeeHiveModel() const;
 };

@@ -32,6 +32,15 @@ struct IslandFlowerData {
     bool brush = false;
 };
 
+// A bonus chest standing at one of the island's "Chest" places. Its reward sequences name reward
+// kinds ("bee", "gold", "speed", "power"); one sequence is drawn at every start of the island.
+struct IslandChestData {
+    std::string place;  // "Chest1", ...
+    int id = 1;         // identity in the record's chestIDs (content/README.md: how they are given)
+    std::string model;  // chest template
+    std::vector<std::vector<std::string>> sequences;
+};
+
 struct IslandData {
     std::string name;  // template name
     bool bonus = false;
@@ -44,5 +53,6 @@ struct IslandData {
     std::map<std::string, eng::vec2> places;
     std::vector<IslandPatchData> patches;
     std::vector<IslandFlowerData> flowers;  // placed before the patches grow around them
+    std::vector<IslandChestData> chests;
     int grass = 100, treeCount = 12, rockCount = 8;
 };

@@ -2,6 +2,7 @@
 // Besides its types and ranges, an island is checked for what would make it unplayable without an
 // error anywhere: the base, its points, the places and the flower patches lie on the island, the
 // stations the game places have their places, and a pinned flower model exists in the catalogue.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -15,6 +16,10 @@ namespace {
 constexpr double kCoordinateLimit = 500;  // metres from the world origin, any point
 constexpr size_t kMostLobes = 8, kMostPatches = 64, kMostFlowers = 2000;
 constexpr double kMostLobeAmplitude = 0.6;  // summed over the lobes: the outline stays round enough
+// Chest identities share the record's chestIDs with the booster pickups, which hold 9000 and up.
+constexpr int kFirstChestID = 1, kLastChestID = 8999;
+constexpr size_t kMostSequences = 8, kMostRewards = 6;
+const std::vector<std::string_view> kRewardKinds = {"bee", "gold", "speed", "power"};
 
 // The places the game reads (content/islands/README.md). WildHive and Chest places are numbered
 // from 1; the wild hives are placed up to the first missing number.
@@ -187,13 +192,58 @@ bool ReadFlowers(Reader& r, const Node& n, const CatalogueTables& catalogue, Isl
     return true;
 }
 
+bool ReadRewardKinds(Reader& r, const Node& n, std::vector<std::string>& out) {
+    if (!r.Array(n, 1, kMostRewards)) return false;
+    for (size_t i = 0; i < n.value.size(); ++i) {
+        std::string kind;
+        if (!r.Name(n.At(i), kind)) return false;
+        if (std::find(kRewardKinds.begin(), kRewardKinds.end(), kind) == kRewardKinds.end())
+            return r.Fail(n.At(i), "unknown reward " + Quoted(kind) + " (bee, gold, speed, power)");
+        // One money window answers for a sequence's gold: a second would take the first's place.
+        if (kind == "gold" && std::find(out.begin(), out.end(), kind) != out.end())
+            return r.Fail(n.At(i), "a second gold reward in one sequence (its money window would hide the first)");
+        out.push_back(kind);
+    }
+    return true;
+}
+
+// After the places: each chest stands at a "Chest" place of this island, one chest a place, and
+// no two chests of the island share an identity.
+bool ReadChests(Reader& r, const Node& n, IslandData& d) {
+    if (!r.Array(n, false)) return false;
+    std::set<int> ids;
+    std::set<std::string> places;
+    for (size_t i = 0; i < n.value.size(); ++i) {
+        Node cj = n.At(i);
+        IslandChestData c;
+        if (!r.Object(cj, {"place", "id", "model", "rewards"}, {"place", "id", "model", "rewards"}) ||
+            !r.Name(cj.At("place"), c.place) || !r.Int(cj.At("id"), c.id, kFirstChestID, kLastChestID) ||
+            !r.Template(cj.At("model"), c.model))
+            return false;
+        if (Numbered(c.place, "Chest") == 0 || !d.places.count(c.place))
+            return r.Fail(cj.At("place"), Quoted(c.place) + " is not a Chest place of this island");
+        if (!places.insert(c.place).second)
+            return r.Fail(cj.At("place"), "a second chest at " + Quoted(c.place));
+        if (!ids.insert(c.id).second)
+            return r.Fail(cj.At("id"), "identity " + std::to_string(c.id) + " is taken by another chest here");
+        Node seqs = cj.At("rewards");
+        if (!r.Array(seqs, 1, kMostSequences)) return false;
+        for (size_t k = 0; k < seqs.value.size(); ++k) {
+            c.sequences.emplace_back();
+            if (!ReadRewardKinds(r, seqs.At(k), c.sequences.back())) return false;
+        }
+        d.chests.push_back(std::move(c));
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadIsland(Reader& r, const json& doc, const CatalogueTables& catalogue, IslandData& d) {
     Node root{doc, ""};
     static const std::vector<std::string_view> kKeys = {
         "name",   "bonus", "difficult",   "seed", "radius", "center", "stretch", "lobes", "colors",
-        "waterColors", "base", "places", "patches", "flowers", "grass", "trees", "rocks"};
+        "waterColors", "base", "places", "chests", "patches", "flowers", "grass", "trees", "rocks"};
     if (!r.Object(root, kKeys, {"name", "difficult", "seed", "radius", "colors", "base", "places", "patches"}) ||
         !r.Name(root.At("name"), d.name) || (root.Has("bonus") && !r.Bool(root.At("bonus"), d.bonus)) ||
         !r.Int(root.At("difficult"), d.difficult, 0, 10) || !r.Int(root.At("seed"), d.seed, 0, 1 << 30) ||
@@ -206,6 +256,7 @@ bool ReadIsland(Reader& r, const json& doc, const CatalogueTables& catalogue, Is
     return ReadColors(r, root.At("colors"), d) &&
            (!root.Has("waterColors") || ReadWaterColors(r, root.At("waterColors"), d.waterColors)) &&
            ReadBase(r, root.At("base"), d) && ReadPlaces(r, root.At("places"), d) &&
+           (!root.Has("chests") || ReadChests(r, root.At("chests"), d)) &&
            ReadPatches(r, root.At("patches"), catalogue, d) &&
            (!root.Has("flowers") || ReadFlowers(r, root.At("flowers"), catalogue, d)) &&
            (!root.Has("grass") || r.Int(root.At("grass"), d.grass, 0, 2000)) &&

@@ -9,11 +9,9 @@
 #include "engine/ui/Button.h"
 
 namespace {
-// Entries of the catalogue's reward icons.
 std::string RewardIcon(BoosterType type) {
-    const auto& sprites = DataManager::Instance().rewardSprites;
-    size_t index = type == BoosterType::Speed ? 3 : 2;
-    return index < sprites.size() ? sprites[index] : std::string();
+    return DataManager::Instance().GetRewardSprite(type == BoosterType::Speed ? DataManager::kSpeedSprite
+                                                                              : DataManager::kPowerSprite);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "boosters/BoostersController.h"
 #include "boosters/PickableBooster.h"
 #include "boosters/UseBoosterButton.h"
+#include "content/IslandPlacer.h"
 #include "content/stations/StationParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -18,7 +19,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "flow/Level.h"
-#include "flow/LevelManager.h"
 #include "player/CameraController.h"
 #include "teleport/PickArtifactButton.h"
 #include "teleport/TeleportArtifact.h"
@@ -138,21 +138,6 @@ Section BuildSection(eng::Transform& parent, BoosterType type, float y) {
     return {&plate.object(), &count, &use, &timer};
 }
 
-// Puts the pickups on whichever island is current, once per island object.
-class BoosterPickupPlacer : public eng::Component {
-  public:
-    void Update() override {
-        LevelManager* lm = LevelManager::Existing();
-        Level* level = lm ? lm->currentLevel.get() : nullptr;
-        if (!level || placedOn_ == level) return;
-        PlaceBoosterPickups(*level);
-        placedOn_ = level;
-    }
-
-  private:
-    eng::Ref<Level> placedOn_;
-};
-
 void BuildHud(eng::Object& root) {
     root.AddComponent<eng::RectTransform>();
     auto& canvas = root.AddComponent<eng::Canvas>();
@@ -161,7 +146,7 @@ void BuildHud(eng::Object& root) {
     canvas.referenceResolution = {1280, 720};
     canvas.matchWidthOrHeight = 1;
     canvas.sortingOrder = 20;
-    root.AddComponent<BoosterPickupPlacer>();
+    root.AddComponent<IslandPlacer>().place = PlaceBoosterPickups;
 
     // Boosters, on the right edge.
     eng::RectTransform& column = eng::ui::CreateElement("BoostersBox", root.transform, {240, 210}, {-16, 40});

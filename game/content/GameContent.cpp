@@ -8,6 +8,7 @@
 #include "content/ApplyContent.h"
 #include "content/BeeTemplates.h"
 #include "content/BoosterContent.h"
+#include "content/ChestContent.h"
 #include "content/HiveModels.h"
 #include "content/PhysicsLayers.h"
 #include "engine/core/Log.h"
@@ -99,6 +100,7 @@ ContentNames RegisterNamedContent() {
     RegisterFlowerTemplates();
     RegisterBeeTemplates();
     RegisterHiveModels();
+    RegisterChestTemplates();
     ContentNames names;
     names.hasTemplate = [](const std::string& name) { return eng::Templates::Has(name); };
     names.isGameMaterial = [ownSet](const std::string& name) { return ownSet->count(name) != 0; };
@@ -189,6 +191,7 @@ void PlaceIslandWorld() {
     GameManager::Instance().cameraController = &follow;
     PlaceInterface();
     PlaceBoosterWorld(keeper);  // boosters controller on the keeper, boosters HUD, island pickups
+    PlaceChestWorld();          // the islands' chests and the interface's answer to their rewards
 }
 
 }  // namespace content

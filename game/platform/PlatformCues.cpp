@@ -57,10 +57,10 @@ void PlatformCues::Awake() {
           &UseBoosterButton::reported, &TeleportButton::reported, &OfflineIncomeWindow::reported})
         e->Add(*this, Report);
     for (AdEvent* e : {&GameManager::adAsked, &UpgradeButton::adAsked, &TeleportButton::adAsked,
-                       &OfflineIncomeWindow::adAsked})
+                       &GoldOfferWindow::adAsked})
         e->Add(*this, Ad);
     for (RewardedVideoEvent* e : {&UpgradeButton::rewardedVideoAsked, &UseBoosterButton::rewardedVideoAsked,
-                                  &OfflineIncomeWindow::rewardedVideoAsked})
+                                  &GoldOfferWindow::rewardedVideoAsked})
         e->Add(*this, RewardedVideo);
 
     GameManager::islandCompleting.Add(*this, [] {

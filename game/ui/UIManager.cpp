@@ -1,6 +1,8 @@
 #include "ui/UIManager.h"
 
 #include "boosters/PickableBooster.h"
+#include "chests/ChestReward.h"
+#include "chests/RewardMoney.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tween.h"
@@ -9,6 +11,7 @@
 #include "player/HoneySeller.h"
 #include "ui/FloatingInfo.h"
 #include "ui/OfflineIncomeWindow.h"
+#include "ui/RewardMoneyWindow.h"
 
 void UIManager::Awake() {
     PanelTiming::Register(this);
@@ -21,11 +24,17 @@ void UIManager::Awake() {
         if (!window) window = &CreateOfflineIncomeWindow();
         if (gold > 0) window->Show(gold);
     });
+    RewardMoney::rewarded.Add(*this, [this](double gold) {
+        RewardMoneyWindow* window = GetWindow<RewardMoneyWindow>();
+        if (!window) window = &CreateRewardMoneyWindow();
+        window->Show(gold);
+    });
     auto floating = [this](const std::string& text, eng::vec3 at, const std::string& icon) {
         CreateFloatingInfo(text, at, icon);
     };
     HoneySeller::floatingTextAsked.Add(*this, floating);
     PickableBooster::floatingTextAsked.Add(*this, floating);
+    ChestReward::floatingTextAsked.Add(*this, floating);
 }
 
 void UIManager::FadeInOut(std::function<void()> action) {

@@ -81,6 +81,8 @@ TEST(Autoplay, HalfAnHourOfPlayThenARestart) {
     int islands = Count(first.output, std::regex(R"(\] paid the next island)"));
     EXPECT_GE(purchases, 10) << "upgrades were bought";
     EXPECT_GE(islands, 1) << "the bot reached another island";
+    EXPECT_GE(Count(first.output, std::regex(R"(\] opened chest \d+ on island 1: )")), 2)
+        << "the bot opened both chests of the first island";
     EXPECT_GE(Count(first.output, std::regex(R"((^|\n)saved\n)")), 1)
         << "the record is saved on entering the base";
     EXPECT_EQ(first.output.find("ERROR: no template named SellMarket"), std::string::npos);

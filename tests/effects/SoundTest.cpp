@@ -8,6 +8,7 @@
 #include "audio/SoundManager.h"
 #include "audio/Sounds.h"
 #include "buildings/HireBeeButton.h"
+#include "chests/BonusChest.h"
 #include "buildings/UpgradeBeeButton.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerSettings.h"
@@ -262,6 +263,9 @@ TEST_F(SoundManagerTest, GameplayCuesReachTheirSounds) {
     f.flowerType = FlowerType::Bonus;
     Flower::died.Invoke(f);
     EXPECT_EQ(s.effectsPlayer()->clip, s.soundBonusFlowerDeath);
+    s.effectsPlayer()->clip = nullptr;
+    eng::CreateObject("Chest").AddComponent<BonusChest>().GetRewards();
+    EXPECT_EQ(s.effectsPlayer()->clip, s.soundBonusFlowerDeath) << "a chest's treasure sparkles too";
 }
 
 TEST_F(SoundManagerTest, FastSaleStreamRingsAtMostOncePerGap) {
