@@ -18,6 +18,7 @@ struct RunOptions {
     double utcStart = 0;      // headless: the clock's start (Unix seconds); 0 = now
     bool check = false;       // the world check after every game minute (app/WorldCheckRun.h)
     bool stats = false;       // print the run's frame figures at its end (app/FrameStats.h)
+    std::string scene;        // windowed: a scripted scene for screenshots (app/ScreenshotScene.h)
 };
 
 // Fixed frame time, no window; the log goes to standard output.

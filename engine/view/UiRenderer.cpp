@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFit.h"
 #include "engine/view/TextLayout.h"
 
 namespace eng::view {
@@ -134,9 +136,21 @@ void UiRenderer::ImageQuads(Image& img, const mat3& m, const Rect& r0, vec4 colo
 template <class T>
 void UiRenderer::TextQuads(const T& t, const mat3& m, const Rect& r, vec4 color, float ppu) {
     if (!font_.loaded() || t.text.empty() || t.fontSize <= 0) return;
-    int px = std::clamp(int(std::lround(t.fontSize * ppu)), 4, 200);
-    float unit = t.fontSize / float(px);  // canvas units per raster pixel
+    float size = t.fontSize;
+    int px = std::clamp(int(std::lround(size * ppu)), 4, 200);
+    float unit = size / float(px);  // canvas units per raster pixel
     std::vector<uint32_t> cps = DecodeUtf8(t.text);
+    if constexpr (std::is_same_v<T, Text>) {
+        if (t.minFontSize > 0) {
+            float widest = 0;
+            for (const TextLine& l :
+                 BreakLines(cps, 0, false, [&](uint32_t cp) { return font_.Get(cp, px).advance; }))
+                widest = std::max(widest, l.width * unit);
+            size = FittedFontSize(t, widest, r.width);
+            px = std::clamp(int(std::lround(size * ppu)), 4, 200);
+            unit = size / float(px);
+        }
+    }
 
     std::vector<TextLine> lines =
         BreakLines(cps, r.width / unit, t.wrap, [&](uint32_t cp) { return font_.Get(cp, px).advance; });

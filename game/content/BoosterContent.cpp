@@ -19,6 +19,7 @@
 #include "player/CameraController.h"
 #include "player/TeleportButton.h"
 #include "ui/motion/ButtonClick.h"
+#include "ui/ScreenCanvas.h"
 
 namespace content {
 namespace {
@@ -150,9 +151,7 @@ void BuildHud(eng::Object& root) {
     root.AddComponent<eng::RectTransform>();
     auto& canvas = root.AddComponent<eng::Canvas>();
     canvas.renderMode = eng::RenderMode::ScreenSpaceOverlay;
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     canvas.sortingOrder = 20;
     root.AddComponent<BoosterPickupPlacer>();
 

@@ -25,9 +25,11 @@
 #include "player/CameraController.h"
 #include "player/FloatingJoystick.h"
 #include "player/Player.h"
+#include "ui/CameraFraming.h"
 #include "ui/SaveFailedNotice.h"
 #include "ui/UIManager.h"
 #include "world/WaterRenderer.h"
+#include "ui/ScreenCanvas.h"
 
 namespace content {
 namespace {
@@ -124,9 +126,7 @@ void PlaceLevelManagerData(const IslandList& islands) {
 // The screen interface: the floating stick over the whole screen and the fade above everything.
 void PlaceInterface() {
     eng::Canvas& canvas = eng::ui::CreateCanvas("UICanvas");
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     UIManager::Instance().UICanvas = &canvas.object();
 
     eng::RectTransform& area = eng::ui::CreateElement("FloatingJoystick", canvas.transform());
@@ -181,6 +181,7 @@ void PlaceIslandWorld() {
     follow.target = keeper;
     follow.player = keeper;
     camObject.transform.SetRotation(eng::Euler(50, 0, 0));
+    camObject.AddComponent<CameraFraming>().fieldOfView = cam.fieldOfView;
     follow.RefreshCamera();
     if (keeper) GameManager::Instance().player = keeper->GetComponent<Player>();
     // The stations' world panels take their pointer rays from the camera that draws them.

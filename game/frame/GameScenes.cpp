@@ -24,15 +24,14 @@
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 #include "ui/motion/ButtonClick.h"
+#include "ui/ScreenCanvas.h"
 
 namespace {
 
 // The developer panel: one button per loader operation, shown only in developer builds.
 eng::Object& BuildDeveloperPanel(LoadManager& loader) {
     eng::Canvas& canvas = eng::ui::CreateCanvas("DebugCanvas");
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     eng::Transform& root = canvas.transform();
     eng::ui::CreateImage("Backdrop", root, {2400, 1400}, {0, 0}, eng::vec4(0.12f, 0.16f, 0.22f, 1));
     eng::ui::CreateText("Title", root, "Developer start", 48, {700, 80}, {0, 250});

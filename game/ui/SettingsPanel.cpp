@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "frame/Setting.h"
 #include "ui/motion/ButtonClick.h"
+#include "ui/ScreenCanvas.h"
 
 namespace {
 using eng::vec2;
@@ -116,9 +117,7 @@ ChoiceButtons ChoiceRow(eng::Transform& panel, const std::string& name, const st
 void BuildOpenButton(Setting& setting) {
     // Beside the gold counter, scaled as the HUD is, so the two never overlap.
     eng::Canvas& canvas = eng::ui::CreateCanvas("SettingsButtonCanvas");
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     canvas.sortingOrder = 15;
     eng::Button& open = eng::ui::CreateButton("SettingsButton", canvas.transform(), {60, 60}, {282, -16},
                                               vec4(0.10f, 0.07f, 0.03f, 0.55f));
@@ -142,9 +141,7 @@ Setting& BuildSettingsPanel() {
     // Half way between following the width and the height: the panel fits a phone held upright
     // and a wide desktop window alike, clear of the banner at the bottom.
     eng::Canvas& canvas = eng::ui::CreateCanvas("SettingsCanvas");
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 0.5f;
+    UseGameScaling(canvas);
     canvas.sortingOrder = 40;  // over the HUD, the boosters and the windows
 
     // The shade catches every touch while the panel is open, so the keeper stays put.

@@ -7,7 +7,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Colliders.h"
+#include "engine/ui/SafeAreaFrame.h"
 #include "engine/ui/Ui.h"
+#include "ui/ScreenCanvas.h"
+#include "ui/StationPanel.h"
 
 namespace stations {
 
@@ -31,15 +34,21 @@ void AddActivationZone(eng::Object& root, eng::vec3 center, eng::vec3 size) {
 }
 
 Panel AddPanel(Building& b, eng::vec3 at, eng::vec2 size, float cornerRadius) {
+    // The canvas object marks the point above the station that the panel's tail points at.
     eng::Object& c = eng::CreateObject("Canvas", &b.object().transform);
     c.transform.localPosition = at;
-    c.transform.localRotation = eng::Euler(50, 0, 0);
-    c.transform.localScale = eng::vec3(kCanvasScale);
-    c.AddComponent<eng::RectTransform>().sizeDelta = size;
+    c.AddComponent<eng::RectTransform>();
     auto& canvas = c.AddComponent<eng::Canvas>();
-    canvas.renderMode = eng::RenderMode::WorldSpace;
-    eng::Image& frame = eng::ui::CreateImage("Panel", c.transform, size, {0, 0}, kPanel);
+    UseGameScaling(canvas);
+    canvas.sortingOrder = kPanelSortingOrder;
+    eng::RectTransform& area = eng::ui::CreateElement("Area", c.transform);
+    area.object().AddComponent<eng::SafeAreaFrame>();
+    eng::Image& frame = eng::ui::CreateImage("Panel", area.transform(), size, {0, 0}, kPanel);
     frame.cornerRadius = cornerRadius;
+    auto& placer = c.AddComponent<StationPanel>();
+    placer.building = &b;
+    placer.area = &area;
+    placer.panel = frame.rectTransform();
     b.sizableObject = frame.GetComponent<eng::RectTransform>();
     b.canvas = &canvas;
     return {&canvas, &frame};
@@ -69,9 +78,16 @@ eng::Object& AddPurchaseButtonLook(eng::Transform& parent, const std::string& na
 }
 
 eng::Transform& AddContents(Building& b, eng::Image& frame) {
-    eng::RectTransform& holder =
-        eng::ui::CreateElement("Contents", frame.transform(), frame.rectTransform()->sizeDelta);
+    eng::vec2 size = frame.rectTransform()->sizeDelta;
+    eng::RectTransform& holder = eng::ui::CreateElement("Contents", frame.transform(), size);
     b.scalableObjects.push_back(&holder.object());
+    // The tail under the panel, a turned square half hidden behind it; it unfolds with the
+    // contents and the panel's placer slides it under the station.
+    eng::Image& tail = eng::ui::CreateImage("Tail", holder.transform(), {30, 30}, {0, -size.y / 2}, kPanel);
+    tail.transform().SetLocalEulerAngles({0, 0, 45});
+    tail.raycastTarget = false;
+    tail.transform().SetSiblingIndex(0);
+    if (auto* placer = frame.GetComponentInParent<StationPanel>()) placer->tail = tail.rectTransform();
     return holder.object().transform;
 }
 

@@ -30,6 +30,7 @@
 #include "ui/UICurrenciesFill.h"
 #include "ui/UICurrentBagFill.h"
 #include "ui/motion/ButtonClick.h"
+#include "ui/ScreenCanvas.h"
 
 namespace stations {
 namespace {
@@ -232,9 +233,7 @@ void BuildHud(eng::Object& root) {
     root.AddComponent<eng::RectTransform>();
     auto& canvas = root.AddComponent<eng::Canvas>();
     canvas.renderMode = eng::RenderMode::ScreenSpaceOverlay;
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     canvas.sortingOrder = 10;
     const vec4 plate{0.10f, 0.07f, 0.03f, 0.55f};
     auto corner = [](eng::RectTransform& r) {
