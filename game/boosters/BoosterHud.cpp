@@ -1,5 +1,7 @@
 #include "boosters/BoosterHud.h"
 
+#include <algorithm>
+
 #include "balance/GameExtensions.h"
 #include "boosters/BoostersController.h"
 #include "data/PlayerDataManager.h"
@@ -53,6 +55,12 @@ void BoosterTimer::Update() {
         remaining = 0;
     }
     if (eng::Text* t = timeText.get()) t->text = GameExtensions::ToTimeFormat(remaining);
+    longest_ = std::max(longest_, remaining);
+    if (eng::Image* r = ring.get()) r->fillAmount = longest_ > 0 ? float(remaining / longest_) : 0.0f;
+}
+
+void BoosterTimer::OnDisable() {
+    if (eng::Image* r = ring.get()) r->fillAmount = 0;
 }
 
 // Box.

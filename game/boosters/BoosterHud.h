@@ -43,11 +43,20 @@ class UseBoosterButton : public eng::Component {
     eng::Ref<eng::Button> button_;
 };
 
+// The countdown of a running booster, as text and as a ring that empties with it (the ring's
+// full turn is the longest time left seen since the countdown showed, so a booster extended
+// while running refills it).
 class BoosterTimer : public eng::Component {
   public:
     BoosterType boosterType = BoosterType::Speed;
     eng::Ref<eng::Text> timeText;
+    eng::Ref<eng::Image> ring;  // a radially filled image
+    void OnEnable() override { longest_ = 0; }
+    void OnDisable() override;
     void Update() override;
+
+  private:
+    double longest_ = 0;
 };
 
 class BoostersBox : public eng::Component {

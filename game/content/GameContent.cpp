@@ -26,6 +26,7 @@
 #include "player/FloatingJoystick.h"
 #include "player/Player.h"
 #include "ui/CameraFraming.h"
+#include "ui/Icons.h"
 #include "ui/SaveFailedNotice.h"
 #include "ui/UIManager.h"
 #include "world/WaterRenderer.h"
@@ -94,6 +95,7 @@ IslandList RegisterAll() {
 
 ContentNames RegisterNamedContent() {
     RegisterMaterials();
+    RegisterIcons();
     // The game's own materials as they are now, before the catalogue's and the islands' are made.
     std::vector<std::string> own = MaterialLibrary::Names();
     auto ownSet = std::make_shared<const std::set<std::string>>(own.begin(), own.end());

@@ -45,7 +45,10 @@ void StationPanel::Place() {
     Building* b = building.get();
     eng::vec2 size = b && b->startSizableObjectSize != eng::vec2(0.0f) ? b->startSizableObjectSize : p->sizeDelta;
     eng::Rect room = a->rect();
-    room = {room.x + kMargin, room.y + kMargin, room.width - 2 * kMargin, room.height - 2 * kMargin};
+    // Below the HUD's top rows where the screen is tall enough; a short screen gives the panel
+    // all of its height (and the panel covers the HUD while the keeper stands there).
+    float top = room.height - 2 * kMargin - kHudTop >= size.y * 0.8f ? kHudTop : 0.0f;
+    room = {room.x + kMargin, room.y + kMargin, room.width - 2 * kMargin, room.height - 2 * kMargin - top};
     eng::Rect want{point.x - size.x / 2, point.y + kTailLength, size.x, size.y};
     eng::FittedRect fit = eng::FitRect(want, room);
     p->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -21,6 +21,7 @@ class StationPanel : public eng::Component {
   public:
     static constexpr float kTailLength = 22.0f;  // canvas units between the point and the panel
     static constexpr float kMargin = 12.0f;
+    static constexpr float kHudTop = 190.0f;  // the HUD's rows at the top of the screen
 
     eng::Ref<Building> building;
     eng::Ref<eng::RectTransform> area;  // the safe-area frame the panel lives in

@@ -20,6 +20,7 @@
 #include "tests/world/IslandScene.h"
 #include "ui/CameraFraming.h"
 #include "ui/OfflineIncomeWindow.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -142,13 +143,16 @@ TEST_F(LayoutScene, TheOfflineOfferFitsAboveItsNativeSlotAtEverySize) {
         Rect safe = eng::SafeArea::ScreenPixels(), slot;
         ASSERT_TRUE(eng::NativeAdSlot::Current(slot)) << Name(s);
         EXPECT_TRUE(Inside(slot, safe)) << Name(s) << " slot " << Describe(slot);
-        for (const char* part : {"Panel", "OkButton", "DoubleButton"}) {
-            Rect r = ScreenRectOf(part);
-            EXPECT_TRUE(Inside(r, safe)) << Name(s) << " " << part << " " << Describe(r);
-            EXPECT_FALSE(Overlap(r, slot)) << Name(s) << " " << part << " " << Describe(r);
+        OfflineIncomeWindow* window = UIManager::Instance().GetWindow<OfflineIncomeWindow>();
+        ASSERT_NE(window, nullptr);
+        eng::Object* panel = &window->okButton->transform().parent()->object();
+        for (eng::Object* part : {panel, &window->okButton->object(), &window->DoubleButton->object()}) {
+            Rect r = part->GetComponent<eng::RectTransform>()->screenRect();
+            EXPECT_TRUE(Inside(r, safe)) << Name(s) << " " << part->name << " " << Describe(r);
+            EXPECT_FALSE(Overlap(r, slot)) << Name(s) << " " << part->name << " " << Describe(r);
         }
     }
-    eng::World::Get().Find("OkButton")->GetComponent<eng::Button>()->Click();
+    UIManager::Instance().GetWindow<OfflineIncomeWindow>()->okButton->Click();
     Frames(1);
     Rect none;
     EXPECT_FALSE(eng::NativeAdSlot::Current(none)) << "the slot goes with the window";

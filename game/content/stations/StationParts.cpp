@@ -9,6 +9,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/ui/SafeAreaFrame.h"
 #include "engine/ui/Ui.h"
+#include "ui/HudKit.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/StationPanel.h"
 
@@ -66,9 +67,16 @@ eng::Object& AddPurchaseButtonLook(eng::Transform& parent, const std::string& na
     look.enabledColors = {color};
     look.disabledColors = {kGrey};
     o.AddComponent<ButtonClick>();
-    Label("Caption", o.transform, caption, 26, {220, 40}, {0, 30}, kWhite, 2);
-    eng::ui::CreateImage("Coin", o.transform, {30, 30}, {-70, -22}, kGold).cornerRadius = 15;
-    price = &Label("Price", o.transform, "0", 34, {150, 46}, {20, -22}, kWhite, 2.5f);
+    Label("Caption", o.transform, caption, 26, {220, 40}, {0, 30}, kWhite, 2).minFontSize = 18;
+    eng::Image& coin = hud::Icon(o.transform, "gold", 40, {-72, -22});
+    price = &hud::Number(o.transform, "Price", "0", 34, {140, 46}, {22, -22});
+    look.priceObjects = {&coin.object(), &price->object()};
+    // In the price's place while the purchase is locked: the lock and what to do first.
+    eng::RectTransform& lock = eng::ui::CreateElement("Lock", o.transform, {220, 46}, {0, -22});
+    hud::Icon(lock.transform(), "lock", 40, {-84, 0});
+    look.lockReason = &hud::Number(lock.transform(), "Reason", "", 22, {160, 44}, {20, 0});
+    lock.object().SetActive(false);
+    look.lock = &lock.object();
     eng::Image& badge = eng::ui::CreateImage("AdvIcon", o.transform, {62, 40}, {100, 55}, kAdBadge);
     badge.cornerRadius = 12;
     Label("Text", badge.transform(), "AD", 24, {60, 36}, {0, 0}, kWhite, 1.5f);
