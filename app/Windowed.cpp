@@ -15,16 +15,16 @@
 #include "app/FrameStats.h"
 #include "app/Runner.h"
 #include "app/Signals.h"
-#include "app/bot/Autoplay.h"
 #include "app/ScreenshotScene.h"
 #include "app/Startup.h"
 #include "app/WorldCheckRun.h"
+#include "app/bot/Autoplay.h"
 #include "app/demo/DemoScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderSettings.h"
-#include "platform/CheatsManager.h"
+#include "frame/CheatsManager.h"
 #ifdef MEADOWHIVE_HAS_VIEW
 #include "engine/view/DevPanels.h"
 #include "engine/view/View.h"
@@ -132,7 +132,8 @@ int RunWindowed(const RunOptions& options) {
 #else
 // A build without the view (MEADOWHIVE_VIEW=OFF) runs headless only.
 int RunWindowed(const RunOptions&) {
-    std::fprintf(stderr, "meadowhive: this build has no window (built with MEADOWHIVE_VIEW=OFF); use --headless\n");
+    std::fprintf(stderr,
+                 "meadowhive: this build has no window (built with MEADOWHIVE_VIEW=OFF); use --headless\n");
     return 1;
 }
 #endif

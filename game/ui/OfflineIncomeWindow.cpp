@@ -7,8 +7,7 @@
 #include "engine/ui/NativeAdSlot.h"
 #include "engine/ui/SafeAreaFrame.h"
 #include "engine/ui/Ui.h"
-#include "platform/AdvManager.h"
-#include "platform/SendPointMsg.h"
+#include "flow/GameManager.h"
 #include "ui/UIManager.h"
 #include "ui/motion/ButtonClick.h"
 #include "ui/ScreenCanvas.h"
@@ -28,29 +27,29 @@ void OfflineIncomeWindow::Show(double earned) {
     if (eng::Text* t = earnedText.get()) t->text = GameExtensions::ToShortView(earned);
     object().SetActive(true);
     if (eng::Object* c = content.get()) c->SetActive(true);
-    AdvManager::HideBanner();
-    AdvManager::ShowNative();
+    adAsked.Invoke(AdAsk::HideBanner);
+    adAsked.Invoke(AdAsk::ShowNative);
 }
 
 void OfflineIncomeWindow::Hide(double value) {
-    Record().ChangeGold(value);
+    GameManager::TakeOfflineIncome(value);
     if (eng::Object* c = content.get()) c->SetActive(false);
     object().SetActive(false);
-    AdvManager::ShowInterstitial();
-    AdvManager::HideNative();
-    AdvManager::ReShowBanner();  // the banner was hidden by Show, not yet requested
+    adAsked.Invoke(AdAsk::ShowInterstitial);
+    adAsked.Invoke(AdAsk::HideNative);
+    adAsked.Invoke(AdAsk::ReShowBanner);  // the banner was hidden by Show, not yet requested
 }
 
 void OfflineIncomeWindow::OnDoubleClicked() {
     eng::Ref<OfflineIncomeWindow> self = this;
-    AdvManager::ShowRewardedVideo(
+    rewardedVideoAsked.Invoke(
         [self](bool watched) {
             OfflineIncomeWindow* w = self.get();
             if (watched) {
                 if (w) w->Hide(w->earnedGold * 2);
-                SendPointMsg::Instance().SendMsg("OffLineReward", "1", "0");
+                reported.Invoke("OffLineReward", "1", "0");
             } else {
-                SendPointMsg::Instance().SendMsg("OffLineReward", "0", "0");
+                reported.Invoke("OffLineReward", "0", "0");
             }
         },
         std::string(kRewardTag));
@@ -87,12 +86,13 @@ OfflineIncomeWindow& CreateOfflineIncomeWindow() {
     amount.color = vec4(0.95f, 0.7f, 0.1f, 1);
     amount.outlineColor = ink;
     amount.outlineWidth = 3;
-    Button& ok = ui::CreateButton("OkButton", panel.transform(), {220, 90}, {-125, -110}, vec4(0.36f, 0.73f, 0.3f, 1));
+    Button& ok =
+        ui::CreateButton("OkButton", panel.transform(), {220, 90}, {-125, -110}, vec4(0.36f, 0.73f, 0.3f, 1));
     ok.GetComponent<Image>()->cornerRadius = 22;
     ok.object().AddComponent<ButtonClick>();
     ui::CreateText("Label", ok.transform(), "Take", 34, {200, 60}).color = white;
-    Button& twice =
-        ui::CreateButton("DoubleButton", panel.transform(), {220, 90}, {125, -110}, vec4(0.9f, 0.24f, 0.55f, 1));
+    Button& twice = ui::CreateButton("DoubleButton", panel.transform(), {220, 90}, {125, -110},
+                                     vec4(0.9f, 0.24f, 0.55f, 1));
     twice.GetComponent<Image>()->cornerRadius = 22;
     twice.object().AddComponent<ButtonClick>();
     ui::CreateText("Label", twice.transform(), "x2  AD", 34, {200, 60}).color = white;
