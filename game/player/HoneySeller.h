@@ -5,13 +5,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "flow/FloatingTextAsk.h"
+#include "engine/core/Math.h"
 
 class HoneySeller : public eng::Component {
   public:
     eng::Event<int32_t, double> currencySold;  // (currency level, gold paid)
-    // "+ <gold>" above the keeper for each paid ball.
-    static inline FloatingTextEvent floatingTextAsked;
+    // Each paid ball's gold and the point 3 units above the keeper, where the interface shows
+    // the sale (one growing "+ <gold>" while the selling goes on).
+    static inline eng::Event<double, eng::vec3> goldPaid;
 
     void OnTriggerEnter(eng::Collider& other) override;
 };
