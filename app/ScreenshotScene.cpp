@@ -1,6 +1,6 @@
 #include "app/ScreenshotScene.h"
 
-#include <limits>
+#include <vector>
 
 #include "buildings/NextLevelButton.h"
 #include "data/PlayerDataManager.h"
@@ -22,19 +22,24 @@ Player* Keeper() {
     return GameManager::Keeper();
 }
 
-// Puts the keeper beside the nearest living flower, on the camera's side, so he swings at it.
+// Puts the keeper in front of a flower in the thickest part of the field near the base, on the
+// camera's side, so he swings at it among others.
 void ToFlower() {
     Player* keeper = Keeper();
     if (!keeper) return;
     eng::vec3 at = keeper->transform().position();
+    std::vector<Flower*> flowers = eng::World::Get().FindObjectsOfType<Flower>();
     Flower* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (Flower* f : eng::World::Get().FindObjectsOfType<Flower>()) {
+    int bestNeighbours = -1;
+    for (Flower* f : flowers) {
         float d = glm::length(f->transform().position() - at);
-        // Away from the base, where the flowers stand in a field rather than alone.
-        if (d > 12 && d < bestDistance && f->CanBeAttacked()) {
+        if (d < 12 || d > 40 || !f->CanBeAttacked()) continue;  // out of the base, still near it
+        int neighbours = 0;
+        for (Flower* g : flowers)
+            if (glm::length(g->transform().position() - f->transform().position()) < 4.0f) ++neighbours;
+        if (neighbours > bestNeighbours) {
             best = f;
-            bestDistance = d;
+            bestNeighbours = neighbours;
         }
     }
     if (best) keeper->TeleportTo(best->transform().position() + eng::vec3(0, 0, -1.2f));

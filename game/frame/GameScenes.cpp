@@ -11,6 +11,7 @@
 #include "content/WildLife.h"
 #include "content/stations/StationTemplates.h"
 #include "effects/EffectsManager.h"
+#include "effects/FlowerHitFeedback.h"
 #include "engine/core/World.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
@@ -120,6 +121,8 @@ void BuildGameScene() {
     content::PlaceIslandWorld();
     // Wild hives and wild bees on every island as it is created.
     managers.AddComponent<WildLifePlacer>();
+    // The squash and flash of a flower hit.
+    managers.AddComponent<FlowerHitFeedback>();
     // Cheats, the frame-rate line and the screenshot key (shown in developer builds only).
     BuildDeveloperTools();
 }

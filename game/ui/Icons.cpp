@@ -124,12 +124,22 @@ vec4 Chest(vec2 p) {
     return Over(Fill(Box(p, vec2(0.5f, 0.5f), vec2(0.06f, 0.07f), 0.02f), kGoldLight), c);
 }
 
+// Pointing up: the bag's way to the market.
+vec4 Arrow(vec2 p) {
+    float head = Triangle(p, {0.5f, 0.9f}, {0.14f, 0.5f}, {0.86f, 0.5f});
+    float shaft = Box(p, vec2(0.5f, 0.32f), vec2(0.14f, 0.2f), 0.04f);
+    float d = std::min(head, shaft);
+    vec4 c = Fill(d - 0.04f, kOutline);
+    return Over(Fill(d, kGoldLight), c);
+}
+
 struct Icon {
     const char* name;
     vec4 (*shade)(vec2);
 };
 const Icon kIcons[] = {{"gold", Coin},     {"honey", Drop},     {"bee", BeeIcon},  {"speed", Bolt},  {"power", Star},
-                       {"home", House},    {"settings", Gear},  {"lock", Padlock}, {"chest", Chest}};
+                       {"home", House},    {"settings", Gear},  {"lock", Padlock}, {"chest", Chest},
+                       {"arrow", Arrow}};
 
 }  // namespace
 

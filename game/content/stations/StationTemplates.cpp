@@ -32,6 +32,9 @@
 #include "ui/BeeCount.h"
 #include "ui/HudKit.h"
 #include "ui/IslandName.h"
+#include "ui/CoinFlight.h"
+#include "ui/IslandArrival.h"
+#include "ui/SellArrow.h"
 #include "engine/ui/SafeAreaFrame.h"
 #include "ui/motion/ButtonClick.h"
 #include "ui/ScreenCanvas.h"
@@ -158,7 +161,7 @@ void BuildSellMarket(eng::Object& root) {
     eng::Object& c = eng::CreateObject("Canvas", &root.transform);
     c.transform.localPosition = vec3(0, 4.3f, 1.8f);  // behind the barrel: the stream flies in front of it
     c.transform.localRotation = eng::Euler(50, 0, 0);
-    c.transform.localScale = vec3(kCanvasScale);
+    c.transform.localScale = vec3(kCanvasScale * 1.5f);  // read from the camera's distance
     c.AddComponent<eng::RectTransform>().sizeDelta = {300, 320};
     c.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
     eng::Image& frame = eng::ui::CreateImage("Panel", c.transform, {300, 320}, {0, 0}, kPanel);
@@ -277,6 +280,18 @@ void BuildHud(eng::Object& root) {
     name.color = Rgb(60, 90, 140);
     name.outlineWidth = 0;
     island.object().AddComponent<IslandName>().textUI = &name;
+
+    // Feedback: coins flying home from a sale, the way to the market with a full bag, and the
+    // banner of a new island.
+    auto& coins = root.AddComponent<CoinFlight>();
+    coins.counter = gold.plate->rectTransform();
+    coins.layer = &area;
+    eng::Image& arrow = hud::Icon(a, "arrow", 72, {0, 0});
+    arrow.object().SetActive(false);
+    auto& way = root.AddComponent<SellArrow>();
+    way.arrow = arrow.rectTransform();
+    way.layer = &area;
+    root.AddComponent<IslandArrival>().layer = &area;
 }
 
 void Register(const char* name, void (*build)(eng::Object&)) {

@@ -1,0 +1,51 @@
+#include "effects/FlowerHitFeedback.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
+#include "world/Flower.h"
+
+void FlowerHitFeedback::Awake() {
+    white_ = eng::Material::Create("Lit", eng::vec4(1.0f));
+    white_->SetColor("_Emission", eng::vec4(0.75f, 0.75f, 0.7f, 1.0f));
+    Flower::valueChanged.Add(*this, [this](Flower& f, double change, eng::Object*) {
+        if (change < 0) OnHit(f);
+    });
+}
+
+void FlowerHitFeedback::OnHit(Flower& flower) {
+    squashes_.erase(std::remove_if(squashes_.begin(), squashes_.end(), [](const Squash& s) { return !s.flower; }),
+                    squashes_.end());
+    auto it = std::find_if(squashes_.begin(), squashes_.end(),
+                           [&](const Squash& s) { return s.flower.get() == &flower; });
+    eng::Transform& t = flower.transform();
+    if (it == squashes_.end()) {
+        squashes_.push_back({&flower, {}, t.localScale});
+        it = squashes_.end() - 1;
+    } else if (it->tween.IsActive()) {
+        it->tween.Complete();  // back at rest before the next squash, so the scale never creeps
+    }
+    t.localScale = it->restScale;
+    it->tween = eng::Tween::Scale(t, it->restScale * kSquash, kSquashSeconds).SetLoops(2, eng::LoopType::Yoyo);
+
+    for (eng::MeshRenderer* r : flower.object().GetComponentsInChildren<eng::MeshRenderer>()) {
+        if (r->sharedMaterial() == white_) continue;  // still flashing from the last hit
+        flashes_.push_back({r, r->sharedMaterial(), kFlashSeconds});
+        r->SetSharedMaterial(white_);
+    }
+}
+
+void FlowerHitFeedback::Update() {
+    float dt = eng::Time::deltaTime;
+    for (Flash& f : flashes_) {
+        f.left -= dt;
+        eng::MeshRenderer* r = f.renderer.get();
+        // A part whose material changed meanwhile (a recolour) keeps the new one.
+        if (f.left <= 0 && r && r->sharedMaterial() == white_) r->SetSharedMaterial(f.original);
+    }
+    flashes_.erase(std::remove_if(flashes_.begin(), flashes_.end(),
+                                  [](const Flash& f) { return f.left <= 0 || !f.renderer; }),
+                   flashes_.end());
+}
