@@ -31,7 +31,13 @@ void FlowerHitFeedback::OnHit(Flower& flower) {
     it->tween = eng::Tween::Scale(t, it->restScale * kSquash, kSquashSeconds).SetLoops(2, eng::LoopType::Yoyo);
 
     for (eng::MeshRenderer* r : flower.object().GetComponentsInChildren<eng::MeshRenderer>()) {
-        if (r->sharedMaterial() == white_) continue;  // still flashing from the last hit
+        // A part still flashing from the last hit flashes on from now.
+        auto flashing = std::find_if(flashes_.begin(), flashes_.end(),
+                                     [r](const Flash& f) { return f.renderer.get() == r; });
+        if (flashing != flashes_.end()) {
+            flashing->left = kFlashSeconds;
+            continue;
+        }
         flashes_.push_back({r, r->sharedMaterial(), kFlashSeconds});
         r->SetSharedMaterial(white_);
     }
