@@ -59,8 +59,14 @@ void BoosterTimer::Update() {
     if (eng::Image* r = ring.get()) r->fillAmount = longest_ > 0 ? float(remaining / longest_) : 0.0f;
 }
 
+void BoosterTimer::OnEnable() {
+    longest_ = 0;
+    if (BoostEffect* e = effect.get()) e->StartBoosting();
+}
+
 void BoosterTimer::OnDisable() {
     if (eng::Image* r = ring.get()) r->fillAmount = 0;
+    if (BoostEffect* e = effect.get()) e->StopBoosting();
 }
 
 // Box.

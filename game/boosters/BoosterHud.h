@@ -51,12 +51,15 @@ class UseBoosterButton : public eng::Component {
 // The countdown of a running booster, as text and as a ring that empties with it (the ring's
 // full turn is the longest time left seen since the countdown showed, so a booster extended
 // while running refills it).
+class BoostEffect;
+
 class BoosterTimer : public eng::Component {
   public:
     BoosterType boosterType = BoosterType::Speed;
     eng::Ref<eng::Text> timeText;
-    eng::Ref<eng::Image> ring;  // a radially filled image
-    void OnEnable() override { longest_ = 0; }
+    eng::Ref<eng::Image> ring;      // a radially filled image
+    eng::Ref<BoostEffect> effect;   // pulses while the countdown shows
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 

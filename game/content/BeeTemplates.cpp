@@ -9,9 +9,11 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "engine/render/ParticleSystem.h"
 #include "world/MaterialLibrary.h"
+#include "ui/motion/WingBeat.h"
 
 namespace {
 
@@ -33,9 +35,12 @@ MaterialPtr Shared(const std::string& name, vec4 color) {
 }
 
 // A round striped bee looking along +Z: the body is the first renderer (recoloured by level),
-// stripes, head, wings (named so the view can flap them), stinger and the honey anchor below.
+// stripes, head, beating wings with their blur, stinger and the honey anchor below. The model is
+// drawn half as large again as the bee's volume, so bees read at the follow camera's distance.
+constexpr float kLookScale = 1.5f;
+
 void BuildBee(Object& root, const BeeLook& look) {
-    float r = look.size;
+    float r = look.size * kLookScale;
     auto white = Material::Create("Lit", vec4(1));  // vertex colours carry the colour
     AddPart(root, "Body", Icosphere(r, 1, vec4(1)), Shared("bee_body_default", look.body), vec3(0), vec3(0),
             vec3(1.0f, 0.92f, 1.2f));
@@ -52,6 +57,16 @@ void BuildBee(Object& root, const BeeLook& look) {
     MeshPtr wing = Disc(r * 0.9f, 10, vec4(1));
     AddPart(root, "WingL", wing, wingMat, vec3(-r * 0.7f, r * 0.85f, 0), vec3(0, 0, 25), vec3(0.6f, 1, 1.1f));
     AddPart(root, "WingR", wing, wingMat, vec3(r * 0.7f, r * 0.85f, 0), vec3(0, 0, -25), vec3(0.6f, 1, 1.1f));
+    auto blurMat = Material::Create("Lit", vec4(0.95f, 0.98f, 1.0f, 0.22f));
+    blurMat->transparent = true;
+    MeshPtr blur = Disc(r * 1.25f, 12, vec4(1));
+    AddPart(root, "WingBlurL", blur, blurMat, vec3(-r * 0.75f, r * 0.8f, 0), vec3(0, 0, 10), vec3(0.8f, 1, 1.2f))
+        .GetComponent<eng::MeshRenderer>()
+        ->castShadows = false;
+    AddPart(root, "WingBlurR", blur, blurMat, vec3(r * 0.75f, r * 0.8f, 0), vec3(0, 0, -10), vec3(0.8f, 1, 1.2f))
+        .GetComponent<eng::MeshRenderer>()
+        ->castShadows = false;
+    root.AddComponent<WingBeat>();
     Object& anchor = CreateObject("HoneyAnchor", &root.transform);
     anchor.transform.localPosition = vec3(0, -r * 1.1f, 0);
 
@@ -59,7 +74,7 @@ void BuildBee(Object& root, const BeeLook& look) {
     // layer meets nothing: the volume is there for queries and costs the physics nothing.
     root.layer = content::kOwnedBeeLayer;
     auto& volume = root.AddComponent<SphereCollider>();
-    volume.SetRadius(r * 1.2f);
+    volume.SetRadius(look.size * 1.2f);
     volume.SetTrigger(true);
     root.AddComponent<Rigidbody>().SetKinematic(true);
 

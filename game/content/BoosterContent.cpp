@@ -113,7 +113,9 @@ Section BuildSection(eng::Transform& parent, BoosterType type, float y) {
     ring.fillMethod = eng::FillMethod::Radial360;
     ring.fillAmount = 0;
     ring.raycastTarget = false;
-    hud::Icon(p, speedKind ? "speed" : "power", 64, {-78, 0});
+    eng::Image& icon = hud::Icon(p, speedKind ? "speed" : "power", 64, {-78, 0});
+    auto& effect = icon.object().AddComponent<BoostEffect>();
+    effect.boostTemplate = speedKind ? kSpeedRingTemplate : kPowerRingTemplate;
     eng::Image& badge = hud::Plate(p, "CountBadge", {40, 32}, {-50, 28}, hud::kInk, 16);
     eng::Text& count = hud::Number(badge.transform(), "Count", "0", 22, {38, 30}, {0, 0});
 
@@ -133,6 +135,7 @@ Section BuildSection(eng::Transform& parent, BoosterType type, float y) {
     auto& timer = timerRect.object().AddComponent<BoosterTimer>();
     timer.boosterType = type;
     timer.ring = &ring;
+    timer.effect = &effect;
     timer.timeText = &hud::Number(timerRect.transform(), "Time", "00:00", 22, {124, 26}, {0, 0});
     timerRect.object().SetActive(false);
     return {&plate.object(), &count, &use, &timer};
@@ -216,9 +219,20 @@ eng::ParticleSystem& KeeperEffect(eng::Object& keeper, const char* name, vec4 co
     return ps;
 }
 
+// The ring a running booster's icon sends out (BoostEffect grows and fades it).
+void BuildRing(eng::Object& root, vec4 color) {
+    root.AddComponent<eng::RectTransform>().sizeDelta = {64, 64};
+    auto& image = root.AddComponent<eng::Image>();
+    image.color = vec4(vec3(color), 0.8f);
+    image.cornerRadius = 32;
+    image.raycastTarget = false;
+}
+
 }  // namespace
 
 void RegisterBoosterTemplates() {
+    Register(kSpeedRingTemplate, [](eng::Object& o) { BuildRing(o, kSpeedBlue); });
+    Register(kPowerRingTemplate, [](eng::Object& o) { BuildRing(o, kPowerRed); });
     Register("BoosterPickupSpeed", BuildSpeedPickup);
     Register("BoosterPickupPower", BuildPowerPickup);
     Register("TeleportArtifact", BuildArtifact);

@@ -61,9 +61,7 @@ void RegisterMaterials() {
     honey->SetFloat("_FillAmount", 10);
     honey->SetColor("_FoamColor", Rgb(255, 230, 140));
     MaterialLibrary::Register("honey", honey);
-    auto cloth = Lit(Rgb(245, 236, 215, 120), 0.3f);
-    cloth->transparent = true;
-    MaterialLibrary::Register("bag_cloth", cloth);
+    MaterialLibrary::Register("bag_cloth", Lit(Rgb(214, 168, 104), 0.15f));
     MaterialLibrary::Register("keeper_shirt", Lit(Rgb(84, 150, 214)));
     MaterialLibrary::Register("keeper_trousers", Lit(Rgb(74, 84, 128)));
     MaterialLibrary::Register("keeper_skin", Lit(Rgb(242, 204, 164)));

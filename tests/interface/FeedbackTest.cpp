@@ -3,6 +3,7 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
@@ -14,6 +15,7 @@
 #include "tests/world/IslandScene.h"
 #include "ui/CoinFlight.h"
 #include "ui/IslandArrival.h"
+#include "ui/OccluderFade.h"
 #include "ui/SellArrow.h"
 #include "world/Flower.h"
 
@@ -102,6 +104,51 @@ TEST_F(FeedbackScene, FlowerHitsSquashFromRestAndTheFlashEnds) {
     Frames(30);
     EXPECT_EQ(flower->transform().localScale, rest);
     for (size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(parts[i]->sharedMaterial(), before[i]) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// A tree fades only while it stands on the line between the camera and the keeper, on the
+// camera's side of him; it comes back when he walks on.
+TEST_F(FeedbackScene, TreesInTheWayOfTheKeeperFadeAndComeBack) {
+    eng::Object& tree = eng::CreateObject("Tree");
+    auto& fade = tree.AddComponent<OccluderFade>();
+    fade.centre = {0, 0, 0};
+    fade.radius = 1.0f;
+    const eng::vec3 camera{0, 0, -10}, keeper{0, 0, 10};
+    struct Case {
+        const char* why;
+        eng::vec3 at;
+        bool blocks;
+    };
+    const Case cases[] = {
+        {"on the line, between", {0, 0, 0}, true},
+        {"just off the line", {0, 1.2f, 0}, false},
+        {"behind the keeper", {0, 0, 12}, false},
+        {"behind the camera", {0, 0, -12}, false},
+        {"grazing the line", {0.8f, 0, -3}, true},
+    };
+    for (const Case& c : cases) {
+        tree.transform.localPosition = c.at;
+        EXPECT_EQ(fade.Blocks(camera, keeper), c.blocks) << c.why;
+    }
+    // In the scene: between the game's camera and the keeper, then away.
+    auto* renderer = &eng::CreateObject("Crown", &tree.transform).AddComponent<eng::MeshRenderer>();
+    renderer->SetSharedMaterial(eng::Material::Create("Lit"));
+    eng::MaterialPtr own = renderer->sharedMaterial();
+    Frames(1);
+    eng::vec3 cam = eng::Camera::main()->transform().position();
+    eng::vec3 him = Player::Current()->transform().position() + eng::vec3(0, 1.2f, 0);
+    tree.transform.localPosition = (cam + him) / 2.0f;
+    Frames(1);
+    EXPECT_TRUE(fade.faded());
+    EXPECT_TRUE(renderer->sharedMaterial()->isTransparent());
+    tree.transform.localPosition = him + eng::vec3(30, 0, 0);
+    Frames(1);
+    EXPECT_FALSE(fade.faded());
+    EXPECT_EQ(renderer->sharedMaterial(), own);
 }
 
 }  // namespace
