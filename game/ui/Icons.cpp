@@ -133,13 +133,22 @@ vec4 Arrow(vec2 p) {
     return Over(Fill(d, kGoldLight), c);
 }
 
+// Sun rays: soft golden wedges fading outwards, behind a celebration.
+vec4 Rays(vec2 p) {
+    vec2 q = p - vec2(0.5f);
+    float r = glm::length(q), a = std::atan2(q.y, q.x);
+    float wedge = std::cos(a * 12.0f);  // twelve rays
+    float fade = std::clamp(1.0f - r / 0.5f, 0.0f, 1.0f);
+    return vec4(eng::vec3(kGoldLight), wedge > 0.3f ? fade * 0.85f : 0.0f);
+}
+
 struct Icon {
     const char* name;
     vec4 (*shade)(vec2);
 };
 const Icon kIcons[] = {{"gold", Coin},     {"honey", Drop},     {"bee", BeeIcon},  {"speed", Bolt},  {"power", Star},
                        {"home", House},    {"settings", Gear},  {"lock", Padlock}, {"chest", Chest},
-                       {"arrow", Arrow}};
+                       {"arrow", Arrow}, {"rays", Rays}};
 
 }  // namespace
 

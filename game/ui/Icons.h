@@ -5,7 +5,7 @@
 //   "gold"   a rimmed coin           "honey"  an amber drop         "bee"       a striped bee
 //   "speed"  a blue bolt badge       "power"  a red star badge      "home"      a house badge
 //   "settings" a white gear          "lock"   a golden padlock      "chest"     a wooden chest
-//   "arrow"  a gold arrow pointing up
+//   "arrow"  a gold arrow pointing up   "rays"   golden sun rays
 #include <string>
 #include <vector>
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "ui/HudKit.h"
+#include "ui/motion/Rotate.h"
 #include "world/ZonePlate.h"
 
 namespace {
@@ -42,6 +43,13 @@ void IslandArrival::Celebrate(bool bonus) {
     eng::Image& plate = hud::Plate(l->transform(), "IslandBanner", {540, 112}, {0, -84},
                                    bonus ? Rgb(255, 196, 40) : Rgb(255, 250, 235, 240), 36);
     hud::Pin(*plate.rectTransform(), {0.5f, 1});
+    if (bonus) {
+        // Slowly turning rays behind the golden banner.
+        eng::Image& rays = hud::Icon(plate.transform(), "rays", 420, {0, 0});
+        rays.transform().SetSiblingIndex(0);
+        rays.object().AddComponent<Rotate>();
+        eng::Tween::Fade(rays, 0, 0.4f).SetDelay(kShowSeconds);
+    }
     eng::Text& text = hud::Number(plate.transform(), "Text",
                                   bonus ? "Bonus island!" : ZonePlate::PlateText(false, level_), 56, {510, 100},
                                   {0, 0});

@@ -13,7 +13,9 @@
 #include "player/PlayerBase.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/IslandScene.h"
+#include "engine/ui/Button.h"
 #include "ui/CoinFlight.h"
+#include "ui/motion/ButtonClick.h"
 #include "ui/IslandArrival.h"
 #include "ui/OccluderFade.h"
 #include "ui/SellArrow.h"
@@ -149,6 +151,22 @@ TEST_F(FeedbackScene, TreesInTheWayOfTheKeeperFadeAndComeBack) {
     Frames(1);
     EXPECT_FALSE(fade.faded());
     EXPECT_EQ(renderer->sharedMaterial(), own);
+}
+
+}  // namespace
+
+namespace {
+
+// Every button of the game scene bumps when pressed, the ones that show later included.
+TEST_F(FeedbackScene, EveryButtonOfTheGameBumps) {
+    GameManager::Instance().GiveOutIncome(3600);  // the offer window is built on first use
+    Frames(1);
+    std::vector<eng::Button*> buttons = eng::World::Get().FindObjectsOfType<eng::Button>(true);
+    ASSERT_GT(buttons.size(), 10u);
+    for (eng::Button* b : buttons) {
+        if (b->object().transform.root()->object().name.rfind("[HOST]", 0) == 0) continue;  // the stand-in host's
+        EXPECT_NE(b->GetComponent<ButtonClick>(), nullptr) << b->object().name;
+    }
 }
 
 }  // namespace
