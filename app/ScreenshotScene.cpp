@@ -11,6 +11,7 @@
 #include "platform/AdvManager.h"
 #include "player/HoneyBag.h"
 #include "player/Player.h"
+#include "ui/Setting.h"
 #include "world/Flower.h"
 
 namespace {
@@ -65,7 +66,7 @@ void NextIsland(int fromLevel, bool bonus) {
 const std::vector<std::string>& ScreenshotSceneNames() {
     static const std::vector<std::string> names = {"first",    "swing",     "fullbag", "hive",
                                                    "bagmarket", "sell",     "changer", "rewarded",
-                                                   "offline",  "island",    "bonus"};
+                                                   "offline",  "island",    "bonus",   "settings"};
     return names;
 }
 
@@ -89,4 +90,6 @@ void ScreenshotSceneStep(const std::string& scene, int frame) {
     if (scene == "offline") GameManager::Instance().GiveOutIncome(3 * 3600);
     if (scene == "island") NextIsland(2, false);
     if (scene == "bonus") NextIsland(5, true);
+    if (scene == "settings")
+        if (Setting* s = eng::World::Get().FindObjectOfType<Setting>(true)) s->OpenSetting();
 }

@@ -6,6 +6,7 @@
 //   fullbag   a full bag out among the flowers        hive, bagmarket, sell, changer   a station open
 //   rewarded  the rewarded advertisement stand-in     offline   the offline income offer
 //   island    the third island                        bonus     a bonus island as it starts
+//   settings  the settings panel open
 #include <string>
 #include <vector>
 

@@ -10,6 +10,7 @@
 #include "engine/ui/SafeAreaFrame.h"
 #include "engine/ui/Ui.h"
 #include "ui/HudKit.h"
+#include "ui/motion/CameraFacing.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/StationPanel.h"
 
@@ -32,6 +33,19 @@ void AddActivationZone(eng::Object& root, eng::vec3 center, eng::vec3 size) {
     box.SetSize(size);
     box.SetTrigger(true);
     zone.AddComponent<BuildingActivator>();
+}
+
+void AddSign(eng::Object& station, const std::string& icon, const std::string& name, eng::vec3 at) {
+    eng::Object& c = eng::CreateObject("Sign", &station.transform);
+    c.transform.localPosition = at;
+    c.transform.localScale = eng::vec3(kCanvasScale * 1.5f);
+    c.AddComponent<eng::RectTransform>().sizeDelta = {300, 76};
+    c.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
+    c.AddComponent<RotateToCamera>();
+    float width = 96 + 26 * float(name.size());
+    eng::Image& plate = hud::Plate(c.transform, "Plate", {width, 76}, {0, 0});
+    hud::Icon(plate.transform(), icon, 84, {-width / 2 + 34, 0});
+    hud::Number(plate.transform(), "Name", name, 44, {width - 80, 70}, {30, 0});
 }
 
 Panel AddPanel(Building& b, eng::vec3 at, eng::vec2 size, float cornerRadius) {

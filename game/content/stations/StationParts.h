@@ -36,6 +36,10 @@ eng::Text& Label(const std::string& name, eng::Transform& parent, const std::str
 // The trigger zone around a station: the keeper walks up to it from any side.
 void AddActivationZone(eng::Object& root, eng::vec3 center, eng::vec3 size);
 
+// The sign over a station that says what it is: its icon and name on a plate that faces the
+// camera, at `at` on the station, sized to read from the follow camera's distance.
+void AddSign(eng::Object& station, const std::string& icon, const std::string& name, eng::vec3 at);
+
 // A panel shown on the screen above the point `at` on the station (ui/StationPanel.h); it
 // becomes the building's sizable object and canvas. Its contents go under AddContents.
 struct Panel {

@@ -102,6 +102,7 @@ void BuildBeeHive(eng::Object& root) {
     hive.beeSpawnPoint = &spawn;
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
+    AddSign(root, "bee", "Bee Hive", {0, 3.6f, 0});
     Panel p = AddPanel(hive, {0, 5.2f, 1.2f}, {520, 330});
     eng::Transform& c = AddContents(hive, *p.frame);
     Label("Title", c, "Bee Hive", 38, {480, 50}, {0, 132}, kInk);
@@ -128,6 +129,7 @@ void BuildHoneyBagMarket(eng::Object& root) {
                 {0, 0, 20});
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
+    AddSign(root, "honey", "Tools", {0, 3.4f, 0});
     Panel p = AddPanel(market, {0, 5.0f, 1.2f}, {520, 330});
     eng::Transform& c = AddContents(market, *p.frame);
     Label("Title", c, "Tools", 38, {480, 50}, {0, 132});
@@ -157,11 +159,12 @@ void BuildSellMarket(eng::Object& root) {
     market.honeySeller = &seller.AddComponent<HoneySeller>();
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
+    AddSign(root, "gold", "Sell honey", {0, 2.3f, -0.7f});  // under the summary, over the barrel
     // The summary: switched on while there is something to show, never animated.
     eng::Object& c = eng::CreateObject("Canvas", &root.transform);
     c.transform.localPosition = vec3(0, 4.3f, 1.8f);  // behind the barrel: the stream flies in front of it
     c.transform.localRotation = eng::Euler(50, 0, 0);
-    c.transform.localScale = vec3(kCanvasScale * 1.5f);  // read from the camera's distance
+    c.transform.localScale = vec3(kCanvasScale);
     c.AddComponent<eng::RectTransform>().sizeDelta = {300, 320};
     c.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
     eng::Image& frame = eng::ui::CreateImage("Panel", c.transform, {300, 320}, {0, 0}, kPanel);
@@ -198,6 +201,7 @@ void BuildLevelChanger(eng::Object& root) {
     mk::AddPart(root, "Portal", mk::Box({2.4f, 3.0f, 0.1f}, kWhite), portal, {0, 1.6f, 0});
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
+    AddSign(root, "arrow", "Next island", {0, 4.3f, 0});
     Panel p = AddPanel(changer, {0, 5.6f, 1.2f}, {520, 300});
     eng::Transform& c = AddContents(changer, *p.frame);
     Label("Title", c, "Next island", 38, {480, 50}, {0, 112});
