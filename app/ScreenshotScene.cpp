@@ -88,7 +88,7 @@ void ScreenshotSceneStep(const std::string& scene, int frame) {
     if (scene == "changer") ToStation("LevelChanger");
     if (scene == "rewarded") AdvManager::ShowRewardedVideo([](bool) {}, "beeamount");
     if (scene == "offline") GameManager::Instance().GiveOutIncome(3 * 3600);
-    if (scene == "island") NextIsland(2, false);
+    if (scene == "island") NextIsland(1, false);  // on to the third
     if (scene == "bonus") NextIsland(5, true);
     if (scene == "settings")
         if (Setting* s = eng::World::Get().FindObjectOfType<Setting>(true)) s->OpenSetting();

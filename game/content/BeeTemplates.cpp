@@ -9,7 +9,6 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "engine/render/ParticleSystem.h"
 #include "world/MaterialLibrary.h"
@@ -53,19 +52,11 @@ void BuildBee(Object& root, const BeeLook& look) {
     AddPart(root, "EyeR", eye, white, vec3(r * 0.25f, r * 0.3f, r * 1.5f));
     AddPart(root, "Stinger", Cone(r * 0.15f, r * 0.4f, 6, Rgb(45, 35, 30)), white, vec3(0, 0, -r * 1.2f),
             vec3(-90, 0, 0));
-    auto wingMat = Material::Create("Lit", vec4(0.92f, 0.97f, 1.0f, 0.75f));
-    MeshPtr wing = Disc(r * 0.9f, 10, vec4(1));
+    // Faint and wide: a wing beating faster than the eye sees is a blur over the area it sweeps.
+    auto wingMat = Material::Create("Lit", vec4(0.92f, 0.97f, 1.0f, 0.5f));
+    MeshPtr wing = Disc(r * 1.05f, 12, vec4(1));
     AddPart(root, "WingL", wing, wingMat, vec3(-r * 0.7f, r * 0.85f, 0), vec3(0, 0, 25), vec3(0.6f, 1, 1.1f));
     AddPart(root, "WingR", wing, wingMat, vec3(r * 0.7f, r * 0.85f, 0), vec3(0, 0, -25), vec3(0.6f, 1, 1.1f));
-    auto blurMat = Material::Create("Lit", vec4(0.95f, 0.98f, 1.0f, 0.22f));
-    blurMat->transparent = true;
-    MeshPtr blur = Disc(r * 1.25f, 12, vec4(1));
-    AddPart(root, "WingBlurL", blur, blurMat, vec3(-r * 0.75f, r * 0.8f, 0), vec3(0, 0, 10), vec3(0.8f, 1, 1.2f))
-        .GetComponent<eng::MeshRenderer>()
-        ->castShadows = false;
-    AddPart(root, "WingBlurR", blur, blurMat, vec3(r * 0.75f, r * 0.8f, 0), vec3(0, 0, -10), vec3(0.8f, 1, 1.2f))
-        .GetComponent<eng::MeshRenderer>()
-        ->castShadows = false;
     root.AddComponent<WingBeat>();
     Object& anchor = CreateObject("HoneyAnchor", &root.transform);
     anchor.transform.localPosition = vec3(0, -r * 1.1f, 0);

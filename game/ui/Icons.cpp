@@ -163,5 +163,5 @@ const std::vector<std::string>& IconNames() {
 
 void RegisterIcons() {
     for (const Icon& i : kIcons)
-        if (!eng::Sprites::Find(i.name)) eng::Sprites::Register(i.name, Paint(i.shade));
+        if (!eng::Sprites::Find(i.name)) eng::Sprites::AddToAtlas(i.name, Paint(i.shade));
 }

@@ -40,7 +40,8 @@ void IslandArrival::Celebrate(bool bonus) {
     eng::RectTransform* l = layer.get();
     if (!l) return;
     if (eng::Object* old = banner_.get()) eng::Destroy(*old);
-    eng::Image& plate = hud::Plate(l->transform(), "IslandBanner", {540, 112}, {0, -84},
+    // Under the HUD's rows, so the counters stay readable while it shows.
+    eng::Image& plate = hud::Plate(l->transform(), "IslandBanner", {540, 112}, {0, -210},
                                    bonus ? Rgb(255, 196, 40) : Rgb(255, 250, 235, 240), 36);
     hud::Pin(*plate.rectTransform(), {0.5f, 1});
     if (bonus) {

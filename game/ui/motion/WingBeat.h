@@ -1,7 +1,7 @@
 #pragma once
 // Beating wings: the children named "WingL" and "WingR" flap about their roots, fast, in
-// opposite directions, so a bee reads as flying even when it hovers; a faint blur disc drawn by
-// the template around each wing shows the swept area, as a fast wing looks to the eye.
+// opposite directions, so a bee reads as flying even when it hovers (the template draws the
+// wings faint and wide, the blur a fast wing is to the eye).
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
