@@ -36,6 +36,12 @@ bool StartGame(const RunOptions& o) {
     // Without a sound card a headless run plays silently instead of printing device errors.
     if (o.headless) setenv("ALSOFT_DRIVERS", "null", 0);
     eng::Application::version = MEADOWHIVE_VERSION;
+    // The desktop's locale as the C library reads it: the first of these that is set.
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) {
+            eng::Application::systemLocale = v;
+            break;
+        }
     eng::Log::Info("meadowhive " + eng::Application::version + ", data folder " + eng::DataFolder::Path());
 
     // Designer data is checked whole before anything runs, its names against what the game

@@ -126,4 +126,23 @@ float Evaluate(Ease ease, float t) {
     return t;
 }
 
+Ease Calmed(Ease ease) {
+    switch (ease) {
+        case Ease::InElastic:
+        case Ease::InBack:
+        case Ease::InBounce:
+            return Ease::InQuad;
+        case Ease::OutElastic:
+        case Ease::OutBack:
+        case Ease::OutBounce:
+            return Ease::OutQuad;
+        case Ease::InOutElastic:
+        case Ease::InOutBack:
+        case Ease::InOutBounce:
+            return Ease::InOutQuad;
+        default:
+            return ease;
+    }
+}
+
 }  // namespace eng

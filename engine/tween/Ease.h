@@ -42,4 +42,8 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
 float Evaluate(Ease ease, float t);
 
+// The same direction of easing without going past the end: Back, Elastic and Bounce become the
+// Quad curve of their kind (In, Out, InOut); every other curve is returned as it is.
+Ease Calmed(Ease ease);
+
 }  // namespace eng

@@ -19,6 +19,7 @@ struct Manager {
     bool registered = false;  // the Tween stage system of the current World
     bool updating = false;    // inside Tween::Update
     bool resetHooked = false;
+    bool reducedMotion = false;
 };
 
 Manager& M() {
@@ -39,6 +40,7 @@ void EnsureSystem() {
             else
                 M().tweens.clear();
             M().registered = false;
+            M().reducedMotion = false;
         });
     }
     if (!m.registered) {
@@ -61,7 +63,7 @@ void Call(const std::function<void()>& fn) {
 void ApplyAt(State& s, int loop, float t) {
     if (!s.track) return;
     bool backwards = s.loopType == LoopType::Yoyo && (loop % 2) == 1;
-    float e = Evaluate(s.ease, backwards ? 1 - t : t);
+    float e = Evaluate(M().reducedMotion ? Calmed(s.ease) : s.ease, backwards ? 1 - t : t);
     s.track->Apply(e, s.loopType == LoopType::Incremental ? loop : 0);
 }
 
@@ -402,6 +404,14 @@ bool Tween::IsTweening(const Transform& target) {
 bool Tween::IsTweening(const Component& target) {
     return AnyFor(target.slotId());
 }
+void Tween::SetReducedMotion(bool on) {
+    EnsureSystem();  // hooks the reset that turns it off again
+    M().reducedMotion = on;
+}
+bool Tween::ReducedMotion() {
+    return M().reducedMotion;
+}
+
 int Tween::CompleteAll() {
     auto snapshot = M().tweens;
     int n = 0;

@@ -190,6 +190,14 @@ struct Tween {
     static int KillAll(bool complete = false);
     static int activeCount();
 
+    // Reduced motion, for players who are bothered by it: while on, shakes keep kReducedShake of
+    // their strength and the overshooting eases run calmed (Calmed in Ease.h), so nothing bounces
+    // or wobbles past its mark. It is read as tweens play, so switching it calms the tweens
+    // already running too. Off by default and after a world reset.
+    static constexpr float kReducedShake = 0.2f;
+    static void SetReducedMotion(bool on);
+    static bool ReducedMotion();
+
     // One pass of every tween; the Tween stage calls it with the frame's times. Public for
     // benchmarks and tools that drive tweens without a World frame.
     static void Update(float deltaTime, float unscaledDeltaTime);

@@ -135,6 +135,7 @@ struct ShakeTrack : Track {
         float at = std::clamp(e, 0.0f, 1.0f) * float(offsets.size() - 1);
         size_t i = std::min(static_cast<size_t>(at), offsets.size() - 2);
         vec3 off = glm::mix(offsets[i], offsets[i + 1], at - float(i));
+        if (Tween::ReducedMotion()) off *= Tween::kReducedShake;
         Transform& t = T(o);
         switch (kind) {
             case Kind::Position: {

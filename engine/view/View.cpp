@@ -13,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/host/Clipboard.h"
 #include "engine/host/GamepadRumble.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/view/DevPanels.h"
@@ -191,6 +192,13 @@ bool View::Open(const ViewOptions& o) {
             return pad && SDL_GameControllerRumble(pad, level, level, ms) == 0;
         },
         [this] { return impl_->pad && SDL_GameControllerHasRumble(impl_->pad); });
+    Clipboard::Install([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
+                       [] {
+                           char* text = SDL_GetClipboardText();  // "" when empty, never null on success
+                           std::string out = text ? text : "";
+                           SDL_free(text);
+                           return out;
+                       });
     m.UpdateScreen();
     m.lastPresent = SDL_GetPerformanceCounter();
     return true;
@@ -199,6 +207,7 @@ bool View::Open(const ViewOptions& o) {
 void View::Close() {
     Impl& m = *impl_;
     GamepadRumble::Install(nullptr, nullptr);
+    Clipboard::Install(nullptr, nullptr);
     if (m.imgui) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();

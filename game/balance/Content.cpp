@@ -10,6 +10,7 @@
 #include <set>
 
 #include "balance/ContentReader.h"
+#include "balance/Strings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -469,6 +470,8 @@ bool LoadContent(const std::string& contentDir, std::string* error, const Conten
         readIslands() && readFile(dir / "variants.json", [&](Reader& r, const json& d) {
             return ReadVariants(r, d, *content);
         });
+    // Last, since the tables take effect as soon as both are sound.
+    ok = ok && Strings::Load(contentDir, &failure);
     if (!ok) {
         if (error) *error = failure;
         return false;

@@ -2,7 +2,8 @@
 // Designer data: the tuning manager's values, the game data catalogue, the islands and the A/B
 // variants, read from the content folder: tuning.json (settings values, the formula assets and
 // which asset fills each role), catalogue.json (the catalogue tables), islands/*.json (one island
-// each) and variants.json (the variants and their substitutions). See content/README.md and
+// each), variants.json (the variants and their substitutions) and strings/ (the texts in each
+// language, Strings.h). See content/README.md and
 // content/islands/README.md for the files' shape and the range of every value.
 //
 // LoadContent parses and validates all of it into the plain structs below and keeps them only

@@ -27,6 +27,7 @@
 //
 // The member definitions are in DataManagerImpl.h; each record type instantiates them once in the
 // .cpp that holds its field table, so this header stays light for the code that uses the record.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@
 namespace DataManagement {
 
 class FieldDataRepository;
+template <class T>
+struct LoadResult;
 
 template <class T>
 class DataManager {
@@ -60,6 +63,17 @@ class DataManager {
     static bool SetFieldsData(T& target, const FieldDataRepository& repository, std::string* error = nullptr);
     static T ReadOrCreate();
 
+    // The save transfer: the whole record as the store's Base64 text (the record as it is in
+    // memory, so it holds this moment's progress), and back. ImportText takes a text only when it
+    // passes the checks a file on disk gets (it decodes, it is a record of this type, it has
+    // entries, every entry fits its field); white space around it is ignored. A taken text is
+    // written as the record's file, the record it replaces becoming backup 1 (saved first, so the
+    // backup holds this moment's progress), and becomes the instance. A refused one changes
+    // nothing, in memory or on disk, and `error` says why.
+    static constexpr size_t kMaxTransferChars = 4 << 20;
+    static std::string ExportText();
+    static bool ImportText(const std::string& text, std::string* error = nullptr);
+
     // Forgets the instance without writing it, so that the next Data() reads the file again.
     // Registered as a world reset hook: tests start each case from the file of their own folder.
     static void Forget() {
@@ -74,6 +88,9 @@ class DataManager {
     // `names` receives the stored entry names of a file that decodes.
     static bool ReadInto(T& target, const std::string& fileName, std::string& error,
                          std::vector<std::string>* names = nullptr);
+    // The checks ReadInto makes, on a read already done (a file's or a transfer text's).
+    static bool ApplyRead(T& target, const LoadResult<FieldDataRepository>& read, std::string& error,
+                          std::vector<std::string>* names);
     // The record's fields that the newest readable backup holds and `names` lacks, as text ("" when
     // none is missing).
     static std::string MissingFromBackup(const std::vector<std::string>& names);

@@ -85,7 +85,12 @@ bool DataManager<T>::SetFieldsData(T& target, const FieldDataRepository& reposit
 template <class T>
 bool DataManager<T>::ReadInto(T& target, const std::string& fileName, std::string& error,
                               std::vector<std::string>* names) {
-    auto read = SaveFileStore::LoadPreferences<FieldDataRepository>(fileName);
+    return ApplyRead(target, SaveFileStore::LoadPreferences<FieldDataRepository>(fileName), error, names);
+}
+
+template <class T>
+bool DataManager<T>::ApplyRead(T& target, const LoadResult<FieldDataRepository>& read, std::string& error,
+                               std::vector<std::string>* names) {
     if (!read.ok()) {
         error = read.error;
         return false;
@@ -99,6 +104,45 @@ bool DataManager<T>::ReadInto(T& target, const std::string& fileName, std::strin
         return false;
     }
     return SetFieldsData(target, repository, &error);
+}
+
+template <class T>
+std::string DataManager<T>::ExportText() {
+    return SaveFileStore::SerializeToString(GetFieldsData(Data()));
+}
+
+template <class T>
+bool DataManager<T>::ImportText(const std::string& text, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        eng::Log::Error("The save text was refused: " + why);
+        if (error) *error = why;
+        return false;
+    };
+    const char* space = " \t\r\n";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos) return fail("the text is empty");
+    const std::string body = text.substr(first, text.find_last_not_of(space) - first + 1);
+    if (body.size() > kMaxTransferChars) return fail("the text is longer than any save");
+
+    auto read = SaveFileStore::BinaryDeserializeBase64<FieldDataRepository>(body);
+    // An undecodable value reads as a new repository, which holds no entries: refused below.
+    if (read.ok() && !read.value) return fail("the text holds no record");
+    const std::string want = Layout(Tag<T>{}).typeName;
+    if (read.ok() && read.value->objectType != want)
+        return fail("the text holds a " + read.value->objectType + ", not a " + want);
+    T imported{};
+    std::string why;
+    if (!ApplyRead(imported, read, why, nullptr)) return fail(why);
+
+    Save();  // the record being replaced, as it is now, is what the backup keeps
+    std::string reason;
+    if (!SaveFileStore::SavePreferences(StoreFileName(), GetFieldsData(imported), true, &reason))
+        return fail("it could not be written: " + reason);
+    Adopt(std::move(imported));
+    keepBackup_ = false;  // the replaced record is backup 1 already
+    eng::Log::Info("The save text was taken; the previous record is the backup " +
+                   SaveFileStore::BackupName(StoreFileName()));
+    return true;
 }
 
 template <class T>

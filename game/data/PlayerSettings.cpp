@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "balance/GameExtensions.h"
+#include "balance/Strings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/tween/Tween.h"
 
 bool SettingSwitch::IsOn() const {
     return eng::Prefs::GetInt(key, 0) == 1;
@@ -50,6 +52,19 @@ void ApplyFrameRate() {
 
 void ApplyShadowQuality() {
     eng::RenderSettings::shadowDistance = kShadowDistances[kShadowQualitySetting.Get()];
+}
+
+void ApplyReducedMotion() {
+    eng::Tween::SetReducedMotion(kReducedMotionSetting.IsOn());
+}
+
+int StartLanguage() {
+    if (eng::Prefs::HasKey(kLanguageSetting.key)) return kLanguageSetting.Get();
+    return static_cast<int>(Strings::FromLocale(eng::Application::systemLocale));
+}
+
+void ApplyLanguage() {
+    Strings::SetLanguage(static_cast<Language>(kLanguageSetting.Get()));
 }
 
 int StoredNumber::Get() const {

@@ -43,6 +43,8 @@ struct SettingChoice {
 
 inline constexpr SettingSwitch kMusicSetting{"music_On", true};
 inline constexpr SettingSwitch kVibrateSetting{"vibrateOn", true};
+// Calm motion: shakes and bounces toned down for players bothered by them; off for a new player.
+inline constexpr SettingSwitch kReducedMotionSetting{"reducedMotion", false};
 // Percent of full loudness for every sound but the music (effects, steps, attacks, the bee hum).
 inline constexpr SettingLevel kSoundVolumeSetting{"soundVolume", 100, 0, 100};
 // How large numbers read: 0 the short view (k, M, B ...), 1 scientific (NumberNotation's order).
@@ -55,10 +57,17 @@ inline constexpr SettingChoice kFrameRateSetting{"frameRate", 1, 2};
 inline constexpr float kShadowDistances[] = {0.0f, 40.0f, 100.0f};
 inline constexpr SettingChoice kShadowQualitySetting{"shadowQuality", 2, 3};
 
+// The language of every text the player reads, in Language's order (balance/Strings.h). A new
+// player gets the system's language (StartLanguage), which is then stored.
+inline constexpr SettingChoice kLanguageSetting{"language", 0, 2};
+int StartLanguage();
+
 // Puts a stored choice into effect at once.
 void ApplyNumberNotation();
 void ApplyFrameRate();
 void ApplyShadowQuality();
+void ApplyReducedMotion();
+void ApplyLanguage();
 
 // What the game keeps in the preference store for itself, outside the progress record. A number
 // or text read while its key is absent reads as `absent`; storing does not flush to disk (the

@@ -88,6 +88,9 @@ void BuildGameScene() {
     AttachPlatformCues();
     Setting& settings = BuildSettingsPanel();
     Setting::resetConfirmed.Add(settings, ResetProgress);
+    // Everything on the island was made from the old record: build the scene again from the
+    // pasted one, as a start does (at the end of this frame).
+    Setting::saveImported.Add(settings, [] { eng::World::Get().LoadScene(LoadManager::kGameScene); });
     // Then the root: its creation step runs both manager passes, after the whole scene has been
     // built, so every manager placed below is found by its accessor.
     eng::Object& root = eng::CreateObject("ToolBox");

@@ -6,6 +6,7 @@
 #include "data/PlayerSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "ui/SaveTransfer.h"
 
 namespace {
 void ShowLook(bool on, const eng::Ref<eng::Object>& onGo, const eng::Ref<eng::Object>& offGo) {
@@ -21,18 +22,24 @@ void Setting::Bind(const eng::Ref<eng::Button>& button, void (Setting::*op)()) {
 void Setting::Awake() {
     setMusicOn(kMusicSetting.PanelValue());
     setVibrateOn(kVibrateSetting.PanelValue());
+    setReducedMotion(kReducedMotionSetting.PanelValue());
     soundVolume_ = kSoundVolumeSetting.Get();
     ShowVolume();
     setNumberNotation(kNumberNotationSetting.Get());
     setFrameRate(kFrameRateSetting.Get());
     setShadowQuality(kShadowQualitySetting.Get());
+    setLanguage(StartLanguage());
     BindChoice(notation, &Setting::setNumberNotation);
     BindChoice(frameRate, &Setting::setFrameRate);
     BindChoice(shadows, &Setting::setShadowQuality);
+    BindChoice(language, &Setting::setLanguage);
     if (resetConfirmgo) resetConfirmgo->SetActive(false);
     Bind(music, &Setting::MusicButtonTapped);
     Bind(Vibrate, &Setting::VibrateButtonTapped);
+    Bind(reducedMotion, &Setting::ReducedMotionTapped);
     Bind(closeButton, &Setting::CloseSetting);
+    Bind(exportSave, &Setting::ExportSaveTapped);
+    Bind(importSave, &Setting::ImportSaveTapped);
     Bind(resetProgress, &Setting::ResetProgressTapped);
     Bind(resetConfirmYes, &Setting::ConfirmResetTapped);
     Bind(resetConfirmNo, &Setting::CancelResetTapped);
@@ -46,6 +53,7 @@ void Setting::Start() {
 
 void Setting::OpenSetting() {
     if (resetConfirmgo) resetConfirmgo->SetActive(false);  // a fresh look at the panel
+    ShowTransfer("");
     object().SetActive(true);
 }
 void Setting::CloseSetting() {
@@ -62,6 +70,13 @@ void Setting::setVibrateOn(bool on) {
     vibrateOn_ = on;
     kVibrateSetting.Store(on);
     ShowLook(on, VibrateOngo, VibrateOffgo);
+}
+
+void Setting::setReducedMotion(bool on) {
+    reducedMotion_ = on;
+    kReducedMotionSetting.Store(on);
+    ShowLook(on, reducedMotionOngo, reducedMotionOffgo);
+    ApplyReducedMotion();
 }
 
 void Setting::setSoundVolume(int percent) {
@@ -107,8 +122,28 @@ void Setting::VibrateButtonTapped() {
     setVibrateOn(!vibrateOn_);
 }
 
+void Setting::ReducedMotionTapped() {
+    setReducedMotion(!reducedMotion_);
+}
+
 void Setting::VolumeTapped(int steps) {
     setSoundVolume(soundVolume_ + steps * kVolumeStep);
+}
+
+void Setting::ShowTransfer(const std::string& message) {
+    if (eng::Text* t = transferMessage.get()) t->text = message;
+}
+
+void Setting::ExportSaveTapped() {
+    ShowTransfer(CopySaveToClipboard().message);
+}
+
+void Setting::ImportSaveTapped() {
+    SaveTransferOutcome outcome = PasteSaveFromClipboard();
+    ShowTransfer(outcome.message);
+    if (!outcome.ok) return;
+    CloseSetting();
+    saveImported.Invoke();
 }
 
 void Setting::ResetProgressTapped() {

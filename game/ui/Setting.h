@@ -1,7 +1,8 @@
 #pragma once
-// The player's settings panel: music and vibration switches, the sound volume, the number
-// notation, the frame rate, the shadow quality and a reset of the progress behind a confirmation. Everything
-// is kept in the preference store under the keys of data/PlayerSettings.h.
+// The player's settings panel: music, vibration and calm-motion switches, the sound volume, the
+// number notation, the frame rate, the shadow quality, the language, the save transfer and a reset
+// of the progress behind a confirmation. Everything is kept in the preference store under the keys
+// of data/PlayerSettings.h.
 //
 // What a designer can rely on:
 // - The panel must start active in the scene: its creation loads both switches through their
@@ -11,9 +12,13 @@
 // - A choice (notation, frame rate, shadows) is a row of buttons, one per option in the order of
 //   its SettingChoice; only the chosen one shows its "chosen" look. A tap stores and applies it.
 // - The panel binds its own buttons when it is created; any of them may be left out.
+// - "Copy save" puts the progress on the clipboard, "Paste save" loads one from it
+//   (SaveTransfer.h); `transferMessage` says what happened. A taken paste closes the panel and
+//   raises saveImported (the scene answers it by building the game scene again from the record).
 // - Resetting takes two taps: ResetProgressTapped shows the confirmation, ConfirmResetTapped
 //   closes the panel and raises resetConfirmed (the scene answers it with the progress reset);
 //   CancelResetTapped only hides the question.
+#include <string>
 #include <vector>
 
 #include "data/PlayerSettings.h"
@@ -40,11 +45,16 @@ class Setting : public eng::Component {
 
     // The player confirmed the reset of the progress.
     static inline eng::Event<> resetConfirmed;
+    // A pasted save was taken as the record: the scene is to be built again from it.
+    static inline eng::Event<> saveImported;
 
     eng::Ref<eng::Button> music;
     eng::Ref<eng::Object> musicOngo, musicOffgo;
     eng::Ref<eng::Button> Vibrate;
     eng::Ref<eng::Object> VibrateOngo, VibrateOffgo;
+    // Calm motion: shakes and bounces of the whole game toned down (eng::Tween::SetReducedMotion).
+    eng::Ref<eng::Button> reducedMotion;
+    eng::Ref<eng::Object> reducedMotionOngo, reducedMotionOffgo;
     eng::Ref<eng::Button> closeButton;
     // The sound volume: two buttons, a bar filled to the volume and its percent text.
     eng::Ref<eng::Button> volumeDown, volumeUp;
@@ -54,7 +64,10 @@ class Setting : public eng::Component {
     eng::Ref<eng::Button> resetProgress;
     eng::Ref<eng::Object> resetConfirmgo;
     eng::Ref<eng::Button> resetConfirmYes, resetConfirmNo;
-    ChoiceButtons notation, frameRate, shadows;
+    ChoiceButtons notation, frameRate, shadows, language;
+    // The save transfer: its two buttons and the line that tells the outcome.
+    eng::Ref<eng::Button> exportSave, importSave;
+    eng::Ref<eng::Text> transferMessage;
 
     void Awake() override;
     void Start() override;
@@ -63,8 +76,11 @@ class Setting : public eng::Component {
     void CloseSetting();
     void MusicButtonTapped();
     void VibrateButtonTapped();
+    void ReducedMotionTapped();
     // Changes the volume by `steps` of kVolumeStep, within 0..100 percent.
     void VolumeTapped(int steps);
+    void ExportSaveTapped();
+    void ImportSaveTapped();
     void ResetProgressTapped();
     void ConfirmResetTapped();
     void CancelResetTapped();
@@ -73,6 +89,8 @@ class Setting : public eng::Component {
     void setMusicOn(bool on);
     bool vibrateOn() const { return vibrateOn_; }
     void setVibrateOn(bool on);
+    bool reducedMotionOn() const { return reducedMotion_; }
+    void setReducedMotion(bool on);
     int soundVolume() const { return soundVolume_; }  // percent
     void setSoundVolume(int percent);
     // Store the choice and put it into effect at once (an index out of range changes nothing).
@@ -81,6 +99,7 @@ class Setting : public eng::Component {
     }
     void setFrameRate(int index) { Choose(kFrameRateSetting, frameRate, index, ApplyFrameRate); }
     void setShadowQuality(int index) { Choose(kShadowQualitySetting, shadows, index, ApplyShadowQuality); }
+    void setLanguage(int index) { Choose(kLanguageSetting, language, index, ApplyLanguage); }
 
   private:
     void Bind(const eng::Ref<eng::Button>& button, void (Setting::*op)());
@@ -88,7 +107,9 @@ class Setting : public eng::Component {
     void Choose(const SettingChoice& setting, const ChoiceButtons& row, int index, void (*apply)());
     void BindChoice(const ChoiceButtons& row, void (Setting::*set)(int));
     static void ShowChoice(const ChoiceButtons& row, int index);
+    void ShowTransfer(const std::string& message);
     bool musicOn_ = false;
     bool vibrateOn_ = false;
+    bool reducedMotion_ = false;
     int soundVolume_ = 100;
 };

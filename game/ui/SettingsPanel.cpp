@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Ui.h"
+#include "ui/LocalizedText.h"
 #include "ui/Setting.h"
 #include "ui/motion/ButtonClick.h"
 #include "ui/ScreenCanvas.h"
@@ -27,6 +28,10 @@ const vec4 kDanger{0.86f, 0.3f, 0.24f, 1};
 constexpr const char* kGearSprite = "settings";
 // Fits a 720-unit-high window with room for the banner below.
 const vec2 kPanelSize{600, 600};
+// Row heights: eleven rows share the panel's 600 units.
+constexpr float kChoiceHeight = 46;
+const vec2 kSwitchSize{150, 52};
+const float kKnob = kSwitchSize.y - 10;
 
 eng::Text& Label(eng::Transform& parent, const std::string& text, float size, vec2 box, vec2 at, vec4 color,
                  float outline = 0) {
@@ -38,35 +43,47 @@ eng::Text& Label(eng::Transform& parent, const std::string& text, float size, ve
     return t;
 }
 
+// A label in the player's language: the table text of `key`, written again when the language changes.
+eng::Text& Words(eng::Transform& parent, const std::string& key, float size, vec2 box, vec2 at, vec4 color,
+                 float outline = 0) {
+    return Localize(Label(parent, "", size, box, at, color, outline), key);
+}
+
+// `caption` is a literal (a sign such as "X" or "+") or, with `words`, a key of the string tables.
 eng::Button& RoundedButton(const std::string& name, eng::Transform& parent, vec2 size, vec2 at, vec4 color,
-                           const std::string& caption, float captionSize) {
+                           const std::string& caption, float captionSize, bool words = true) {
     eng::Button& b = eng::ui::CreateButton(name, parent, size, at, color);
     b.GetComponent<eng::Image>()->cornerRadius = std::min(size.x, size.y) * 0.3f;
     b.object().AddComponent<ButtonClick>();
-    if (!caption.empty()) Label(b.transform(), caption, captionSize, size, {0, 0}, kWhite, 2);
+    if (!caption.empty()) {
+        if (words)
+            Words(b.transform(), caption, captionSize, size, {0, 0}, kWhite, 2);
+        else
+            Label(b.transform(), caption, captionSize, size, {0, 0}, kWhite, 2);
+    }
     return b;
 }
 
 // One look of a switch: a coloured track with its knob at the end that names the state, and the
 // state in words, so that neither the colour nor the knob alone has to tell it.
 eng::Object& SwitchLook(eng::Transform& track, bool on) {
-    eng::Image& look = eng::ui::CreateImage(on ? "On" : "Off", track, {150, 64}, {0, 0}, on ? kOn : kOff);
-    look.cornerRadius = 32;
+    eng::Image& look = eng::ui::CreateImage(on ? "On" : "Off", track, kSwitchSize, {0, 0}, on ? kOn : kOff);
+    look.cornerRadius = kSwitchSize.y / 2;
     look.raycastTarget = false;
-    eng::Image& knob =
-        eng::ui::CreateImage("Knob", look.transform(), {52, 52}, {on ? 43.0f : -43.0f, 0}, kWhite);
-    knob.cornerRadius = 26;
+    const float knobX = kSwitchSize.x / 2 - 5 - kKnob / 2;
+    eng::Image& knob = eng::ui::CreateImage("Knob", look.transform(), {kKnob, kKnob}, {on ? knobX : -knobX, 0}, kWhite);
+    knob.cornerRadius = kKnob / 2;
     knob.raycastTarget = false;
-    Label(look.transform(), on ? "ON" : "OFF", 26, {90, 40}, {on ? -22.0f : 22.0f, 0}, kWhite, 2);
+    Words(look.transform(), on ? "settings.on" : "settings.off", 26, {90, 40}, {on ? -22.0f : 22.0f, 0}, kWhite, 2);
     return look.object();
 }
 
 // A labelled row with a switch; the button is the whole track.
 eng::Button& SwitchRow(eng::Transform& panel, const std::string& name, const std::string& caption, float y,
                        eng::Ref<eng::Object>& onLook, eng::Ref<eng::Object>& offLook) {
-    eng::Text& label = Label(panel, caption, 34, {260, 50}, {-120, y}, kInk);
+    eng::Text& label = Words(panel, caption, 32, {260, 48}, {-120, y}, kInk);
     label.alignment = eng::TextAnchor::MiddleLeft;
-    eng::Button& track = eng::ui::CreateButton(name, panel, {150, 64}, {150, y}, vec4(0, 0, 0, 0));
+    eng::Button& track = eng::ui::CreateButton(name, panel, kSwitchSize, {150, y}, vec4(0, 0, 0, 0));
     track.object().AddComponent<ButtonClick>();
     onLook = &SwitchLook(track.transform(), true);
     offLook = &SwitchLook(track.transform(), false);
@@ -74,21 +91,22 @@ eng::Button& SwitchRow(eng::Transform& panel, const std::string& name, const std
 }
 
 // A labelled row of buttons of which one is chosen: each is grey with a green "chosen" look over
-// it that the Setting shows on the chosen one only. The captions say the options in words.
+// it that the Setting shows on the chosen one only. The captions say the options in words
+// (keys of the string tables, as every caption here).
 ChoiceButtons ChoiceRow(eng::Transform& panel, const std::string& name, const std::string& caption, float y,
                         const std::vector<std::string>& options) {
-    eng::Text& label = Label(panel, caption, 34, {210, 50}, {-145, y}, kInk);  // left edge as the switches
+    eng::Text& label = Words(panel, caption, 32, {210, 48}, {-145, y}, kInk);  // left edge as the switches
     label.alignment = eng::TextAnchor::MiddleLeft;
     ChoiceButtons row;
     const float left = -20, width = 290, gap = 8;
     const float each = (width - gap * float(options.size() - 1)) / float(options.size());
     for (size_t i = 0; i < options.size(); ++i) {
         vec2 at{left + each * 0.5f + float(i) * (each + gap), y};
-        eng::Button& b = RoundedButton(name + std::to_string(i), panel, {each, 56}, at, kOff, "", 0);
-        eng::Image& chosen = eng::ui::CreateImage("Chosen", b.transform(), {each, 56}, {0, 0}, kOn);
-        chosen.cornerRadius = 56 * 0.3f;
+        eng::Button& b = RoundedButton(name + std::to_string(i), panel, {each, kChoiceHeight}, at, kOff, "", 0);
+        eng::Image& chosen = eng::ui::CreateImage("Chosen", b.transform(), {each, kChoiceHeight}, {0, 0}, kOn);
+        chosen.cornerRadius = kChoiceHeight * 0.3f;
         chosen.raycastTarget = false;
-        Label(b.transform(), options[i], 26, {each, 56}, {0, 0}, kWhite, 2);
+        Words(b.transform(), options[i], 26, {each, kChoiceHeight}, {0, 0}, kWhite, 2);
         row.buttons.push_back(&b);
         row.chosenLooks.push_back(&chosen.object());
     }
@@ -125,16 +143,17 @@ Setting& BuildSettingsPanel() {
     eng::Image& panel = eng::ui::CreateImage("Panel", shade.transform(), kPanelSize, {0, 45}, kPanel);
     panel.cornerRadius = 30;
     eng::Transform& p = panel.transform();
-    Label(p, "Settings", 46, {400, 60}, {0, 256}, kInk);
-    s.closeButton = &RoundedButton("CloseButton", p, {64, 64}, {255, 256}, kOff, "X", 32);
+    Words(p, "settings.title", 44, {400, 56}, {0, 266}, kInk);
+    s.closeButton = &RoundedButton("CloseButton", p, {56, 56}, {259, 266}, kOff, "X", 30, false);
 
-    s.music = &SwitchRow(p, "MusicButton", "Music", 200, s.musicOngo, s.musicOffgo);
-    s.Vibrate = &SwitchRow(p, "VibrateButton", "Vibration", 134, s.VibrateOngo, s.VibrateOffgo);
+    s.music = &SwitchRow(p, "MusicButton", "settings.music", 210, s.musicOngo, s.musicOffgo);
+    s.Vibrate = &SwitchRow(p, "VibrateButton", "settings.vibration", 156, s.VibrateOngo, s.VibrateOffgo);
+    s.reducedMotion = &SwitchRow(p, "ReducedMotionButton", "settings.calmMotion", 102, s.reducedMotionOngo, s.reducedMotionOffgo);
 
-    const float soundsY = 68;
-    eng::Text& sounds = Label(p, "Sounds", 34, {200, 50}, {-150, soundsY}, kInk);
+    const float soundsY = 48;
+    eng::Text& sounds = Words(p, "settings.sounds", 32, {200, 48}, {-150, soundsY}, kInk);
     sounds.alignment = eng::TextAnchor::MiddleLeft;
-    s.volumeDown = &RoundedButton("VolumeDown", p, {60, 60}, {-30, soundsY}, kAmber, "-", 40);
+    s.volumeDown = &RoundedButton("VolumeDown", p, {50, 50}, {-30, soundsY}, kAmber, "-", 36, false);
     eng::Image& bar = eng::ui::CreateImage("VolumeBar", p, {150, 30}, {75, soundsY}, kOff);
     bar.cornerRadius = 15;
     bar.raycastTarget = false;
@@ -145,29 +164,38 @@ Setting& BuildSettingsPanel() {
     fill.raycastTarget = false;
     s.volumeFill = &fill;
     s.volumeText = &Label(bar.transform(), "100%", 24, {150, 30}, {0, 0}, kWhite, 2);
-    s.volumeUp = &RoundedButton("VolumeUp", p, {60, 60}, {180, soundsY}, kAmber, "+", 40);
+    s.volumeUp = &RoundedButton("VolumeUp", p, {50, 50}, {180, soundsY}, kAmber, "+", 36, false);
 
     // In the order of the choices' indices (data/PlayerSettings.h).
-    s.notation = ChoiceRow(p, "Notation", "Numbers", 2, {"1.2M", "1.2e6"});
-    s.frameRate = ChoiceRow(p, "FrameRate", "Frame rate", -64, {"30 fps", "60 fps"});
-    s.shadows = ChoiceRow(p, "Shadows", "Shadows", -130, {"Off", "Low", "High"});
+    s.notation = ChoiceRow(p, "Notation", "settings.numbers", -4,
+                           {"settings.numbers.short", "settings.numbers.scientific"});
+    s.frameRate = ChoiceRow(p, "FrameRate", "settings.frameRate", -54, {"settings.frameRate.30", "settings.frameRate.60"});
+    s.shadows = ChoiceRow(p, "Shadows", "settings.shadows", -104,
+                          {"settings.shadows.off", "settings.shadows.low", "settings.shadows.high"});
+    s.language = ChoiceRow(p, "Language", "settings.language", -154, {"settings.language.en", "settings.language.zh"});
+
+    // The save transfer: two buttons and the line that says what happened.
+    const vec4 kBlue{0.27f, 0.55f, 0.85f, 1};
+    s.exportSave = &RoundedButton("CopySaveButton", p, {250, 44}, {-135, -206}, kBlue, "settings.copySave", 28);
+    s.importSave = &RoundedButton("PasteSaveButton", p, {250, 44}, {135, -206}, kBlue, "settings.pasteSave", 28);
+    s.transferMessage = &Label(p, "", 22, {560, 22}, {0, -240}, kInk);
 
     s.resetProgress =
-        &RoundedButton("ResetProgressButton", p, {340, 76}, {0, -228}, kDanger, "Reset progress", 32);
+        &RoundedButton("ResetProgressButton", p, {340, 48}, {0, -274}, kDanger, "settings.reset", 30);
 
     // The question covers the panel's buttons, so only its two answers can be tapped.
     eng::Image& ask =
         eng::ui::CreateImage("ResetConfirm", p, kPanelSize, {0, 0}, vec4(1.0f, 0.93f, 0.8f, 1.0f));
     ask.cornerRadius = 30;
     eng::Text& q =
-        Label(ask.transform(), "Start again from the first island?", 34, {540, 50}, {0, 110}, kInk);
+        Words(ask.transform(), "settings.reset.question", 34, {540, 50}, {0, 110}, kInk);
     q.wrap = true;
-    Label(ask.transform(), "Your gold, honey, bees and upgrades", 26, {540, 40}, {0, 45}, kInk);
-    Label(ask.transform(), "will be gone for good.", 26, {540, 40}, {0, 10}, kInk);
+    Words(ask.transform(), "settings.reset.warning1", 26, {540, 40}, {0, 45}, kInk);
+    Words(ask.transform(), "settings.reset.warning2", 26, {540, 40}, {0, 10}, kInk);
     s.resetConfirmYes =
-        &RoundedButton("ConfirmReset", ask.transform(), {230, 90}, {-130, -110}, kDanger, "Reset", 34);
+        &RoundedButton("ConfirmReset", ask.transform(), {230, 90}, {-130, -110}, kDanger, "settings.reset.yes", 34);
     s.resetConfirmNo =
-        &RoundedButton("CancelReset", ask.transform(), {230, 90}, {130, -110}, kOn, "Keep playing", 30);
+        &RoundedButton("CancelReset", ask.transform(), {230, 90}, {130, -110}, kOn, "settings.reset.no", 30);
     s.resetConfirmgo = &ask.object();
 
     BuildOpenButton(s);

@@ -1,7 +1,8 @@
 #pragma once
 // The settings on the screen: a round button with a gear beside the HUD's gold counter, and the
-// panel it opens (music and vibration switches, the sound volume, the number notation, the
-// frame rate, the shadow quality, "reset progress" behind a question). The panel carries the
+// panel it opens (music, vibration and calm-motion switches, the sound volume, the number
+// notation, the frame rate, the shadow quality, copying and pasting the save, "reset progress"
+// behind a question). The panel carries the
 // Setting; it is built active so that its creation writes the switches, and hides itself at its
 // first frame.
 //

@@ -1,6 +1,7 @@
 // Runs the real program with good and bad command lines; only the good one starts the game.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -65,7 +66,9 @@ TEST(CommandLine, BadValuesAreRefusedWithExitTwo) {
 }
 
 TEST(CommandLine, GoodValuesRunTheGame) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "meadowhive_cli_test";
+    // A folder of this run alone: two builds' suites may run side by side on one machine.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("meadowhive_cli_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     ProgramRun r = Program("--headless --frames 3 --dt 0.05 --seed 42 --utc-start 1700000000 --data-dir " +
                            dir.string());

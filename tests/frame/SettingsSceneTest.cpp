@@ -5,6 +5,7 @@
 
 #include "audio/SoundManager.h"
 #include "balance/GameExtensions.h"
+#include "balance/Strings.h"
 #include "balance/SettingsManager.h"
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/BuildingHoneyBagMarket.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "flow/GameManager.h"
@@ -99,6 +101,8 @@ TEST_F(SettingsScene, ANewPlayerHasTheShortViewSixtyFramesAndHighShadows) {
     EXPECT_EQ(Chosen(panel->notation), "10");
     EXPECT_EQ(Chosen(panel->frameRate), "01");
     EXPECT_EQ(Chosen(panel->shadows), "001");
+    EXPECT_FALSE(eng::Tween::ReducedMotion());
+    EXPECT_TRUE(panel->reducedMotionOffgo->activeSelf());
 }
 
 TEST_F(SettingsScene, AChoiceTappedIsStoredAndAppliedAtOnce) {
@@ -146,6 +150,12 @@ TEST_F(SettingsScene, AChoiceTappedIsStoredAndAppliedAtOnce) {
         EXPECT_EQ(eng::Prefs::GetInt(kShadowQualitySetting.key, -1), c.index);
         EXPECT_EQ(Chosen(panel->shadows), c.chosen);
     }
+
+    panel->reducedMotion->Click();
+    EXPECT_TRUE(eng::Tween::ReducedMotion());
+    EXPECT_EQ(eng::Prefs::GetInt(kReducedMotionSetting.key, -1), 1);
+    EXPECT_TRUE(panel->reducedMotionOngo->activeSelf());
+    EXPECT_FALSE(panel->reducedMotionOffgo->activeSelf());
     GameExtensions::SetNotation(NumberNotation::Short);
 }
 
@@ -153,12 +163,34 @@ TEST_F(SettingsScene, StoredChoicesTakeEffectAtStartAndUnknownOnesReadAsNew) {
     eng::Prefs::SetInt(kNumberNotationSetting.key, 1);
     eng::Prefs::SetInt(kFrameRateSetting.key, 0);
     eng::Prefs::SetInt(kShadowQualitySetting.key, 7);  // not one of the three: high, as for a new player
+    eng::Prefs::SetInt(kReducedMotionSetting.key, 1);
     Start();
+    EXPECT_TRUE(eng::Tween::ReducedMotion());
     EXPECT_EQ(GameExtensions::notation(), NumberNotation::Scientific);
     EXPECT_EQ(eng::Application::targetFrameRate, 30);
     EXPECT_EQ(eng::RenderSettings::shadowDistance, 100.0f);
     EXPECT_EQ(Chosen(panel->shadows), "001");
     GameExtensions::SetNotation(NumberNotation::Short);
+}
+
+TEST_F(SettingsScene, ANewPlayerGetsTheSystemLanguageAndTheSwitchRewritesTheTextsAtOnce) {
+    eng::Application::systemLocale = "zh_CN.UTF-8";
+    Start();
+    eng::Application::systemLocale.clear();
+    EXPECT_EQ(Strings::language(), Language::Chinese);
+    EXPECT_EQ(eng::Prefs::GetInt(kLanguageSetting.key, -1), 1) << "stored, so a later locale change keeps it";
+    EXPECT_EQ(Chosen(panel->language), "01");
+    auto title = [&] {
+        for (eng::Text* t : eng::World::Get().FindObjectsOfType<eng::Text>(true))
+            if (t->text == "Settings" || t->text == "设置") return t->text;
+        return std::string("none");
+    };
+    EXPECT_EQ(title(), "设置");
+    panel->OpenSetting();
+    panel->language.buttons[0]->Click();
+    EXPECT_EQ(title(), "Settings");
+    EXPECT_EQ(eng::Prefs::GetInt(kLanguageSetting.key, -1), 0);
+    EXPECT_EQ(Chosen(panel->language), "10");
 }
 
 TEST_F(SettingsScene, TheVolumeStepsWithinItsRangeAndTheHumFollows) {

@@ -234,6 +234,36 @@ TEST_F(TweenTest, ShakeFadesOutAndEndsOnItsStart) {
     EXPECT_NEAR(Angle(rune.transform.localRotation, Identity()), 0.0f, 1e-3f);
 }
 
+TEST_F(TweenTest, ReducedMotionCalmsShakesAndOvershootsEvenMidTweenAndAResetEndsIt) {
+    Object& shaken = Make();
+    Object& bounced = Make();
+    Tween::ShakePosition(shaken.transform, 1.0f, 0.5f, {10, 90, false, false});
+    Tween::LocalMoveX(bounced.transform, 1.0f, 1.0f).SetEase(Ease::OutBack);
+    Frames(10, 1.0f / 100);  // running before the switch
+    Tween::SetReducedMotion(true);
+    float farthest = 0, furthestX = 0, lastX = 0;
+    bool monotonic = true;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1, 1.0f / 100);
+        farthest = std::max(farthest, glm::length(shaken.transform.localPosition));
+        float x = bounced.transform.localPosition.x;
+        furthestX = std::max(furthestX, x);
+        monotonic = monotonic && x >= lastX - 1e-6f;
+        lastX = x;
+    }
+    EXPECT_LE(farthest, 0.5f * Tween::kReducedShake + 1e-4f);
+    EXPECT_LE(furthestX, 1.0f + 1e-6f) << "no overshoot past the mark";
+    EXPECT_TRUE(monotonic);
+    EXPECT_FLOAT_EQ(bounced.transform.localPosition.x, 1.0f);
+
+    for (auto [from, to] : {std::pair{Ease::OutElastic, Ease::OutQuad}, {Ease::InBack, Ease::InQuad},
+                            {Ease::InOutBounce, Ease::InOutQuad}, {Ease::OutCubic, Ease::OutCubic}})
+        EXPECT_EQ(Calmed(from), to) << int(from);
+
+    World::Reset();
+    EXPECT_FALSE(Tween::ReducedMotion());
+}
+
 TEST_F(TweenTest, ShakeWithSnappingStaysOnWholeUnits) {
     Object& o = Make();
     Tween::ShakePosition(o.transform, 1.0f, 3.0f, {10, 90, true, false});

@@ -1,0 +1,36 @@
+#pragma once
+// The texts a player reads, in English and Chinese: one table per language in content/strings/
+// (en.json, zh.json), each a flat object of key → text. Texts the system itself defines (the
+// island sign "岛屿 ", "奖励岛", the log lines) are not in the tables and stay as they are.
+//
+// What a designer can rely on:
+// - Both tables hold exactly the same keys: a key missing from one, an empty text or a value that
+//   is not a text stops the start with the file, the key and the reason, as other content does.
+// - Get answers in the current language. A key in no table answers the key itself (logged once),
+//   so a forgotten key shows on screen instead of a blank.
+// - SetLanguage raises languageChanged; every text on screen that comes from a table listens
+//   and is written again, so switching needs no restart.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+
+enum class Language { English, Chinese };
+
+class Strings {
+  public:
+    static const std::string& Get(std::string_view key);
+    static Language language();
+    static void SetLanguage(Language language);
+    // The player's language from a system locale such as "zh_CN.UTF-8" or "en_GB": Chinese for
+    // any "zh", English for everything else.
+    static Language FromLocale(std::string_view locale);
+    // The language's code, as its table's file is named: "en", "zh".
+    static const char* Code(Language language);
+
+    // Reads and checks both tables of `contentDir`/strings; they replace the loaded ones only
+    // when both are sound. False with "<file>: <pointer>: <what>" in `error` otherwise.
+    static bool Load(const std::string& contentDir, std::string* error);
+
+    static inline eng::Event<> languageChanged;
+};

@@ -1,0 +1,43 @@
+// The string tables as shipped, the language a new player gets from the system locale, and what a
+// missing key shows.
+#include <gtest/gtest.h>
+
+#include "balance/Content.h"
+#include "balance/Strings.h"
+#include "engine/core/Log.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class StringsTest : public testing_support::TestWorld {};
+
+TEST_F(StringsTest, TheShippedTablesAnswerInEachLanguage) {
+    std::string error;
+    ASSERT_TRUE(Strings::Load(MEADOWHIVE_CONTENT_DIR, &error)) << error;
+    EXPECT_EQ(Strings::language(), Language::English);
+    EXPECT_EQ(Strings::Get("settings.title"), "Settings");
+    int heard = 0;
+    eng::Object& listener = eng::World::Get().CreateObject("listener");
+    eng::Component& owner = listener.AddComponent<eng::Component>();
+    Strings::languageChanged.Add(owner, [&] { ++heard; });
+    Strings::SetLanguage(Language::Chinese);
+    EXPECT_EQ(Strings::Get("settings.title"), "设置");
+    EXPECT_EQ(heard, 1);
+
+    eng::LogCapture log;
+    EXPECT_EQ(Strings::Get("no.such.key"), "no.such.key") << "a forgotten key shows itself";
+    Strings::Get("no.such.key");
+    EXPECT_EQ(log.Count("no text for \"no.such.key\""), 1u) << "logged once";
+}
+
+TEST(StringsLocaleTest, ChineseForAnyChineseLocaleEnglishOtherwise) {
+    const struct {
+        const char* locale;
+        Language want;
+    } cases[] = {{"zh_CN.UTF-8", Language::Chinese}, {"zh_TW", Language::Chinese}, {"zh", Language::Chinese},
+                 {"en_US.UTF-8", Language::English}, {"de_DE", Language::English}, {"C", Language::English},
+                 {"", Language::English}};
+    for (const auto& c : cases) EXPECT_EQ(Strings::FromLocale(c.locale), c.want) << c.locale;
+}
+
+}  // namespace
