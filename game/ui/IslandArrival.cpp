@@ -40,8 +40,10 @@ void IslandArrival::Celebrate(bool bonus) {
     eng::RectTransform* l = layer.get();
     if (!l) return;
     if (eng::Object* old = banner_.get()) eng::Destroy(*old);
-    // Under the HUD's rows, so the counters stay readable while it shows.
-    eng::Image& plate = hud::Plate(l->transform(), "IslandBanner", {540, 112}, {0, -210},
+    // At the top between the HUD's columns where the screen is wide enough, else under the
+    // HUD's rows: the counters stay readable and the keeper in the middle stays in view.
+    bool room = l->rect().width >= 540 + 2 * 320;
+    eng::Image& plate = hud::Plate(l->transform(), "IslandBanner", {540, 112}, {0, room ? -84.0f : -210.0f},
                                    bonus ? Rgb(255, 196, 40) : Rgb(255, 250, 235, 240), 36);
     hud::Pin(*plate.rectTransform(), {0.5f, 1});
     if (bonus) {
