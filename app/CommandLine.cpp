@@ -68,6 +68,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--scene", o.scene, "Windowed: play a scripted scene for screenshots")
         ->type_name("NAME")
         ->check(CLI::IsMember(ScreenshotSceneNames()));
+    app.add_option("--editor", o.editor,
+                   "Open the island editor on content/islands/ISLAND.json (with --frames N and --screenshot, "
+                   "a picture of it after N frames)")
+        ->type_name("ISLAND");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -19,9 +19,12 @@ struct RunOptions {
     bool check = false;       // the world check after every game minute (app/WorldCheckRun.h)
     bool stats = false;       // print the run's frame figures at its end (app/FrameStats.h)
     std::string scene;        // windowed: a scripted scene for screenshots (app/ScreenshotScene.h)
+    std::string editor;       // the island to open in the island editor; empty: play
 };
 
 // Fixed frame time, no window; the log goes to standard output.
 int RunHeadless(const RunOptions& options);
 // SDL2/OpenGL window; the mouse acts as the touch pointer.
 int RunWindowed(const RunOptions& options);
+// The island editor on options.editor (app/editor/RunEditor.cpp).
+int RunEditor(const RunOptions& options);

@@ -35,7 +35,7 @@ def target_minutes(readme):
         for line in f:
             if line.startswith("## "):
                 in_pacing = line.strip() == "## Pacing"
-            m = re.match(r"\|\s*(\d+)\s*\|\s*\d+\s*\|[^|]*\|\s*([\d.]+)\s*\|", line) if in_pacing else None
+            m = re.match(r"\|\s*(\d+)\s*\|\s*\w+\s*\|\s*\d+\s*\|[^|]*\|\s*([\d.]+)\s*\|", line) if in_pacing else None
             if m:
                 rows.append((int(m.group(1)), float(m.group(2))))
     reached, t = [], 0.0
@@ -112,7 +112,7 @@ def main():
     horizon = max(r[1][-1]["minute"] for r in runs)
     tx = [0.0] + [t for _, t in target if t <= horizon * 1.2]
     ty = [1] + [i for i, t in target if t <= horizon * 1.2]
-    axes[0].step(tx, ty, where="post", color="black", linestyle="--", label="designer's target")
+    axes[0].step(tx, ty, where="post", color="black", linestyle="--", label="model (fitted to the designer's target)")
     axes[0].set_ylabel("island")
     axes[0].legend(loc="upper left", fontsize=8)
     axes[1].set_yscale("log")

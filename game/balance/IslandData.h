@@ -17,6 +17,21 @@ struct IslandPatchData {
     int pinned = -1;  // flower model row shown on the first four islands; -1 none
 };
 
+// The flower templates an island file may place one by one (content/islands/README.md).
+inline constexpr const char* kOrdinaryFlowerTemplate = "Flower";
+inline constexpr const char* kBonusFlowerTemplate = "BonusFlower";
+inline constexpr const char* kSubstituteFlowerTemplate = "SubstituteFlower";
+
+// One flower placed by itself: by hand, or planted by the island's flower brush (`brush`), which
+// keeps knowing its own flowers across saves; hand-placed ones no brush command touches.
+struct IslandFlowerData {
+    eng::vec2 at{0, 0};
+    std::string flowerTemplate = kOrdinaryFlowerTemplate;
+    int tier = 0;
+    int pinned = -1;
+    bool brush = false;
+};
+
 struct IslandData {
     std::string name;  // template name
     bool bonus = false;
@@ -28,5 +43,6 @@ struct IslandData {
     eng::vec2 baseCenter{0, 0}, baseSize{12, 10}, start{0, 0}, teleport{0, 1}, view{0, 2};
     std::map<std::string, eng::vec2> places;
     std::vector<IslandPatchData> patches;
+    std::vector<IslandFlowerData> flowers;  // placed before the patches grow around them
     int grass = 100, treeCount = 12, rockCount = 8;
 };

@@ -13,7 +13,7 @@ namespace {
 
 // Limits of what a designer means; content/islands/README.md lists the same.
 constexpr double kCoordinateLimit = 500;  // metres from the world origin, any point
-constexpr size_t kMostLobes = 8, kMostPatches = 64;
+constexpr size_t kMostLobes = 8, kMostPatches = 64, kMostFlowers = 2000;
 constexpr double kMostLobeAmplitude = 0.6;  // summed over the lobes: the outline stays round enough
 
 // The places the game reads (content/islands/README.md). WildHive and Chest places are numbered
@@ -134,9 +134,20 @@ bool ReadPlaces(Reader& r, const Node& n, IslandData& d) {
     return true;
 }
 
+// A flower model pinned for the first four islands; flowers show a pinned model only from row 1 on
+// (row 0 is what they show unpinned).
+bool ReadPinned(Reader& r, const Node& n, const CatalogueTables& catalogue, int& out) {
+    const int models = int(catalogue.flowerModelsData.size());
+    if (!r.Int(n, out, -1)) return false;
+    if (out == 0 || out >= models)
+        return r.Fail(n, "flower model " + std::to_string(out) +
+                             " cannot be pinned: the catalogue's flower models from 1 to " +
+                             std::to_string(models - 1) + " can, or -1 for none");
+    return true;
+}
+
 bool ReadPatches(Reader& r, const Node& n, const CatalogueTables& catalogue, IslandData& d) {
     if (!r.Array(n, 1, kMostPatches)) return false;
-    const int models = int(catalogue.flowerModelsData.size());
     for (size_t i = 0; i < n.value.size(); ++i) {
         Node pj = n.At(i);
         IslandPatchData p;
@@ -145,16 +156,33 @@ bool ReadPatches(Reader& r, const Node& n, const CatalogueTables& catalogue, Isl
             !r.Int(pj.At("count"), p.count, 1, 400) || !r.Int(pj.At("tier"), p.tier, 0, 9) ||
             !OnIsland(r, pj.At("center"), d.shape, p.center, "the patch's centre"))
             return false;
-        if (pj.Has("pinned")) {
-            // Flowers show a pinned model only from row 1 on (row 0 is what they show unpinned).
-            Node pinned = pj.At("pinned");
-            if (!r.Int(pinned, p.pinned, -1)) return false;
-            if (p.pinned == 0 || p.pinned >= models)
-                return r.Fail(pinned, "flower model " + std::to_string(p.pinned) +
-                                          " cannot be pinned: the catalogue's flower models from 1 to " +
-                                          std::to_string(models - 1) + " can, or -1 for none");
-        }
+        if (pj.Has("pinned") && !ReadPinned(r, pj.At("pinned"), catalogue, p.pinned)) return false;
         d.patches.push_back(p);
+    }
+    return true;
+}
+
+bool ReadFlowers(Reader& r, const Node& n, const CatalogueTables& catalogue, IslandData& d) {
+    if (!r.Array(n, 0, kMostFlowers)) return false;
+    for (size_t i = 0; i < n.value.size(); ++i) {
+        Node fj = n.At(i);
+        IslandFlowerData f;
+        if (!r.Object(fj, {"at", "template", "tier", "pinned", "brush"}, {"at", "tier"}) ||
+            !r.Point(fj.At("at"), f.at, kCoordinateLimit) || !r.Int(fj.At("tier"), f.tier, 0, 9) ||
+            !OnIsland(r, fj.At("at"), d.shape, f.at, "the flower") ||
+            (fj.Has("pinned") && !ReadPinned(r, fj.At("pinned"), catalogue, f.pinned)) ||
+            (fj.Has("brush") && !r.Bool(fj.At("brush"), f.brush)))
+            return false;
+        if (fj.Has("template")) {
+            Node t = fj.At("template");
+            if (!r.Template(t, f.flowerTemplate)) return false;
+            if (f.flowerTemplate != kOrdinaryFlowerTemplate && f.flowerTemplate != kBonusFlowerTemplate &&
+                f.flowerTemplate != kSubstituteFlowerTemplate)
+                return r.Fail(t, Quoted(f.flowerTemplate) + " is not a flower an island places (" +
+                                     kOrdinaryFlowerTemplate + ", " + kBonusFlowerTemplate + ", " +
+                                     kSubstituteFlowerTemplate + ")");
+        }
+        d.flowers.push_back(f);
     }
     return true;
 }
@@ -165,7 +193,7 @@ bool ReadIsland(Reader& r, const json& doc, const CatalogueTables& catalogue, Is
     Node root{doc, ""};
     static const std::vector<std::string_view> kKeys = {
         "name",   "bonus", "difficult",   "seed", "radius", "center", "stretch", "lobes", "colors",
-        "waterColors", "base", "places", "patches", "grass", "trees", "rocks"};
+        "waterColors", "base", "places", "patches", "flowers", "grass", "trees", "rocks"};
     if (!r.Object(root, kKeys, {"name", "difficult", "seed", "radius", "colors", "base", "places", "patches"}) ||
         !r.Name(root.At("name"), d.name) || (root.Has("bonus") && !r.Bool(root.At("bonus"), d.bonus)) ||
         !r.Int(root.At("difficult"), d.difficult, 0, 10) || !r.Int(root.At("seed"), d.seed, 0, 1 << 30) ||
@@ -179,6 +207,7 @@ bool ReadIsland(Reader& r, const json& doc, const CatalogueTables& catalogue, Is
            (!root.Has("waterColors") || ReadWaterColors(r, root.At("waterColors"), d.waterColors)) &&
            ReadBase(r, root.At("base"), d) && ReadPlaces(r, root.At("places"), d) &&
            ReadPatches(r, root.At("patches"), catalogue, d) &&
+           (!root.Has("flowers") || ReadFlowers(r, root.At("flowers"), catalogue, d)) &&
            (!root.Has("grass") || r.Int(root.At("grass"), d.grass, 0, 2000)) &&
            (!root.Has("trees") || r.Int(root.At("trees"), d.treeCount, 0, 400)) &&
            (!root.Has("rocks") || r.Int(root.At("rocks"), d.rockCount, 0, 400));

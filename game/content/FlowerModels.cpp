@@ -1,5 +1,7 @@
 // Flower models: a stem with leaves, a centre and a ring of petals. The petals are the breakable
 // pieces, one per pack, ordered so that opposite petals go in turn and the blossom thins evenly.
+// And the three flower objects an island places: the ordinary flower, the bonus flower and the
+// substitute flower (an ordinary one in a leaf collar that the first hit tramples).
 #include <array>
 #include <cmath>
 
@@ -15,12 +17,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "engine/render/ParticleSystem.h"
+#include "world/BonusFlower.h"
 #include "world/ColliderToggle.h"
 #include "world/Flower.h"
 #include "world/FlowerDamagePS.h"
 #include "world/FlowerRecolor.h"
 #include "world/MaterialLibrary.h"
 #include "world/ShatteredFlower.h"
+#include "world/SubstituteFlower.h"
 
 namespace content {
 namespace {
@@ -120,8 +124,11 @@ void BuildFlowerModel(eng::Object& root, const FlowerStyle& s) {
     shattered.GenerateShatteredPacks();
 }
 
-void BuildFlower(eng::Object& root) {
-    auto& flower = root.AddComponent<Flower>();
+// The flower's own object: the trigger volume the keeper and the bees find, `content`, the gather
+// point and the death clip.
+template <class T>
+T& BuildFlowerObject(eng::Object& root) {
+    auto& flower = root.AddComponent<T>();
     root.layer = kFlowerLayer;
     auto& volume = root.AddComponent<eng::CapsuleCollider>();
     volume.SetTrigger(true);
@@ -145,6 +152,41 @@ void BuildFlower(eng::Object& root) {
     death.tracks.push_back(shrink);
     clips.AddClip(death);
     root.AddComponent<ColliderToggle>();
+    return flower;
+}
+
+// A collar of leaves around the stem's foot, upright and fresh or laid flat and faded.
+eng::MeshPtr LeafCollar(bool trampled) {
+    std::vector<mk::Placed> leaves;
+    auto leaf = mk::Icosphere(0.5f, 0, trampled ? mk::Rgb(176, 168, 88) : mk::Rgb(86, 168, 72));
+    for (int i = 0; i < 7; ++i) {
+        float yaw = 360.0f * float(i) / 7.0f;
+        float rad = glm::radians(yaw);
+        vec3 at(std::sin(rad) * 0.35f, trampled ? 0.04f : 0.35f, std::cos(rad) * 0.35f);
+        vec3 tilt = trampled ? vec3(-84, yaw, 0) : vec3(-22, yaw, 0);
+        leaves.push_back({leaf, mk::TRS(at, tilt, {0.28f, 0.05f, 0.7f})});
+    }
+    return mk::Merge(leaves, trampled ? "LeafCollarTrampled" : "LeafCollar");
+}
+
+void BuildFlower(eng::Object& root) {
+    BuildFlowerObject<Flower>(root);
+}
+
+// A bonus flower stands well above the meadow, so that a player spots it from afar; its volume
+// and gather point grow with it.
+void BuildBonusFlower(eng::Object& root) {
+    BuildFlowerObject<BonusFlower>(root);
+    root.transform.localScale = vec3(1.8f);
+}
+
+// An ordinary flower standing in a leafy collar that the first hit tramples for good.
+void BuildSubstituteFlower(eng::Object& root) {
+    BuildFlowerObject<Flower>(root);
+    auto& swap = root.AddComponent<SubstituteFlower>();
+    swap.startObject = &mk::AddPart(root, "StartLook", LeafCollar(false), MaterialLibrary::Get("white"));
+    swap.attackedObject = &mk::AddPart(root, "AttackedLook", LeafCollar(true), MaterialLibrary::Get("white"));
+    swap.attackedObject->SetActive(false);
 }
 
 void BuildDamageParticles(eng::Object& root) {
@@ -165,6 +207,8 @@ void RegisterFlowerTemplates() {
     for (const FlowerStyle& s : kStyles)
         eng::Templates::Register(s.name, [&s](eng::Object& root) { BuildFlowerModel(root, s); });
     eng::Templates::Register(kFlowerTemplate, BuildFlower);
+    eng::Templates::Register(kBonusFlowerTemplate, BuildBonusFlower);
+    eng::Templates::Register(kSubstituteFlowerTemplate, BuildSubstituteFlower);
     eng::Templates::Register(kFlowerDamageTemplate, BuildDamageParticles);
 }
 

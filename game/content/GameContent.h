@@ -16,23 +16,34 @@ class Object;
 namespace content {
 
 // Template names other code relies on.
-inline constexpr const char* kFlowerTemplate = "Flower";
+inline constexpr const char* kFlowerTemplate = kOrdinaryFlowerTemplate;  // the three an island file names
+using ::kBonusFlowerTemplate;
+using ::kSubstituteFlowerTemplate;
 inline constexpr const char* kKeeperTemplate = "Keeper";
 inline constexpr const char* kHoneyBallTemplate = "HoneyBall";
 inline constexpr const char* kFloatingInfoTemplate = "FloatingInfo";
 
 void RegisterMaterials();
-// Flower model templates named as the catalogue's rows name them, and the "Flower" template.
+// Flower model templates named as the catalogue's rows name them, and the three flower templates
+// an island places ("Flower", "BonusFlower", "SubstituteFlower").
 void RegisterFlowerTemplates();
 void RegisterKeeperTemplate();
 void RegisterHoneyBallTemplate();
 void RegisterUiTemplates();
 
+// The nodes of an island under which its flowers placed one by one stand, and that carries the
+// island's flower brush (FlowersGenerator); the island editor finds both by these names.
+inline constexpr const char* kPlacedFlowersNode = "PlacedFlowers";
+inline constexpr const char* kFlowerBrushNode = "FlowerBrush";
+
 struct IslandList {
     std::vector<std::string> regular;  // in play order
     std::vector<std::string> bonus;
 };
-// Registers one template per island, as LoadContent read and checked them.
+// The island's ground as built: its outline with the flat ground around the base.
+IslandShape GroundShape(const IslandData& island);
+// Registers one template per island, as LoadContent read and checked them; registering an island
+// again replaces its template (the island editor does after every change).
 IslandList RegisterIslands(const std::vector<IslandData>& islands);
 
 // Registers everything above once per world (templates are cleared by a world reset); the islands

@@ -1,7 +1,8 @@
 // Islands from content/islands/*.json, as LoadContent read and checked them (balance/IslandData.h):
 // the outline (a radius with a few lobes around a centre), the colours and sea colours, the base
 // with its points, the places of the stations, the flower patches (count, tier, pinned model) and
-// the scenery counts. The builder turns each into a registered template whose root carries the
+// the scenery counts, and the flowers placed one by one (bonus and substitute flowers, and those of
+// the flower brush). The builder turns each into a registered template whose root carries the
 // Level.
 //
 // Layout convention: the keeper's base (and its start point) sits at the world origin, so a keeper
@@ -28,6 +29,7 @@
 #include "flow/Level.h"
 #include "player/PlayerBase.h"
 #include "world/Flower.h"
+#include "world/FlowersGenerator.h"
 #include "world/Grass.h"
 #include "world/MaterialLibrary.h"
 #include "world/ZonePlate.h"
@@ -165,19 +167,44 @@ bool Free(const IslandData& d, vec2 p, float margin) {
     return true;
 }
 
+// The flowers placed one by one, and the island's flower brush, which takes back the ones it
+// planted; then the patches, which grow around them (a bonus flower keeps its room).
+std::vector<vec2> AddPlacedFlowers(eng::Object& root, const IslandData& d) {
+    eng::Object& node = eng::CreateObject(kPlacedFlowersNode, &root.transform);
+    // The brush moves about the island on its own object; what it plants stands under `node`.
+    auto& brush = eng::CreateObject(kFlowerBrushNode, &root.transform).AddComponent<FlowersGenerator>();
+    brush.parent = &node;
+    std::vector<vec2> taken;
+    for (const IslandFlowerData& placed : d.flowers) {
+        eng::Object* o =
+            eng::Instantiate(placed.flowerTemplate, OnGround(d.shape, placed.at), eng::Identity(), &node.transform);
+        Flower* f = o ? o->GetComponent<Flower>() : nullptr;
+        if (!f) continue;
+        f->tier = placed.tier;
+        f->customIndexForModel = placed.pinned;
+        if (placed.brush) brush.generatedFlowers.push_back(f);
+        taken.push_back(placed.at);
+    }
+    return taken;
+}
+
 void AddFlowers(eng::Object& root, const IslandData& d) {
+    std::vector<vec2> placed = AddPlacedFlowers(root, d);
+    const size_t byHand = placed.size();
     eng::Object& field = eng::CreateObject("Flowers", &root.transform);
     std::mt19937 rng(uint32_t(d.seed) * 104729u + 17u);
     std::uniform_real_distribution<float> unit(0, 1);
-    std::vector<vec2> placed;
+    auto crowded = [&](vec2 p) {
+        for (size_t i = 0; i < placed.size(); ++i)
+            if (glm::distance(p, placed[i]) < (i < byHand ? 2.8f : 2.1f)) return true;
+        return false;
+    };
     for (const IslandPatchData& patch : d.patches) {
         int made = 0;
         for (int attempt = 0; attempt < patch.count * 40 && made < patch.count; ++attempt) {
             float a = unit(rng) * 6.2831853f, r = std::sqrt(unit(rng)) * patch.radius;
             vec2 p = patch.center + vec2(std::cos(a), std::sin(a)) * r;
-            if (d.shape.ShoreDistance(p.x, p.y) < 3.5f || !Free(d, p, 1.5f)) continue;
-            if (std::any_of(placed.begin(), placed.end(), [p](vec2 q) { return glm::distance(p, q) < 2.1f; }))
-                continue;
+            if (d.shape.ShoreDistance(p.x, p.y) < 3.5f || !Free(d, p, 1.5f) || crowded(p)) continue;
             eng::Object* o =
                 eng::Instantiate(kFlowerTemplate, OnGround(d.shape, p), eng::Identity(), &field.transform);
             if (!o) return;
@@ -282,13 +309,19 @@ void BuildIsland(eng::Object& root, const IslandData& d) {
 
 }  // namespace
 
+IslandShape GroundShape(const IslandData& island) {
+    // The ground around the base is kept flat; the sea and the heights follow the shape.
+    IslandShape s = island.shape;
+    s.flattenCenter = island.baseCenter;
+    s.flattenRadius = glm::length(island.baseSize) / 2 + 2;
+    return s;
+}
+
 IslandList RegisterIslands(const std::vector<IslandData>& islands) {
     IslandList list;
     for (const IslandData& island : islands) {
         auto def = std::make_shared<IslandData>(island);
-        // The ground around the base is kept flat; the sea and the heights follow the shape.
-        def->shape.flattenCenter = def->baseCenter;
-        def->shape.flattenRadius = glm::length(def->baseSize) / 2 + 2;
+        def->shape = GroundShape(island);
         MaterialLibrary::GetOrCreate("meadow_" + def->name, def->meadow);
         eng::Templates::Register(def->name, [def](eng::Object& root) { BuildIsland(root, *def); });
         (def->bonus ? list.bonus : list.regular).push_back(def->name);

@@ -45,7 +45,10 @@ void Flower::Init() {
 }
 
 void Flower::SetupModel() {
-    const FlowerModelData& data = DataManager::Instance().GetFlowerModelByLevel(ModelIndex());
+    BuildModel(DataManager::Instance().GetFlowerModelByLevel(ModelIndex()));
+}
+
+void Flower::BuildModel(const FlowerModelData& data) {
     if (eng::Object* m = flowerModel.get()) eng::DestroyImmediate(*m);
     // The model sits at content's origin in content's own space: content is what shakes, shrinks
     // and grows back, and a respawn builds the model while content is still at scale 0.
@@ -69,9 +72,9 @@ void Flower::ApplyFlowerData() {
     rewardCurrencyLevel = ModelIndex();
 }
 
-float Flower::BendAngle(float dx) {
-    // 30 / +-0 is +-infinity, which the clamp turns into +-60 with the sign of the zero.
-    return std::clamp(30.0f / dx, -60.0f, 60.0f);
+float Flower::BendAngle(float dx, float limit) {
+    // 30 / +-0 is +-infinity, which the clamp turns into +-limit with the sign of the zero.
+    return std::clamp(30.0f / dx, -limit, limit);
 }
 
 void Flower::OnTriggerEnter(eng::Collider& other) {
@@ -79,16 +82,20 @@ void Flower::OnTriggerEnter(eng::Collider& other) {
 }
 
 void Flower::BendAway(eng::Object& other) {
+    Bend(other, kBendLimit, kBendBackSeconds);
+}
+
+void Flower::Bend(eng::Object& other, float limit, float backSeconds) {
     if (!isAlive) return;
-    float angle = BendAngle(transform().position().x - other.transform.position().x);
+    float angle = BendAngle(transform().position().x - other.transform.position().x, limit);
     eng::Tween::Complete(object());
     eng::Tween::Complete(object());
     eng::Transform& t = transform();
     eng::Tween::Rotate(t, {0, 0, -angle}, 0.2f)
         .SetRelative()
         .SetEase(eng::Ease::Linear)
-        .OnComplete([&t, angle] {
-            eng::Tween::Rotate(t, {0, 0, angle}, 2.5f).SetRelative().SetEase(eng::Ease::Linear);
+        .OnComplete([&t, angle, backSeconds] {
+            eng::Tween::Rotate(t, {0, 0, angle}, backSeconds).SetRelative().SetEase(eng::Ease::Linear);
         });
 }
 

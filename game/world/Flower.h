@@ -22,11 +22,14 @@
 namespace eng {
 class Object;
 }
+struct FlowerModelData;
 
 class Flower : public eng::Component, public IAttackable {
   public:
     static constexpr double kRespawnSeconds = 300;
     static constexpr const char* kDeathClip = "FlowerDeath";
+    static constexpr float kBendLimit = 60;     // degrees
+    static constexpr float kBendBackSeconds = 2.5f;
 
     static inline eng::Event<Flower&> died;
     static inline eng::Event<Flower&, double, eng::Object*> valueChanged;  // (flower, change, changer)
@@ -69,12 +72,21 @@ class Flower : public eng::Component, public IAttackable {
     virtual void ApplyFlowerData();
     void Attacked(double value, eng::Object* attacker) override;
 
-    // The bend angle for a keeper dx metres to the flower's left (x of flower - keeper).
-    static float BendAngle(float dx);
+    // The bend angle for a keeper dx metres to the flower's left (x of flower - keeper), at most
+    // `limit` degrees either way.
+    static float BendAngle(float dx, float limit = kBendLimit);
 
     // Creation runs at Start, once the island that holds the flower has its materials.
     void Start() override;
     void OnTriggerEnter(eng::Collider& other) override;
+
+  protected:
+    // The bend shared by every flower: tilt away by BendAngle(dx, limit) in 0.2 s, then back over
+    // `backSeconds`.
+    void Bend(eng::Object& other, float limit, float backSeconds);
+    // Replaces the model with a copy of `data`'s template, recoloured with its petal material and
+    // the island's last material for the leaves.
+    void BuildModel(const FlowerModelData& data);
 
   private:
     eng::Routine RespawnAfter(double seconds);

@@ -136,6 +136,17 @@ TEST_F(ContentTest, ShippedContentLoadsAndApplies) {
     EXPECT_EQ(islands.front().name, "BonusIsland01");  // file-name order
     EXPECT_EQ(islands[2].name, "Island01");
     EXPECT_EQ(islands[2].patches.size(), 9u);
+    // Every island ships its bonus flowers and substitute flowers, all placed by hand.
+    for (const IslandData& island : islands) {
+        int bonus = 0, substitute = 0;
+        for (const IslandFlowerData& f : island.flowers) {
+            bonus += f.flowerTemplate == kBonusFlowerTemplate;
+            substitute += f.flowerTemplate == kSubstituteFlowerTemplate;
+            EXPECT_FALSE(f.brush) << island.name;
+        }
+        EXPECT_EQ(bonus, 2) << island.name;
+        EXPECT_EQ(substitute, 4) << island.name;
+    }
 }
 
 TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
@@ -163,6 +174,13 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
          "/patches/0/pinned: flower model 12 cannot be pinned: the catalogue's flower models from 1 to 9 "
          "can"},
         {Set(island, "/waterColors", {"#FFFFFF"}), island, "/waterColors: holds 1 colours"},
+        {Set(island, "/flowers/0/template", "FlowerDaisy"), island,
+         "/flowers/0/template: \"FlowerDaisy\" is not a flower an island places (Flower, BonusFlower, SubstituteFlower)"},
+        {Set(island, "/flowers/1/template", "BonusFlowr"), island,
+         "/flowers/1/template: no template named \"BonusFlowr\""},
+        {Set(island, "/flowers/2/at", {0, 95}), island, "/flowers/2/at: the flower lies"},
+        {Set(island, "/flowers/3/brush", 1), island, "/flowers/3/brush: expected true or false, found number"},
+        {Remove(island, "/flowers/0/tier"), island, "/flowers/0: missing key \"tier\""},
         {Set(island, "/name", "Island01"), island,
          "/name: a second island named \"Island01\" (the first is in Island01.json)"},
         {RemoveFiles({"islands/BonusIsland01.json", "islands/BonusIsland02.json"}), "islands",
@@ -344,12 +362,13 @@ std::string CurveTable(const char* variant) {
 
 std::string PacingTable(const PacingResult& p) {
     std::vector<PacingIsland> islands = PacingIslands(p.islandMinutes.size());
-    std::string out = "| island | difficulty | price | minutes on it |\n|---|---|---|---|\n";
+    std::string out = "| island | played | difficulty | price | minutes on it |\n|---|---|---|---|---|\n";
     const DataManager& d = DataManager::Instance();
     for (size_t i = 0; i < p.islandMinutes.size(); ++i) {
         char minutes[16];
-        std::snprintf(minutes, sizeof minutes, "%d", static_cast<int>(std::lround(p.islandMinutes[i])));
-        out += "| " + std::to_string(i + 1) + " | " + std::to_string(islands.at(i).difficulty) + " | " +
+        std::snprintf(minutes, sizeof minutes, "%.1f", p.islandMinutes[i]);
+        out += "| " + std::to_string(i + 1) + " | " + islands.at(i).name + " | " +
+               std::to_string(islands.at(i).difficulty) + " | " +
                GameExtensions::ToShortView(double(d.changeLevelCosts.at(i))) + " | " + minutes + " |\n";
     }
     return out;
@@ -369,19 +388,62 @@ class DesignTest : public ContentTest {
 
 PacingResult PaceVariant(const char* variant) {
     ApplyVariant(variant);
-    return RunPacing(PacingIslands(DataManager::Instance().changeLevelCosts.size()), PacingPace{});
+    return RunPacing(PacingIslands(DataManager::Instance().changeLevelCosts.size(), variant), PacingPace{});
 }
 
-// The island prices are tuned on the Control curves: every island a few minutes longer.
-TEST_F(DesignTest, FirstPurchaseWithinAMinuteAndEachIslandAFewMinutesLonger) {
+// The designer's pacing: 3 minutes on the first island, then each island two minutes longer.
+double TargetMinutes(size_t island) {
+    return 3 + 2 * double(island);
+}
+
+// The island prices are fitted on the Control curves to the designer's pacing; a change of the
+// curves, the catalogue or the island files that moves an island by more than a tenth shows here.
+// MEADOWHIVE_FIT_PRICES=1 prints the prices fitted to the content as it is.
+TEST_F(DesignTest, ControlHoldsTheDesignersIslandTimes) {
+    ApplyVariant("Control");
+    size_t islands = DataManager::Instance().changeLevelCosts.size();
+    if (std::getenv("MEADOWHIVE_FIT_PRICES")) {
+        std::vector<double> targets;
+        for (size_t i = 0; i < islands; ++i) targets.push_back(TargetMinutes(i));
+        std::string fitted;
+        for (double price : FitIslandPrices(PacingIslands(targets.size()), PacingPace{}, targets)) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2g, ", price);
+            fitted += text;
+        }
+        std::printf("fitted changeLevelCosts: [%s]\n", fitted.c_str());
+        ApplyVariant("Control");
+    }
     PacingResult p = PaceVariant("Control");
     EXPECT_GT(p.firstPurchaseSeconds, 0);
     EXPECT_LT(p.firstPurchaseSeconds, 60);
-    ASSERT_GE(p.islandMinutes.size(), 5u) << "the designed islands in content/islands";
-    for (size_t i = 1; i < p.islandMinutes.size(); ++i) {
-        double more = p.islandMinutes[i] - p.islandMinutes[i - 1];
-        EXPECT_GE(more, 0.5) << "island " << i + 1 << "\n" << PacingTable(p);
-        EXPECT_LE(more, 4.0) << "island " << i + 1 << "\n" << PacingTable(p);
+    ASSERT_EQ(p.islandMinutes.size(), DataManager::Instance().changeLevelCosts.size()) << PacingTable(p);
+    for (size_t i = 0; i < p.islandMinutes.size(); ++i)
+        EXPECT_NEAR(p.islandMinutes[i], TargetMinutes(i), 0.1 * TargetMinutes(i))
+            << "island " << i + 1 << "\n"
+            << PacingTable(p);
+}
+
+// The model plays the islands in the level manager's order: a bonus island after every regular
+// island from the fifth island on, in place of the regular island of its index; past the list the
+// islands from the third on come back.
+TEST_F(DesignTest, ModelPlaysTheIslandsInTheGamesOrder) {
+    struct Case {
+        const char* variant;
+        std::vector<std::string> played;
+    } cases[] = {
+        {"Control",
+         {"Island01", "Island02", "Island03", "Island04", "BonusIsland01", "Island06", "BonusIsland01",
+          "Island08", "BonusIsland01", "Island10", "BonusIsland01", "Island03", "BonusIsland01", "Island04"}},
+        {"AB3_EarlierBonusLevel",
+         {"Island01", "Island02", "Island03", "BonusIsland01", "BonusIsland01", "Island05", "BonusIsland01",
+          "Island07"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        for (const PacingIsland& island : PacingIslands(c.played.size(), c.variant))
+            names.push_back(island.name);
+        EXPECT_EQ(names, c.played) << c.variant;
     }
 }
 

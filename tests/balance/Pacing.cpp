@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <string>
 
 #include "balance/Content.h"
@@ -13,135 +12,132 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/World.h"
 #include "flow/LevelManager.h"
+#include "tests/balance/IslandPlay.h"
 
 namespace {
-constexpr double kRespawnSeconds = 300, kUpgradeShare = 0.4;
+
+// The model's island object, set as the current island for the formulas that read it.
+Level& ModelIsland() {
+    Level& level = eng::World::Get().CreateObject("PacingIsland").AddComponent<Level>();
+    LevelManager::Instance().currentLevel = &level;
+    return level;
+}
+
+PacingPlayer StartingPlayer(const PacingPace& pace) {
+    PacingPlayer p;
+    p.nextAdvert = pace.advertEvery;
+    return p;
+}
+
+double RoundToTwoDigits(double x, bool up) {
+    double unit = std::pow(10.0, std::floor(std::log10(x)) - 1);
+    return (up ? std::ceil(x / unit) : std::floor(x / unit)) * unit;
+}
+
 }  // namespace
 
 PacingResult RunPacing(const std::vector<PacingIsland>& islands, const PacingPace& pace,
                        double giveUpMinutes) {
     PacingResult result;
-    SettingsManager& s = SettingsManager::Instance();
-    DataManager& data = DataManager::Instance();
-    PlayerDataManager& rec = Record();
-    Level& level = eng::World::Get().CreateObject("PacingIsland").AddComponent<Level>();
-    LevelManager::Instance().currentLevel = &level;
-
-    double t = 0, saved = 0, budget = 0;
-    int bees = 0;
-    struct Offer {
-        double price;
-        int kind;  // 0 hire, 1 weapon, 2 bag, 3 bee power
-    };
-    auto cheapest = [&] {
-        Offer o{ValueOf(s.hireBeeCost), 0};
-        for (Offer c : {Offer{ValueOf(s.upgradePlayerDamageCost), 1}, Offer{ValueOf(s.upgradeBagCost), 2},
-                        Offer{bees > 0 ? ValueOf(s.upgradeBeeCost) : INFINITY, 3}})
-            if (c.price < o.price) o = c;
-        return o;
-    };
-    for (size_t index = 0; index < islands.size(); ++index) {
-        const PacingIsland& island = islands[index];
-        rec.levelNumber = static_cast<int>(index);
-        level.hireBeeLevel = rec.levelNumber / 2;
+    Level& level = ModelIsland();
+    PacingPlayer p = StartingPlayer(pace);
+    for (const PacingIsland& island : islands) {
+        double start = p.t;
+        Record().levelNumber = p.levelNumber;
+        Record().totalDifficulty = p.totalDifficulty;
         level.difficult = island.difficulty;
-        // The island's average flower.
-        double count = 0, hp = 0, honey = 0, value = 0;
-        for (size_t tier = 0; tier < island.flowersPerTier.size(); ++tier) {
-            int lv = rec.totalDifficulty + static_cast<int>(tier);
-            double n = island.flowersPerTier[tier];
-            FlowerData f = data.GetFlowerDataByLevel(lv);
-            count += n;
-            hp += n * f.hp;
-            honey += n * f.rewardValue;
-            value += n * f.rewardValue * data.GetPriceByCurrencyType(lv);
-        }
-        double pricePerHoney = value / honey;
-        hp /= count;
-        honey /= count;
-        double cost = data.GetChangeLevelCost();
-        double start = t;
-        int standing = static_cast<int>(count);
-        std::deque<double> comingBack;  // when harvested flowers return, earliest first
-        while (saved < cost && t - start <= giveUpMinutes * 60) {
-            // Honey for the island, or for the cheapest upgrade when the budget is short of it.
-            double damage = ValueOf(s.playerDamage), capacity = ValueOf(s.playerBagCapacity);
-            double wanted = std::min(capacity, (cost - saved) / (1 - kUpgradeShare) / pricePerHoney);
-            double upgradeGap = cheapest().price - budget;
-            if (upgradeGap > 0) wanted = std::min(wanted, upgradeGap / kUpgradeShare / pricePerHoney);
-            // Keeper and bees together take one flower in `perFlower`.
-            double beePower =
-                bees * data.GetBeeDataByType(BeeRarity::Common).baseGatherPower * ValueOf(s.beeDamage);
-            double keeperRate = 1 / (std::ceil(hp / damage) * pace.hitInterval + pace.walkPerFlower);
-            double perFlower = 1 / (keeperRate + beePower / hp);
-            double bag = 0;
-            while (bag < wanted) {
-                while (!comingBack.empty() && comingBack.front() <= t) comingBack.pop_front(), ++standing;
-                if (standing == 0) {
-                    t = comingBack.front();
-                    continue;
-                }
-                --standing;
-                t += perFlower;
-                comingBack.push_back(t + kRespawnSeconds);
-                bag += honey;
-            }
-            t += pace.tripSeconds;
-            double gold = std::min(bag, capacity) * pricePerHoney;
-            budget += kUpgradeShare * gold;
-            saved += (1 - kUpgradeShare) * gold;
-            for (Offer o = cheapest(); o.price <= budget; o = cheapest()) {
-                budget -= o.price;
-                if (result.firstPurchaseSeconds < 0) result.firstPurchaseSeconds = t;
-                switch (o.kind) {
-                    case 0:
-                        ++bees;
-                        rec.hireBeePoints +=
-                            level.hireBeeLevel <= 0 ? 1 : (level.hireBeeLevel + 1) * (level.hireBeeLevel + 1);
-                        break;
-                    case 1:
-                        ++rec.weaponLevel;
-                        break;
-                    case 2:
-                        ++rec.bagLevel;
-                        break;
-                    default:
-                        ++rec.beePowerLevel;
-                        break;
-                }
-            }
-        }
-        result.islandMinutes.push_back((t - start) / 60);
-        if (saved < cost) break;
-        saved -= cost;
-        rec.totalDifficulty += island.difficulty;
+        double cost = DataManager::Instance().GetChangeLevelCost();
+        bool paid = IslandPlay(p, island, pace, level).Play(cost, giveUpMinutes * 60);
+        result.islandMinutes.push_back((p.t - start) / 60);
+        if (!paid) break;
     }
+    result.firstPurchaseSeconds = p.firstPurchase;
     LevelManager::Instance().currentLevel = nullptr;
     return result;
 }
 
-std::vector<PacingIsland> PacingIslands(std::size_t count) {
+std::vector<double> FitIslandPrices(const std::vector<PacingIsland>& islands, const PacingPace& pace,
+                                    const std::vector<double>& targetMinutes) {
+    std::vector<double> prices;
+    Level& level = ModelIsland();
+    PacingPlayer p = StartingPlayer(pace);
+    for (size_t i = 0; i < islands.size() && i < targetMinutes.size(); ++i) {
+        double target = targetMinutes[i] * 60;
+        auto seconds = [&](double price, PacingPlayer* keep) {
+            PacingPlayer trial = p;
+            IslandPlay(trial, islands[i], pace, level).Play(price, 4 * target);
+            if (keep) *keep = trial;
+            return trial.t - p.t;
+        };
+        // The time on an island grows with its price: halve the range in log until it is narrow.
+        double lo = 1, hi = 1e38;
+        for (int n = 0; n < 100 && hi / lo > 1.001; ++n) {
+            double mid = std::sqrt(lo * hi);
+            (seconds(mid, nullptr) < target ? lo : hi) = mid;
+        }
+        double down = RoundToTwoDigits(lo, false), up = RoundToTwoDigits(lo, true);
+        double price =
+            std::abs(seconds(down, nullptr) - target) <= std::abs(seconds(up, nullptr) - target) ? down : up;
+        seconds(price, &p);
+        prices.push_back(price);
+    }
+    LevelManager::Instance().currentLevel = nullptr;
+    return prices;
+}
+
+std::vector<PacingIsland> PacingIslands(std::size_t count, const std::string& variant) {
     std::vector<PacingIsland> out;
     const BalanceContent* content = LoadedContent();
     if (!content) {
         ADD_FAILURE() << "no content loaded";
         return out;
     }
-    for (const IslandData& data : content->islands) {
-        if (data.bonus) continue;
+    auto model = [](const IslandData& data) {
         PacingIsland island;
+        island.name = data.name;
         island.difficulty = data.difficult;
+        island.bonus = data.bonus;
         for (const IslandPatchData& p : data.patches) {
             if (island.flowersPerTier.size() <= size_t(p.tier))
                 island.flowersPerTier.resize(size_t(p.tier) + 1);
             island.flowersPerTier[size_t(p.tier)] += p.count;
         }
-        out.push_back(island);
+        while (data.places.count("WildHive" + std::to_string(island.wildHives + 1))) ++island.wildHives;
+        return island;
+    };
+    std::vector<std::string> order;
+    for (const VariantDef& v : content->variants)
+        if (v.version == variant)
+            for (const SubstitutionDef& s : v.substitutions)
+                if (s.kind == SubstitutionDef::Kind::Levels) order = s.levels;
+    std::vector<PacingIsland> regular;
+    const IslandData* bonus = nullptr;
+    for (const IslandData& data : content->islands) {
+        if (data.bonus && !bonus) bonus = &data;  // the game draws one; the model takes the first
+        if (order.empty() && !data.bonus) regular.push_back(model(data));
     }
-    // The loaded content holds at least 3 regular islands; repeats follow from the third on.
-    size_t designed = out.size();
-    for (size_t next = 2; out.size() < count; next = next + 1 < designed ? next + 1 : 2)
-        out.push_back(out[next]);
-    out.resize(count);
+    for (const std::string& name : order)  // the variant's list, in its order
+        for (const IslandData& data : content->islands)
+            if (name == data.name) regular.push_back(model(data));
+    if (regular.size() < 3 || !bonus) {
+        ADD_FAILURE() << "the content needs 3 regular islands and a bonus island";
+        return out;
+    }
+    bool lastWasBonus = false;
+    for (size_t index = 0, next = 2; out.size() < count; ++index) {
+        // Completing a regular island from the fourth on rolls a bonus island, which always comes.
+        if (index >= 4 && !lastWasBonus) {
+            out.push_back(model(*bonus));
+            lastWasBonus = true;
+            continue;
+        }
+        lastWasBonus = false;
+        if (index < regular.size()) {
+            out.push_back(regular[index]);
+        } else {
+            out.push_back(regular[next]);
+            next = next + 1 < regular.size() ? next + 1 : 2;
+        }
+    }
     return out;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "balance/SettingsManager.h"
@@ -23,6 +24,7 @@
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/IslandScene.h"
+#include "world/ShatteredFlower.h"
 
 using namespace eng;
 using namespace island_testing;
@@ -261,6 +263,66 @@ TEST_F(OwnedBees, WalkingBeesFollowAndStandingBeesTakeTheNearestFreeFlowers) {
     EXPECT_NE(next, &dying);
     EXPECT_TRUE(next && next->isAlive);
     EXPECT_FALSE(dying.gatheringBee);
+}
+
+TEST_F(OwnedBees, SeveralBeesGatherOneBonusFlowerAtOnceEachAtARandomRemainingPiece) {
+    // The shipped island's bonus flower nearest the base, with every other flower near it dead,
+    // so that it is all the keeper's list holds; he stands out of his own reach of it.
+    Flower* bonus = nullptr;
+    for (Flower* f : Flowers())
+        if (f->flowerType == FlowerType::Bonus && (!bonus || Flat(At(*f), KeeperAt()) < Flat(At(*bonus), KeeperAt())))
+            bonus = f;
+    ASSERT_NE(bonus, nullptr) << "the first island ships bonus flowers";
+    for (Flower* f : Flowers())
+        if (f != bonus && Flat(At(*f), At(*bonus)) < 25) f->Kill();
+    vec3 stand(0.0f);
+    for (int a = 0; a < 16 && stand == vec3(0.0f); ++a) {
+        float t = glm::radians(22.5f * float(a));
+        vec3 s = At(*bonus) + vec3(std::cos(t), 0, std::sin(t)) * 5.0f;
+        if (OnGround(s)) stand = s;
+    }
+    ASSERT_NE(stand, vec3(0.0f));
+    keeper->TeleportTo(stand);
+    Frames(2);
+    ASSERT_EQ(controller->nearestFlowers.size(), 1u);
+    auto* shattered = bonus->object().GetComponentInChildren<ShatteredFlower>();
+    ASSERT_NE(shattered, nullptr);
+
+    std::vector<Bee*> bees;
+    for (int i = 0; i < 3; ++i) {
+        bees.push_back(&Hire());
+        Weaken(*bees.back());
+    }
+    // Each bee that claims it heads for a piece still on the flower, just above it.
+    std::map<Bee*, vec3> heading;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (Bee* b : bees)
+                if (b->gatheredFlower.get() == bonus && !heading.count(b)) {
+                    heading[b] = b->destination();
+                    float nearest = 1e9f;
+                    for (auto& piece : shattered->availablePart)
+                        nearest = std::min(nearest, glm::distance(b->destination(),
+                                                                  piece->transform.position() + vec3(0, 0.3f, 0)));
+                    EXPECT_LT(nearest, 1e-3f) << "a bee heads for a remaining piece";
+                }
+            return heading.size() == bees.size();
+        },
+        3));
+    std::set<std::pair<float, float>> spots;
+    for (auto& [b, d] : heading) spots.insert({d.x, d.z});
+    EXPECT_GE(spots.size(), 2u) << "three bees drawing among " << shattered->availablePart.size()
+                                << " pieces do not all take the same one";
+
+    // All three peck it together.
+    std::map<Bee*, int> pecks;
+    for (Bee* b : bees) b->gather.Add([&, b] { ++pecks[b]; });
+    Frames(240);
+    for (Bee* b : bees) {
+        EXPECT_EQ(b->gatheredFlower.get(), bonus);
+        EXPECT_GE(pecks[b], 1);
+    }
+    EXPECT_LT(bonus->HP, bonus->baseHP);
 }
 
 TEST_F(OwnedBees, ALoadedBeeWaitsWhileTheBagIsFullAndReturnsAsSoonAsThereIsRoom) {

@@ -58,6 +58,8 @@ TEST_F(FlowerRespawnTest, AKilledFlowerComesBackWholeAndItsHoneyReachesTheBagAga
     };
     double firstLife = killAndCollect();
     EXPECT_GT(firstLife, 0) << "the first life's honey reached the bag";
+    // Empty the bag as a sale would, so that the second life's honey is not cut to a full bag.
+    Record().DecreaseCurrency(Record().GetCurrenciesCount());
 
     // Wait at the base, so that the keeper's own swings don't kill it again the moment it is back.
     eng::vec3 base = keeper->transform().position();
