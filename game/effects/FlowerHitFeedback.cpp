@@ -16,20 +16,6 @@ void FlowerHitFeedback::Awake() {
 }
 
 void FlowerHitFeedback::OnHit(Flower& flower) {
-    squashes_.erase(std::remove_if(squashes_.begin(), squashes_.end(), [](const Squash& s) { return !s.flower; }),
-                    squashes_.end());
-    auto it = std::find_if(squashes_.begin(), squashes_.end(),
-                           [&](const Squash& s) { return s.flower.get() == &flower; });
-    eng::Transform& t = flower.transform();
-    if (it == squashes_.end()) {
-        squashes_.push_back({&flower, {}, t.localScale});
-        it = squashes_.end() - 1;
-    } else if (it->tween.IsActive()) {
-        it->tween.Complete();  // back at rest before the next squash, so the scale never creeps
-    }
-    t.localScale = it->restScale;
-    it->tween = eng::Tween::Scale(t, it->restScale * kSquash, kSquashSeconds).SetLoops(2, eng::LoopType::Yoyo);
-
     for (eng::MeshRenderer* r : flower.object().GetComponentsInChildren<eng::MeshRenderer>()) {
         // A part still flashing from the last hit flashes on from now.
         auto flashing = std::find_if(flashes_.begin(), flashes_.end(),

@@ -89,9 +89,9 @@ TEST_F(FeedbackScene, SalesSendCoinsToTheCounterAtMostOneASpacing) {
     EXPECT_EQ(coins->flying(), 0) << "every coin landed";
 }
 
-// Quick hits squash the flower from its resting scale each time (it never creeps), and its
-// parts flash and come back to their own materials.
-TEST_F(FeedbackScene, FlowerHitsSquashFromRestAndTheFlashEnds) {
+// Quick hits keep the flower's parts flashing from the last hit on; they come back to their own
+// materials after it, and the flower itself is never scaled.
+TEST_F(FeedbackScene, FlowerHitsFlashAndTheFlashEnds) {
     Flower* flower = island_testing::Flowers().front();
     eng::vec3 rest = flower->transform().localScale;
     std::vector<eng::MaterialPtr> before;
@@ -100,7 +100,6 @@ TEST_F(FeedbackScene, FlowerHitsSquashFromRestAndTheFlashEnds) {
     for (int i = 0; i < 4; ++i) {
         flower->ChangeValue(-0.001, nullptr);
         Frames(2);
-        EXPECT_LT(flower->transform().localScale.y, rest.y) << "squashed, hit " << i;
         EXPECT_NE(parts.front()->sharedMaterial(), before.front()) << "flashing, hit " << i;
     }
     Frames(30);
