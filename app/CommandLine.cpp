@@ -39,9 +39,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--frames", o.frames, "Stop after N frames (headless default 600, windowed: until closed)")
         ->type_name("N")
         ->check(kNonNegative);
-    app.add_option("--dt", o.dt, "Fixed frame time of headless runs in seconds (default 1/60)")
-        ->type_name("S")
-        ->check(kPositive);
+    CLI::Option* dt =
+        app.add_option("--dt", o.dt,
+                       "Fixed frame time in seconds: headless runs always step at one (default 1/60); a "
+                       "windowed run given one steps at it instead of real time, so a seeded run repeats")
+            ->type_name("S")
+            ->check(kPositive);
     // An unsigned option would take "-1" as its largest value without the check.
     app.add_option("--seed", o.seed, "Random seed (0 or absent: from the clock)")
         ->type_name("K")
@@ -74,6 +77,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->type_name("ISLAND");
     try {
         app.parse(argc, argv);
+        o.fixedDt = dt->count() > 0;
     } catch (const CLI::CallForHelp& e) {
         c.exitNow = app.exit(e);
     } catch (const CLI::ParseError& e) {

@@ -8,6 +8,7 @@ struct RunOptions {
     bool autoplay = false;
     int frames = -1;          // stop after this many frames (-1: until the window closes)
     float dt = 1.0f / 60.0f;  // fixed frame time of headless runs
+    bool fixedDt = false;     // --dt given: a windowed run steps at dt too, so its frames repeat
     uint64_t seed = 0;        // 0: seed from the clock
     std::string dataDir;      // empty: the default data folder
     std::string contentDir;   // designer content to run on; empty: the built-in content folder

@@ -1,4 +1,5 @@
-// The desktop front end: a window, real frame times, the same start-up as the headless runner.
+// The desktop front end: a window, real frame times (or the fixed step of --dt), the same start-up
+// as the headless runner.
 //
 // MEADOWHIVE_DEMO=1 shows the view's demo scene (app/demo) alone, without the game;
 // MEADOWHIVE_DEMO=stress shows the large island (2,000 flowers, 200 bees, 500 honey balls) and
@@ -104,7 +105,7 @@ int RunWindowed(const RunOptions& options) {
 
     FrameStats figures;
     bool stats = options.stats || stress;
-    float dt = 1.0f / 60.0f;
+    float dt = options.fixedDt ? options.dt : 1.0f / 60.0f;
     int frame = 0;
     while ((options.frames < 0 || frame < options.frames) && !failed) {
         if (!view.PumpEvents() || eng::Application::quitRequested || QuitSignal()) break;
@@ -117,7 +118,9 @@ int RunWindowed(const RunOptions& options) {
         bool last = options.frames >= 0 && frame >= options.frames;
         if (last && !options.screenshot.empty()) view.SaveScreenshot(options.screenshot);
         view.Present();
-        dt = view.frameSeconds();  // real time, cut to a quarter second after a stall
+        // Real time, cut to a quarter second after a stall; or the asked-for fixed step, which
+        // makes a seeded windowed run play as the headless one does (screenshots of a moment).
+        dt = options.fixedDt ? options.dt : view.frameSeconds();
         if (stats)
             figures.Add(double(view.busySeconds()) * 1000.0, view.stats().drawCalls, view.stats().triangles);
     }

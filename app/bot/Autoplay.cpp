@@ -18,6 +18,7 @@
 #include "bees/Bee.h"
 #include "boosters/PickableBooster.h"
 #include "buildings/BuildingLevelChanger.h"
+#include "buildings/BuildingSellBoatsDock.h"
 #include "buildings/BuildingSellMarket.h"
 #include "buildings/BuildingWildBeeHive.h"
 #include "buildings/HireBeeButton.h"
@@ -38,8 +39,10 @@ using namespace bot;
 // What the bot is about, chosen again every frame (Decide) in this order of importance: the
 // island is paid as soon as it can be, a wild hive merged, an upgrade bought within the budget, an
 // upgrade taken for an advertisement, a full bag (or one that pays the island) sold, a booster
-// pickup fetched, a wild bee tamed; otherwise it harvests. A visit to the market lasts until the
-// bag is sold out or for 20 s (bees may fill it as fast as it sells), then the bot shops again.
+// pickup fetched, a wild bee tamed; otherwise it harvests. It sells at the market and at the boats
+// dock by turns, so both ways are played. A visit lasts until the bag is sold out or for 20 s (bees
+// may fill it as fast as it sells, and at the dock a boat may be on its way), then the bot shops
+// again.
 enum class Goal { Harvest, Sell, Island, Merge, Shop, RewardedShop, Pickup, Tame };
 
 constexpr double kSellEvery = 60;            // a bag filling this long is sold, full or not
@@ -58,6 +61,7 @@ struct Play {
     double sellSince = -1;    // this visit to the market began then
     double sellArrived = -1;  // and reached the market then (-1 on the way)
     double sellFill = 0;      // with this much honey in the bag
+    bool sellAtDock = false;  // this visit is to the boats dock, else to the market
     GiveUps stationsLeft;
 } play;
 
@@ -137,8 +141,9 @@ void Decide(const Player& keeper) {
         play.goal = Goal::Shop;
     else if (RewardedUpgrade(keeper).button)
         play.goal = Goal::RewardedShop;
-    else if (ShouldSell(keeper, now) && view.sellMarket) {
+    else if (ShouldSell(keeper, now) && (view.sellMarket || view.boatsDock)) {
         play.goal = Goal::Sell;
+        play.sellAtDock = view.boatsDock && (!play.sellAtDock || !view.sellMarket);
         play.sellSince = now;
         play.sellArrived = -1;
         play.sellFill = Record().GetCurrenciesCount();
@@ -148,6 +153,17 @@ void Decide(const Player& keeper) {
         play.goal = Goal::Tame;
     else
         play.goal = Goal::Harvest;
+}
+
+// Where the keeper stands to sell: the market itself, or the dock's zone on the beach (the dock's
+// own origin lies at the water's edge, off the walkable ground).
+const eng::Object* SellingSpot(const WorldView& view) {
+    if (play.sellAtDock) {
+        const BuildingSellBoatsDock* dock = view.boatsDock.get();
+        return dock && dock->buildingActivator ? &dock->buildingActivator->object() : nullptr;
+    }
+    const BuildingSellMarket* market = view.sellMarket.get();
+    return market ? &market->object() : nullptr;
 }
 
 void Shop(const Player& keeper, const Purchase& p, bool forAdvertisement) {
@@ -166,8 +182,8 @@ void Act(const Player& keeper) {
             Harvest(keeper);
             break;
         case Goal::Sell:
-            if (BuildingSellMarket* market = view.sellMarket.get())
-                if (WalkTo(keeper, market->transform().position(), 1.0f) && play.sellArrived < 0)
+            if (const eng::Object* spot = SellingSpot(view))
+                if (WalkTo(keeper, spot->transform.position(), 1.0f) && play.sellArrived < 0)
                     play.sellArrived = eng::Time::time;
             break;
         case Goal::Island:

@@ -24,6 +24,7 @@ struct AutoplayStats {
     int boostersPicked = 0;
     int boostersUsed = 0;
     int rewards = 0;  // rewarded advertisements that paid out
+    int boatsLoaded = 0;  // boats that left the dock with the bot's honey
 };
 const AutoplayStats& AutoplayTotals();
 // One line describing the bot's view of the progress record.

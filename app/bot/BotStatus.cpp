@@ -10,9 +10,11 @@
 #include "app/bot/BotShop.h"
 #include "bees/Bee.h"
 #include "boosters/BoostersController.h"
+#include "buildings/BuildingSellBoatsDock.h"
 #include "buildings/BuildingWildBeeHive.h"
 #include "buildings/HireBeeButton.h"
 #include "buildings/NextLevelButton.h"
+#include "buildings/SellBoat.h"
 #include "buildings/UpgradeBeeButton.h"
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
@@ -99,6 +101,10 @@ void ListenToPlay() {
         int left = Record().GetBoosterCount(type);
         boostersOwned[int(type)] = left;
         Say(std::string("used a ") + BoosterName(int(type)) + " booster, " + std::to_string(left) + " left");
+    });
+    BuildingSellBoatsDock::boatDeparted.Add([](SellBoat& boat) {
+        ++stats.boatsLoaded;
+        Say("a boat sailed off with " + Num(boat.currentSoldAmount) + " honey");
     });
     // Honey comes into the bag by two doors: the keeper's collector and the bees' deliveries,
     // which go to the bag directly. Every change of the record's honey raises currenciesChanged,

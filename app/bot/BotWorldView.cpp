@@ -5,6 +5,7 @@
 #include "boosters/PickableBooster.h"
 #include "boosters/UseBoosterButton.h"
 #include "buildings/BuildingLevelChanger.h"
+#include "buildings/BuildingSellBoatsDock.h"
 #include "buildings/BuildingSellMarket.h"
 #include "buildings/BuildingWildBeeHive.h"
 #include "buildings/NextLevelButton.h"
@@ -48,6 +49,8 @@ void Walk(const eng::Object& o) {
             if (Building* station = o.GetComponentInParent<Building>()) view.upgrades.push_back({u, station});
         } else if (auto* m = dynamic_cast<BuildingSellMarket*>(c)) {
             view.sellMarket = m;
+        } else if (auto* d = dynamic_cast<BuildingSellBoatsDock*>(c)) {
+            view.boatsDock = d;
         } else if (auto* l = dynamic_cast<BuildingLevelChanger*>(c)) {
             view.changer = l;
         } else if (auto* g = dynamic_cast<NextLevelButton*>(c)) {

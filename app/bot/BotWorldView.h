@@ -15,6 +15,7 @@
 class Bee;
 class Building;
 class BuildingLevelChanger;
+class BuildingSellBoatsDock;
 class BuildingSellMarket;
 class BuildingWildBeeHive;
 class Flower;
@@ -36,6 +37,7 @@ struct Upgrade {
 struct WorldView {
     eng::Ref<Level> island;
     eng::Ref<BuildingSellMarket> sellMarket;
+    eng::Ref<BuildingSellBoatsDock> boatsDock;
     eng::Ref<BuildingLevelChanger> changer;
     eng::Ref<NextLevelButton> payGold;
     eng::Ref<NextLevelButtonHoney> payHoney;

@@ -31,6 +31,14 @@ struct IslandShape {
         for (const Lobe& l : lobes) r += l.amplitude * std::cos(l.k * angle + l.phase);
         return radius * r - glm::length(d);
     }
+    // Horizontal unit direction out to sea from (x, z): down the slope of the shore distance.
+    eng::vec2 Seaward(float x, float z) const {
+        const float e = 0.05f;
+        eng::vec2 g(ShoreDistance(x + e, z) - ShoreDistance(x - e, z),
+                    ShoreDistance(x, z + e) - ShoreDistance(x, z - e));
+        float n = glm::length(g);
+        return n > 0 ? -g / n : eng::vec2(0, -1);
+    }
     float Height(float x, float z) const {
         float s = ShoreDistance(x, z);
         if (s < 0) return std::max(-0.6f + 0.35f * s, -4.0f);

@@ -1,10 +1,8 @@
 #pragma once
 // The sell market at the keeper's base. While the keeper stands in its zone, honey leaves his bag
 // as a stream of honey balls flying from his collect point to the market's seller, which pays for
-// each on arrival. Only every `sellEveryHoney`-th ball carries honey (at most capacity /
-// `portionPerPiece` of one grade, the grade that entered the bag first); the others fly empty to
-// keep the stream going. A portion leaves the record at launch, so honey in flight is no longer in
-// the bag, and a ball still flying when the keeper leaves is still paid.
+// each on arrival; the portions are those of SellStream, shared with the boats dock. A ball still
+// flying when the keeper leaves is still paid.
 //
 // Timing a designer can rely on: the first visit, and the first after every teleport, wait one
 // second before the first tick; a plain return starts at once. One tick per sellCooldown at most
@@ -15,6 +13,7 @@
 
 #include "balance/CatalogueRows.h"
 #include "buildings/Building.h"
+#include "buildings/SellStream.h"
 #include "engine/core/Clock.h"
 
 class HoneySeller;
@@ -39,11 +38,11 @@ class BuildingSellMarket : public Building {
     void Update() override;
     void Activate(eng::Object& activator) override;
     void DeActivate(eng::Object& deActivator) override;
+    void OnDestroy() override;
 
   private:
-    void Tick();
-    void Launch(int currencyLevel, double value);
     void RecordSale(int currencyLevel, double gold);
     void ClearSummary();
     void ShowSummary(bool on);
+    SellStream stream_;
 };

@@ -155,6 +155,11 @@ void AddPlaces(eng::Object& root, const IslandData& d) {
     for (auto& [name, p] : d.places) {
         eng::Object& o = eng::CreateObject(name, &places.transform);
         o.transform.SetPosition(OnGround(d.shape, p));
+        // The dock's jetty runs straight out to sea.
+        if (name == "BoatsDock") {
+            vec2 out = d.shape.Seaward(p.x, p.y);
+            o.transform.SetRotation(eng::LookRotation(vec3(out.x, 0, out.y)));
+        }
     }
 }
 

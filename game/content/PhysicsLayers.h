@@ -8,8 +8,8 @@
 //   keeper's collector honey balls (collecting)
 //   keeper's tamer     wild bees (one that flies in is tamed)
 //   honey balls        the ground and the sea floor (they land), each other (they pile), the
-//                      keeper's collector and the market's seller
-//   market's seller    honey balls (selling)
+//                      keeper's collector and the sellers
+//   sellers            honey balls (selling): the market's seller and the boats' holds
 //
 // Owned bees meet nothing: not each other, the ground or flowers (they fly freely and find their
 // flowers through the keeper's list), so the physics keeps their volumes out of its pair finding
@@ -30,7 +30,7 @@ enum PhysicsLayer : int {
     kGrassLayer = 7,      // a grass tuft's volume
     kZoneLayer = 8,       // base, station, pickup and wild hive zones
     kHoneyBallLayer = 9,  // honey balls and broken-off flower pieces
-    kSellerLayer = 10,    // the sell market's seller
+    kSellerLayer = 10,    // the sell market's seller and the boats' holds
     kOwnedBeeLayer = 11,  // a bee of the keeper's
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "buildings/Building.h"
+#include "buildings/BuildingSellBoatsDock.h"
 #include "data/GameTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,14 @@ void CameraController::Awake() {
     PlayerBase::baseExit.Add(*this, [this] {
         isBaseEntered = false;
         target = player;
+    });
+    // The dock lies at the shore below the keeper; looking out over its berth keeps the boats in
+    // sight while they come, fill and go.
+    BuildingSellBoatsDock::keeperArrived.Add(*this, [this](BuildingSellBoatsDock& dock) {
+        if (dock.cameraViewPoint) target = dock.cameraViewPoint;
+    });
+    BuildingSellBoatsDock::keeperLeft.Add(*this, [this](BuildingSellBoatsDock& dock) {
+        if (target == dock.cameraViewPoint) target = player;
     });
     if (isFreezeOnBuildingActivated) {
         Building::activated.Add(*this, [this](Building&) { isFreezed = true; });

@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the game camera trailing its target (normally the keeper) at a fixed horizontal offset and
 // a fixed absolute height, easing toward the base's view point while the keeper stands in his
-// base (at a third of the rate), following twice as fast during a speed booster and, when the
-// designer asks for it, holding still while a station's panel is open.
+// base (at a third of the rate) and toward the boats dock's while he sells there, following twice as fast
+// during a speed booster and, when the designer asks for it, holding still while a station's panel is open.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"

@@ -62,10 +62,18 @@ void HoneyBag::RefreshLook() {
     textureColor_ = color;
     texture->name = "RainbowTexture";
     texture->Apply();
-    if (material) {
-        material->SetTexture("RainbowTexture", texture);
-        material->SetColor("_FoamColor", texture->GetPixel(127, 127));
-    }
+    if (material) ApplyTexture(*material, texture);
+}
+
+void HoneyBag::ApplyTexture(eng::Material& m, const eng::TexturePtr& texture) {
+    m.SetTexture("RainbowTexture", texture);
+    m.SetColor("_FoamColor", texture->GetPixel(127, 127));
+}
+
+double HoneyBag::EaseFill(double shown, double target, float dt) {
+    double gap = std::fabs(shown - target);
+    double t = gap > 0 ? std::clamp(double(dt) / gap, 0.0, 1.0) : 1.0;
+    return shown + (target - shown) * t;
 }
 
 double HoneyBag::FillShaderValueFor(double shown, double range) {
@@ -78,9 +86,7 @@ void HoneyBag::Update() {
     double r = capacity > 0 ? honeyTotal / capacity : 0;
     if (r <= 0.01) r = 0;
     absoluteFillAmount = r;
-    double gap = std::fabs(currentFillAmount - r);
-    double t = gap > 0 ? std::clamp(double(eng::Time::deltaTime) / gap, 0.0, 1.0) : 1.0;
-    currentFillAmount += (r - currentFillAmount) * t;
+    currentFillAmount = EaseFill(currentFillAmount, r, eng::Time::deltaTime);
     fillShaderValue = FillShaderValueFor(currentFillAmount, fillRange);
     if (material) material->SetFloat("_FillAmount", float(fillShaderValue));
 }

@@ -42,6 +42,11 @@ class HoneyBag : public eng::Component {
     void UpdateBag();
     // The shader value for a shown fill (10 empty, -10 brimming, else fillRange x (1 - fill)).
     static double FillShaderValueFor(double shownFill, double fillRange);
+    // The shown fill one frame nearer the target: at most one whole fill per second.
+    static double EaseFill(double shown, double target, float dt);
+    // The honey look of the bag on a honey material: the colour texture and its foam colour.
+    // Boat containers wear the same look.
+    static void ApplyTexture(eng::Material& material, const eng::TexturePtr& texture);
 
     void Awake() override;
     void Update() override;

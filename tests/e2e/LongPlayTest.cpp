@@ -45,6 +45,7 @@ struct Process {
     std::vector<int> checkedMinutes;     // "world check passed at minute M"
     std::string failure;                 // the world check's failure, if any
     std::vector<double> honeyPerMinute;  // from the bot's minute lines
+    int boatsLoaded = 0;                 // "a boat sailed off with N honey"
 };
 
 std::string ReadAll(const fs::path& p) {
@@ -89,6 +90,9 @@ Process Play(const fs::path& root, int index, int minutes, double utcStart) {
     for (auto it = std::sregex_iterator(p.log.begin(), p.log.end(), minute); it != std::sregex_iterator();
          ++it)
         p.honeyPerMinute.push_back(std::stod((*it)[1]));
+    std::regex boat(R"(\] a boat sailed off with )");
+    p.boatsLoaded =
+        int(std::distance(std::sregex_iterator(p.log.begin(), p.log.end(), boat), std::sregex_iterator()));
     return p;
 }
 
@@ -183,16 +187,21 @@ TEST(LongPlay, NinetyGameMinutesAcrossRestartsKeepTheWorldSound) {
         EXPECT_GT(windows[m], 0) << "no honey collected in game minutes " << m + 1 << " to "
                                  << m + kHoneyWindowMinutes;
 
+    // Both ways of selling are played: the bot takes turns between the market and the boats dock.
+    int boats = 0;
+    for (const Process& p : runs) boats += p.boatsLoaded;
+    EXPECT_GT(boats, 0) << "no boat left the dock loaded";
+
     double secondsPlayed = 0;
     for (const Process& p : runs) secondsPlayed += p.framesPlayed * kDt;
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf(
         "long play: %.1f game minutes played (%.1f recorded), %zu restarts, %zu world checks passed, honey "
         "per "
-        "%d-minute window min %.6g median %.6g (%zu minute lines), %.0f s wall\n",
+        "%d-minute window min %.6g median %.6g (%zu minute lines), %d boats loaded, %.0f s wall\n",
         secondsPlayed / 60, recordedSeconds / 60, runs.size() - 1, checked.size(), kHoneyWindowMinutes,
         windows.empty() ? 0.0 : *std::min_element(windows.begin(), windows.end()), Median(windows),
-        honey.size(), wall);
+        honey.size(), boats, wall);
     if (testing::Test::HasFailure())
         std::printf("the processes' logs are kept in %s\n", root.c_str());
     else

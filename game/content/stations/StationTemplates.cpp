@@ -14,6 +14,7 @@
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
 #include "content/PhysicsLayers.h"
+#include "content/stations/BoatsDockTemplates.h"
 #include "content/stations/StationParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -309,6 +310,8 @@ void RegisterTemplates() {
     Register("HoneyBagMarket", BuildHoneyBagMarket);
     Register("SellMarket", BuildSellMarket);
     Register("SelledInfo", BuildSelledInfo);
+    Register("BoatsDock", BuildBoatsDock);
+    Register("SellBoat", BuildSellBoat);
     Register("LevelChanger", BuildLevelChanger);
     Register("CurrencyUI", BuildCurrencyLine);
     Register("BagSegment", BuildBagSegment);
@@ -318,7 +321,7 @@ void RegisterTemplates() {
 void PlaceStations(Level& level) {
     RegisterTemplates();
     PlayerBase* base = level.playerBase.get();
-    for (const char* name : {"BeeHive", "HoneyBagMarket", "SellMarket", "LevelChanger"}) {
+    for (const char* name : {"BeeHive", "HoneyBagMarket", "SellMarket", "BoatsDock", "LevelChanger"}) {
         eng::Object* place = level.FindPlace(name);
         if (!place) continue;
         eng::Object* station = nullptr;

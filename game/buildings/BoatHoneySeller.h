@@ -1,0 +1,15 @@
+#pragma once
+// A boat's hold: pays each arriving ball as every honey seller does and counts the honey on board,
+// which tells the dock when the boat is full.
+#include "engine/core/Handle.h"
+#include "player/HoneySeller.h"
+
+class SellBoat;
+
+class BoatHoneySeller : public HoneySeller {
+  public:
+    eng::Ref<SellBoat> sellBoat;
+
+  protected:
+    void Received(const HoneyBall& ball) override;
+};
