@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/ScreenshotScene.h"
+
 namespace {
 // A number that is at least `min` (or above it, when `strict`), with a message that says which of
 // the two the value missed. The option's own conversion refuses what is not of its type after.
@@ -66,6 +68,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--stats", o.stats,
                  "Print one line of frame figures at the end: draw calls, triangles, median and p95 frame, "
                  "peak memory");
+    app.add_option("--scene", o.scene, "Windowed: play a scripted scene for screenshots")
+        ->type_name("NAME")
+        ->check(CLI::IsMember(ScreenshotSceneNames()));
     app.add_option("--editor", o.editor,
                    "Open the island editor on content/islands/ISLAND.json (with --frames N and --screenshot, "
                    "a picture of it after N frames)")

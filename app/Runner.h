@@ -19,6 +19,7 @@ struct RunOptions {
     double utcStart = 0;      // headless: the clock's start (Unix seconds); 0 = now
     bool check = false;       // the world check after every game minute (app/WorldCheckRun.h)
     bool stats = false;       // print the run's frame figures at its end (app/FrameStats.h)
+    std::string scene;        // windowed: a scripted scene for screenshots (app/ScreenshotScene.h)
     std::string editor;       // the island to open in the island editor; empty: play
 };
 

@@ -54,7 +54,6 @@ bool StartGame(const RunOptions& o) {
         std::fprintf(stderr, "meadowhive: cannot start: %s\n", error.c_str());
         return false;
     }
-    for (const std::string& note : LoadedContent()->notes) eng::Log::Info("content: " + note);
 
     // The desktop stands in for the host application: advertisements and identity values. The
     // report sender is installed before the loader's first report.

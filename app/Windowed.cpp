@@ -16,6 +16,7 @@
 #include "app/FrameStats.h"
 #include "app/Runner.h"
 #include "app/Signals.h"
+#include "app/ScreenshotScene.h"
 #include "app/Startup.h"
 #include "app/WorldCheckRun.h"
 #include "app/bot/Autoplay.h"
@@ -110,6 +111,7 @@ int RunWindowed(const RunOptions& options) {
         if (!view.PumpEvents() || eng::Application::quitRequested || QuitSignal()) break;
         view.EnsureDrawSystem();
         if (options.autoplay && demo.empty()) AutoplayStep(options);  // the bot's hand on the pointer
+        if (demo.empty()) ScreenshotSceneStep(options.scene, frame);
         StepGame(options, dt);  // the Draw stage draws the frame into the back buffer
         ++frame;
         failed = check && !check->AfterFrame();

@@ -16,6 +16,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Ui.h"
+#include "ui/HudKit.h"
+#include "ui/ScreenCanvas.h"
 
 using namespace eng;
 namespace mk = eng::ModelKit;
@@ -229,55 +231,40 @@ void Station(vec3 at, const Camera& cam) {
     price.outlineColor = mk::Rgb(40, 80, 30);
 }
 
+// The game's HUD kit with fixed figures.
 void Hud() {
     Canvas& c = ui::CreateCanvas("Hud");
-    c.scaleMode = ScaleMode::ScaleWithScreenSize;
-    c.referenceResolution = vec2(1280, 720);
-    c.matchWidthOrHeight = 1.0f;
+    UseGameScaling(c);
     Transform& root = c.transform();
-    auto corner = [&](const char* name, vec2 anchor, vec2 size, vec2 pos, vec4 color) -> Image& {
-        Image& i = ui::CreateImage(name, root, size, pos, color);
-        RectTransform* r = i.rectTransform();
-        r->SetAnchors(anchor, anchor);
-        r->pivot = anchor;
-        return i;
-    };
-    Image& gold = corner("gold", vec2(0, 1), vec2(250, 64), vec2(20, -20), vec4(0.12f, 0.1f, 0.2f, 0.55f));
-    gold.cornerRadius = 32;
-    Image& coin = ui::CreateImage("coin", gold.transform(), vec2(52, 52), vec2(-92, 0));
-    coin.spriteName = "gold";
-    const char* icons[] = {"honey", "bee", "speed", "power"};
-    for (int i = 0; i < 4; ++i) {
-        Image& icon = corner(icons[i], vec2(0, 1), vec2(56, 56), vec2(20 + 64 * float(i), -136), vec4(1));
-        icon.spriteName = icons[i];
-    }
-    Text& g = ui::CreateText("amount", gold.transform(), "12.5k", 40, vec2(170, 60), vec2(28, 0));
-    g.alignment = TextAnchor::MiddleLeft;
-    g.outlineWidth = 2.5f;
-    g.outlineColor = vec4(0.15f, 0.1f, 0.05f, 1);
+    hud::Counter gold = hud::IconCounter(root, "gold", "gold", {240, 60}, {20, -20});
+    hud::Pin(*gold.plate->rectTransform(), {0, 1});
+    gold.value->text = "12.5k";
+    hud::BagBar bag = hud::BagBarPlate(root, "bagBar", {290, 46}, {20, -94});
+    hud::Pin(*bag.plate->rectTransform(), {0, 1});
+    bag.fill->sizeDelta.y = bag.track->sizeDelta.y * 37.0f / 60.0f;
+    Image& honey = ui::CreateImage("honey", bag.fill->transform(), {0, 0}, {0, 0}, hud::kHoneyFill);
+    honey.rectTransform()->Stretch();
+    honey.cornerRadius = 8;
+    bag.current->text = "37";
+    bag.capacity->text = "60";
+    hud::Counter bees = hud::IconCounter(root, "bees", "bee", {140, 46}, {20, -154});
+    hud::Pin(*bees.plate->rectTransform(), {0, 1});
+    bees.value->text = "8";
+    const char* icons[] = {"speed", "power", "chest", "lock"};
+    for (int i = 0; i < 4; ++i)
+        hud::Pin(*hud::Icon(root, icons[i], 56, {20 + 64 * float(i), -214}).rectTransform(), {0, 1});
 
-    Image& island = corner("island", vec2(0.5f, 1), vec2(230, 60), vec2(0, -20), vec4(1, 1, 1, 0.85f));
-    island.cornerRadius = 30;
-    Text& t = ui::CreateText("name", island.transform(), "岛屿 3", 38, vec2(220, 56));
+    Image& island = hud::Plate(root, "island", {230, 56}, {0, -20}, vec4(1, 1, 1, 0.88f));
+    hud::Pin(*island.rectTransform(), {0.5f, 1});
+    Text& t = hud::Number(island.transform(), "name", "岛屿 3", 34, {220, 52}, {0, 0});
     t.color = mk::Rgb(60, 90, 140);
+    t.outlineWidth = 0;
 
-    Image& bar = corner("bagBar", vec2(0, 1), vec2(250, 26), vec2(20, -96), vec4(0.12f, 0.1f, 0.2f, 0.55f));
-    bar.cornerRadius = 13;
-    Image& fill = ui::CreateImage("fill", bar.transform(), vec2(242, 18), vec2(0), mk::Rgb(255, 175, 35));
-    fill.type = ImageType::Filled;
-    fill.fillAmount = 0.62f;
-    fill.cornerRadius = 9;
-    Text& bagText = ui::CreateText("bagText", bar.transform(), "37 / 60", 20, vec2(240, 26));
-    bagText.outlineWidth = 1.5f;
-
+    hud::Pin(*hud::IconButton(root, "settings", "settings", 64, {-20, -20}).GetComponent<RectTransform>(), {1, 1});
     Button& up = ui::CreateButton("upgrade", root, vec2(220, 80), vec2(-30, 30), mk::Rgb(255, 150, 50));
-    RectTransform* upRect = up.GetComponent<RectTransform>();
-    upRect->SetAnchors(vec2(1, 0), vec2(1, 0));
-    upRect->pivot = vec2(1, 0);
+    hud::Pin(*up.GetComponent<RectTransform>(), {1, 0});
     up.object().GetComponent<Image>()->cornerRadius = 26;
-    Text& ut = ui::CreateText("label", up.transform(), "升级 Upgrade", 32, vec2(210, 70));
-    ut.outlineWidth = 2.0f;
-    ut.outlineColor = mk::Rgb(120, 50, 10);
+    hud::Number(up.transform(), "label", "升级 Upgrade", 32, vec2(210, 70), {0, 0});
 }
 }  // namespace
 

@@ -53,6 +53,11 @@ DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(option
     methods_["showNative"] = none([this](const HostArgs&) { native_ = true; });
     methods_["HideNative"] = none([this](const HostArgs&) { native_ = false; });
     methods_["ShowInterstitial"] = none([this](const HostArgs&) {
+        bool early = hostSeconds_ < options_.interstitialGraceSeconds;
+        bool tooSoon = lastInterstitialSeconds_ >= 0 &&
+                       hostSeconds_ - lastInterstitialSeconds_ < options_.interstitialGapSeconds;
+        if (early || tooSoon) return;
+        lastInterstitialSeconds_ = hostSeconds_;
         card_ = {"interstitial", options_.interstitialSeconds};
     });
     methods_["ShowFullScreenVideo"] = none([this](const HostArgs&) {
@@ -131,6 +136,7 @@ bool DesktopHost::CallVoid(HostRef obj, const std::string& method, const HostArg
 
 void DesktopHost::Tick(float dt) {
     device_.Tick(dt);
+    hostSeconds_ += dt;
     if (!card_.kind.empty()) {
         card_.secondsLeft -= dt;
         if (card_.secondsLeft <= 0) card_ = {};

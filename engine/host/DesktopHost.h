@@ -39,6 +39,10 @@ struct DesktopHostOptions {
     float rewardedSeconds = 5;         // length of the simulated rewarded advertisement
     float interstitialSeconds = 1.5f;  // how long the interstitial card stays
     float fullScreenVideoSeconds = 3;  // how long the full-screen video card stays
+    // Interstitials are paced as advertisement networks pace them: none in the first minutes of
+    // play, and at least a gap between two; a request inside either is taken and shows nothing.
+    float interstitialGraceSeconds = 180;
+    float interstitialGapSeconds = 60;
     enum class Rewarded {
         ByPlayer,      // wait for the close button (the window)
         AutoComplete,  // watched to the end when the countdown ends (headless, the autoplay bot)
@@ -108,6 +112,8 @@ class DesktopHost : public HostBridge {
     HostRef class_ = 0, instance_ = 0;
     std::map<std::string, std::pair<size_t, std::function<void(const HostArgs&)>>> methods_;
     bool banner_ = false, native_ = false;
+    float hostSeconds_ = 0;                // real time the host has ticked
+    float lastInterstitialSeconds_ = -1;  // when the last one showed; below 0 none yet
     Card card_;
     RewardedAd rewarded_;
     std::vector<std::string> calls_;

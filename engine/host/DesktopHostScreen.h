@@ -1,10 +1,11 @@
 #pragma once
 // What the desktop stand-in host shows: an interface canvas over everything the game draws.
-// The banner is a strip along the bottom edge, the native placement a box above it, an
+// The banner fills the strip along the bottom edge that the game keeps free (SafeArea.h), the
+// native placement the slot its window reserves (NativeAdSlot.h; none while no slot shows), an
 // interstitial or full-screen video a dark card over the whole screen for a moment, and a
 // rewarded video a full-screen panel with its placement tag, a countdown and a close button.
-// The panels catch the pointer like a real advertisement would, so the game under them gets no
-// taps while they show.
+// The full-screen panels catch the pointer like a real advertisement would, so the game under
+// them gets no taps while they show; the banner and native stand-ins take no presses at all.
 //
 // The canvas lives in the world (marked persistent, so scene loads keep it); when the world is
 // reset it is built again at the next refresh.
@@ -18,6 +19,7 @@ class DesktopHost;
 class Object;
 class Text;
 class Button;
+class Canvas;
 
 class DesktopHostScreen {
   public:
@@ -41,6 +43,7 @@ class DesktopHostScreen {
     void Build();
     DesktopHost& host_;
     std::shared_ptr<DesktopHost*> alive_;  // the close button's way back; null once we are gone
+    Ref<Canvas> canvas_;
     Ref<Object> root_, banner_, native_, card_, rewarded_;
     Ref<Text> cardText_, tag_, countdown_, closeLabel_;
     Ref<Button> close_;

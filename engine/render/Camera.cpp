@@ -30,7 +30,12 @@ mat4 Camera::viewMatrix() const {
 }
 
 mat4 Camera::projectionMatrix(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    mat4 p = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    if (lensShift == vec2(0.0f)) return p;
+    // A shift in clip space: x' = x + shift * w, which is the projection centre moving.
+    mat4 shift(1.0f);
+    shift[3] = vec4(lensShift, 0.0f, 1.0f);
+    return shift * p;
 }
 
 vec3 Camera::WorldToScreenPoint(vec3 world) const {

@@ -19,6 +19,10 @@ class Camera : public Component {
     float farClip = 1000.0f;
     vec4 backgroundColor{0.45f, 0.75f, 0.95f, 1.0f};
     bool isMain = true;
+    // Moves the picture on the screen without turning the camera, in fractions of the half
+    // screen (y up): 0.1 puts the point the camera looks at a twentieth of the height above the
+    // centre. Lets a view centre on the part of the screen a banner leaves free.
+    vec2 lensShift{0.0f};
 
     Camera();
     ~Camera() override;

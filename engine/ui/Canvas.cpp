@@ -70,6 +70,11 @@ float Canvas::scaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return std::max(constantScaleFactor, 1e-4f);
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || Screen::width <= 0 || Screen::height <= 0)
         return 1.0f;
+    if (scaleMode == ScaleMode::ScaleWithShorterSide) {
+        float shorter = float(std::min(Screen::width, Screen::height));
+        float reference = std::min(referenceResolution.x, referenceResolution.y);
+        return std::max(shorter / reference, minScaleFactor);
+    }
     // Blend width and height fit in log space, so 0.5 sits halfway between them multiplicatively.
     float lw = std::log2(float(Screen::width) / referenceResolution.x);
     float lh = std::log2(float(Screen::height) / referenceResolution.y);

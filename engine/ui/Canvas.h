@@ -29,7 +29,11 @@ class Graphic;
 struct Ray;
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
-enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// ScaleWithShorterSide: the screen's shorter side spans the reference's shorter side, so a phone
+// held either way shows the interface at one size (the width in portrait, the height in
+// landscape), never below minScaleFactor (tiny windows keep readable texts and lay out more
+// room instead).
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ScaleWithShorterSide };
 
 class Canvas : public Component {
   public:
@@ -40,6 +44,7 @@ class Canvas : public Component {
     vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;  // 0 follow the width, 1 follow the height
     float constantScaleFactor = 1.0f;
+    float minScaleFactor = 0.0f;  // ScaleWithShorterSide only
     // World-space canvases: the camera whose screen points are turned into rays (the main camera
     // when empty).
     Ref<Camera> worldCamera;

@@ -68,6 +68,8 @@ class Text : public Graphic {
     float outlineWidth = 0.0f;  // canvas units; 0 = no outline
     bool wrap = true;           // wrap at the rectangle's width, else overflow
     float lineSpacing = 1.0f;
+    // Above 0: the text shrinks to fit its box's width, down to this size (engine/ui/TextFit.h).
+    float minFontSize = 0.0f;
 
     Text() { raycastTarget = false; }  // labels let touches through to what is under them
 };

@@ -346,6 +346,7 @@ void main() {
 #endif
 #ifdef FRAGMENT
 uniform sampler2D uTex;
+uniform sampler2D uAtlas;  // the sprite atlas, for u from 2 up in coverage mode
 uniform int uMode;  // 0: colour texture, 1: coverage in the red channel (glyphs)
 in vec4 vColor;
 in vec2 vUv;
@@ -353,8 +354,13 @@ in vec4 vLocal;
 in vec4 vShape;
 out vec4 oColor;
 void main() {
-    vec4 t = texture(uTex, vUv);
-    vec4 c = vColor * (uMode == 1 ? vec4(1.0, 1.0, 1.0, t.r) : t);
+    vec4 c;
+    if (uMode == 1 && vUv.x >= 2.0) {
+        c = vColor * texture(uAtlas, vUv - vec2(2.0, 0.0));
+    } else {
+        vec4 t = texture(uTex, vUv);
+        c = vColor * (uMode == 1 ? vec4(1.0, 1.0, 1.0, t.r) : t);
+    }
     vec2 p = vLocal.xy;
     vec2 half_ = vLocal.zw;
     float r = min(vShape.x, min(half_.x, half_.y));

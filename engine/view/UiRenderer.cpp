@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFit.h"
 #include "engine/view/TextLayout.h"
 
 namespace eng::view {
@@ -97,7 +99,7 @@ void UiRenderer::Quad(const vec2 corners[4], const vec2 uv[4], vec4 color, vec2 
     }
 }
 
-void UiRenderer::ImageQuads(Image& img, const mat3& m, const Rect& r0, vec4 color) {
+void UiRenderer::ImageQuads(Image& img, const mat3& m, const Rect& r0, vec4 color, const vec4* atlasUv) {
     Rect r = r0;
     std::shared_ptr<Texture> tex = img.sprite;
     if (!tex && !img.spriteName.empty()) tex = Sprites::Find(img.spriteName);
@@ -118,8 +120,17 @@ void UiRenderer::ImageQuads(Image& img, const mat3& m, const Rect& r0, vec4 colo
     // Texture rows are stored bottom-up: v = 0 is the bottom of the picture. Plain panels sample
     // the font atlas's white patch (see DrawCanvas).
     vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    if (!tex)
+    if (atlasUv) {
+        // Atlas pictures go with the texts and panels; u from 2 up tells the shader (see Ui()).
+        const vec4& a = *atlasUv;
+        vec2 lo(a.x + 2.0f, a.y), hi(a.z + 2.0f, a.w);
+        uv[0] = lo;
+        uv[1] = {lo.x, hi.y};
+        uv[2] = hi;
+        uv[3] = {hi.x, lo.y};
+    } else if (!tex) {
         for (vec2& u : uv) u = vec2(font_.loaded() ? font_.whiteU() : 0.5f);
+    }
     vec4 shape(img.cornerRadius, 0, 1, 0);
     if (img.type == ImageType::Filled) {
         int method = img.fillMethod == FillMethod::Horizontal ? 1
@@ -134,9 +145,21 @@ void UiRenderer::ImageQuads(Image& img, const mat3& m, const Rect& r0, vec4 colo
 template <class T>
 void UiRenderer::TextQuads(const T& t, const mat3& m, const Rect& r, vec4 color, float ppu) {
     if (!font_.loaded() || t.text.empty() || t.fontSize <= 0) return;
-    int px = std::clamp(int(std::lround(t.fontSize * ppu)), 4, 200);
-    float unit = t.fontSize / float(px);  // canvas units per raster pixel
+    float size = t.fontSize;
+    int px = std::clamp(int(std::lround(size * ppu)), 4, 200);
+    float unit = size / float(px);  // canvas units per raster pixel
     std::vector<uint32_t> cps = DecodeUtf8(t.text);
+    if constexpr (std::is_same_v<T, Text>) {
+        if (t.minFontSize > 0) {
+            float widest = 0;
+            for (const TextLine& l :
+                 BreakLines(cps, 0, false, [&](uint32_t cp) { return font_.Get(cp, px).advance; }))
+                widest = std::max(widest, l.width * unit);
+            size = FittedFontSize(t, widest, r.width);
+            px = std::clamp(int(std::lround(size * ppu)), 4, 200);
+            unit = size / float(px);
+        }
+    }
 
     std::vector<TextLine> lines =
         BreakLines(cps, r.width / unit, t.wrap, [&](uint32_t cp) { return font_.Get(cp, px).advance; });
@@ -215,15 +238,19 @@ void UiRenderer::DrawCanvas(Canvas& canvas, bool world, int height, DrawStats& s
         if (color.a <= 0.002f) continue;
         if (auto* img = dynamic_cast<Image*>(&g)) {
             std::shared_ptr<Texture> sprite = img->sprite;
-            if (!sprite && !img->spriteName.empty()) sprite = Sprites::Find(img->spriteName);
-            // Plain panels go with the texts (atlas, coverage mode) so a panel full of labels
-            // stays one draw; pictures need their own texture.
+            vec4 region;
+            bool inAtlas = !sprite && !img->spriteName.empty() && font_.loaded() &&
+                           Sprites::AtlasRegion(img->spriteName, region);
+            if (!sprite && !inAtlas && !img->spriteName.empty()) sprite = Sprites::Find(img->spriteName);
+            // Plain panels and atlas pictures go with the texts (font atlas, coverage mode, the
+            // sprite atlas beside it) so a panel full of labels and icons stays one draw; other
+            // pictures need their own texture.
             bool plain = !sprite && font_.loaded();
             GLuint tex = sprite ? cache_->Texture(sprite) : plain ? font_.atlas() : white;
             int mode = plain ? 1 : 0;
             if (tex != boundTex_ || boundMode_ != mode) Flush(stats);
             Bind(tex, mode);
-            ImageQuads(*img, it.toCanvas, it.rect, color);
+            ImageQuads(*img, it.toCanvas, it.rect, color, inAtlas ? &region : nullptr);
         } else if (auto* text = dynamic_cast<Text*>(&g)) {
             if (!font_.loaded()) continue;
             int gen = font_.generation();
@@ -241,6 +268,12 @@ void UiRenderer::BeginCanvases(const mat4& proj) {
     shader_.Use();
     shader_.Set("uProj", proj);
     shader_.Set("uTex", 0);
+    // The sprite atlas waits on unit 1 for the pictures batched with the texts.
+    std::shared_ptr<Texture> atlas = Sprites::Atlas();
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlas ? cache_->Texture(atlas) : cache_->WhiteTexture());
+    glActiveTexture(GL_TEXTURE0);
+    shader_.Set("uAtlas", 1);
 }
 
 void UiRenderer::DrawWorldCanvases(const mat4& viewProj, int width, int height, DrawStats& stats) {

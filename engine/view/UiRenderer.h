@@ -46,7 +46,7 @@ class UiRenderer {
     // Adds a canvas's quads to the pending batch; a batch is drawn when the texture or mode changes
     // and after the last canvas of its kind.
     void DrawCanvas(Canvas& c, bool world, int height, DrawStats& stats);
-    void ImageQuads(Image& img, const glm::mat3& toCanvas, const Rect& r, vec4 color);
+    void ImageQuads(Image& img, const mat3& m, const Rect& r, vec4 color, const vec4* atlasUv = nullptr);
     // T is a Text or anything with its fields (the immediate labels).
     template <class T>
     void TextQuads(const T& t, const glm::mat3& toCanvas, const Rect& r, vec4 color, float pixelsPerUnit);

@@ -412,7 +412,7 @@ bool LoadContent(const std::string& contentDir, std::string* error, const Conten
     };
     // One file through its reader; false, with the message kept, at the first problem.
     auto readFile = [&](const fs::path& path, auto&& read) {
-        Reader r(path.string(), names, &content->notes);
+        Reader r(path.string(), names);
         try {
             json doc;
             if (ParseFile(r, doc) && read(r, doc)) return true;

@@ -59,9 +59,6 @@ struct BalanceContent {
     CatalogueTables catalogue;
     std::vector<IslandData> islands;  // in the order of their file names
     std::vector<VariantDef> variants;
-    // Findings that do not refuse the load ("<file>: <pointer>: <what>"), logged at start-up:
-    // reward icons that name no picture yet.
-    std::vector<std::string> notes;
 };
 
 // The content folder: the override when one is set, else MEADOWHIVE_CONTENT_DIR.

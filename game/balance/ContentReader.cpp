@@ -74,16 +74,11 @@ std::string Quoted(std::string_view text) {
     return out;
 }
 
-Reader::Reader(std::string file, const ContentNames* names, std::vector<std::string>* notes)
-    : file_(std::move(file)), names_(names), notes_(notes) {}
+Reader::Reader(std::string file, const ContentNames* names) : file_(std::move(file)), names_(names) {}
 
 bool Reader::FailAt(const std::string& pointer, const std::string& what) {
     if (error_.empty()) error_ = file_ + ": " + (pointer.empty() ? "/" : pointer) + ": " + what;
     return false;
-}
-
-void Reader::Note(const Node& n, const std::string& what) {
-    if (notes_) notes_->push_back(file_ + ": " + (n.pointer.empty() ? "/" : n.pointer) + ": " + what);
 }
 
 bool Reader::Object(const Node& n, const std::vector<std::string_view>& allowed,
@@ -175,7 +170,7 @@ bool Reader::Template(const Node& n, std::string& out) {
 bool Reader::Sprite(const Node& n, std::string& out) {
     if (!Name(n, out)) return false;
     if (names_ && names_->hasSprite && !names_->hasSprite(out))
-        Note(n, "no picture named " + Quoted(out) + " yet; the reward texts show no icon");
+        return Fail(n, "no picture named " + Quoted(out));
     return true;
 }
 

@@ -35,17 +35,15 @@ std::string Quoted(std::string_view text);
 
 class Reader {
   public:
-    // `names`: when given, template and sprite names are resolved against them. `notes`: where
-    // findings that do not stop the load go (an icon not drawn yet).
-    explicit Reader(std::string file, const ContentNames* names = nullptr,
-                    std::vector<std::string>* notes = nullptr);
+    // `names`: when given, template and sprite names are resolved against them; a name with
+    // nothing behind it refuses the load.
+    explicit Reader(std::string file, const ContentNames* names = nullptr);
     const std::string& error() const { return error_; }
     const std::string& file() const { return file_; }
     const ContentNames* names() const { return names_; }
 
     bool Fail(const Node& n, const std::string& what) { return FailAt(n.pointer, what); }
     bool FailAt(const std::string& pointer, const std::string& what);
-    void Note(const Node& n, const std::string& what);
 
     // An object whose keys are all among `allowed` and that holds every key of `required`.
     bool Object(const Node& n, const std::vector<std::string_view>& allowed,
@@ -78,7 +76,6 @@ class Reader {
     std::string file_;
     std::string error_;
     const ContentNames* names_;
-    std::vector<std::string>* notes_;
 };
 
 // Parses a file's text; a syntax error is reported with its line and column.

@@ -28,12 +28,14 @@ void UpgradeButton::ButtonDoDisable() {
 
 void UpgradeButton::UpdateUI() {
     double cost = GetCost();
-    if (Locked() || AtLastLevel())
+    bool shut = Locked() || AtLastLevel();
+    if (shut)
         ButtonDoDisable();
     else if (cost > Record().gold)
         DoDisable();
     else
         DoEnable();
+    if (disabler) disabler->ShowLock(!shut ? nullptr : AtLastLevel() ? kTopLevelReason : LockReason());
     if (textUI) textUI->text = GameExtensions::ToShortView(cost);
 }
 

@@ -49,10 +49,13 @@ class UpgradeButton : public eng::Component {
     // The class-wide callback of the advertisement path.
     virtual RewardCallback Rewarded() const = 0;
     virtual const char* PlacementName() const = 0;
-    // True when the purchase cannot be made at all yet (neither gold nor advertisement).
+    // True when the purchase cannot be made at all yet (neither gold nor advertisement), and
+    // what the player must do first, shown on the button.
     virtual bool Locked() const { return false; }
+    virtual const char* LockReason() const { return "Locked"; }
     // True when the level is at the highest a record can hold: the button stays shut for good.
     virtual bool AtLastLevel() const { return false; }
+    static constexpr const char* kTopLevelReason = "Highest level";
     // The advertisement result report shared by the four classes.
     static void ReportReward(const char* placement, bool success, long long level);
 

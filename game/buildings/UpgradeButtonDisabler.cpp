@@ -18,6 +18,13 @@ void UpgradeButtonDisabler::ButtonDoDisable() {
     Apply(false, false, disabledColors);
 }
 
+void UpgradeButtonDisabler::ShowLock(const char* reason) {
+    if (lock) lock->SetActive(reason != nullptr);
+    if (lockReason && reason) lockReason->text = reason;
+    for (auto& o : priceObjects)
+        if (o) o->SetActive(reason == nullptr);
+}
+
 void UpgradeButtonDisabler::Apply(bool clickable, bool badge, const std::vector<eng::vec4>& colors) {
     if (!button) return;
     button->interactable = clickable;

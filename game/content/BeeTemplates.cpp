@@ -12,6 +12,7 @@
 #include "engine/render/ModelKit.h"
 #include "engine/render/ParticleSystem.h"
 #include "world/MaterialLibrary.h"
+#include "ui/motion/WingBeat.h"
 
 namespace {
 
@@ -33,9 +34,12 @@ MaterialPtr Shared(const std::string& name, vec4 color) {
 }
 
 // A round striped bee looking along +Z: the body is the first renderer (recoloured by level),
-// stripes, head, wings (named so the view can flap them), stinger and the honey anchor below.
+// stripes, head, beating wings with their blur, stinger and the honey anchor below. The model is
+// drawn half as large again as the bee's volume, so bees read at the follow camera's distance.
+constexpr float kLookScale = 1.5f;
+
 void BuildBee(Object& root, const BeeLook& look) {
-    float r = look.size;
+    float r = look.size * kLookScale;
     auto white = Material::Create("Lit", vec4(1));  // vertex colours carry the colour
     AddPart(root, "Body", Icosphere(r, 1, vec4(1)), Shared("bee_body_default", look.body), vec3(0), vec3(0),
             vec3(1.0f, 0.92f, 1.2f));
@@ -48,10 +52,12 @@ void BuildBee(Object& root, const BeeLook& look) {
     AddPart(root, "EyeR", eye, white, vec3(r * 0.25f, r * 0.3f, r * 1.5f));
     AddPart(root, "Stinger", Cone(r * 0.15f, r * 0.4f, 6, Rgb(45, 35, 30)), white, vec3(0, 0, -r * 1.2f),
             vec3(-90, 0, 0));
-    auto wingMat = Material::Create("Lit", vec4(0.92f, 0.97f, 1.0f, 0.75f));
-    MeshPtr wing = Disc(r * 0.9f, 10, vec4(1));
+    // Faint and wide: a wing beating faster than the eye sees is a blur over the area it sweeps.
+    auto wingMat = Material::Create("Lit", vec4(0.92f, 0.97f, 1.0f, 0.5f));
+    MeshPtr wing = Disc(r * 1.05f, 12, vec4(1));
     AddPart(root, "WingL", wing, wingMat, vec3(-r * 0.7f, r * 0.85f, 0), vec3(0, 0, 25), vec3(0.6f, 1, 1.1f));
     AddPart(root, "WingR", wing, wingMat, vec3(r * 0.7f, r * 0.85f, 0), vec3(0, 0, -25), vec3(0.6f, 1, 1.1f));
+    root.AddComponent<WingBeat>();
     Object& anchor = CreateObject("HoneyAnchor", &root.transform);
     anchor.transform.localPosition = vec3(0, -r * 1.1f, 0);
 
@@ -59,7 +65,7 @@ void BuildBee(Object& root, const BeeLook& look) {
     // layer meets nothing: the volume is there for queries and costs the physics nothing.
     root.layer = content::kOwnedBeeLayer;
     auto& volume = root.AddComponent<SphereCollider>();
-    volume.SetRadius(r * 1.2f);
+    volume.SetRadius(look.size * 1.2f);
     volume.SetTrigger(true);
     root.AddComponent<Rigidbody>().SetKinematic(true);
 

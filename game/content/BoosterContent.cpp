@@ -26,6 +26,9 @@
 #include "teleport/TeleportButton.h"
 #include "teleport/TeleportRuneShaker.h"
 #include "ui/motion/ButtonClick.h"
+#include "ui/ScreenCanvas.h"
+#include "ui/HudKit.h"
+#include "engine/ui/SafeAreaFrame.h"
 
 namespace content {
 namespace {
@@ -45,7 +48,6 @@ namespace mk = eng::ModelKit;
 const vec4 kSpeedBlue = Rgb(70, 170, 240);
 const vec4 kPowerRed = Rgb(235, 80, 60);
 const vec4 kRune = Rgb(150, 90, 230);
-const vec4 kPlate{0.10f, 0.07f, 0.03f, 0.55f};
 
 // A station's zone, a world-space panel above it with one button; returns the button.
 eng::Button& ZoneAndPanel(Building& b, const std::string& title, const std::string& caption, vec4 color) {
@@ -106,34 +108,42 @@ struct Section {
     BoosterTimer* timer;
 };
 Section BuildSection(eng::Transform& parent, BoosterType type, float y) {
-    vec4 color = type == BoosterType::Speed ? kSpeedBlue : kPowerRed;
-    eng::Image& plate = eng::ui::CreateImage(type == BoosterType::Speed ? "SpeedBooster" : "AttackBooster",
-                                             parent, {240, 96}, {0, y}, kPlate);
-    plate.cornerRadius = 24;
-    plate.raycastTarget = false;
+    bool speedKind = type == BoosterType::Speed;
+    vec4 color = speedKind ? kSpeedBlue : kPowerRed;
+    eng::Image& plate = hud::Plate(parent, speedKind ? "SpeedBooster" : "AttackBooster", {250, 90}, {0, y},
+                                   hud::kPlate, 26);
     eng::Transform& p = plate.transform();
-    eng::Image& icon = eng::ui::CreateImage("Icon", p, {60, 60}, {-82, 6}, color);
-    icon.cornerRadius = 30;
-    icon.raycastTarget = false;
-    Label("Kind", p, type == BoosterType::Speed ? "Speed" : "Power", 18, {90, 24}, {-82, -34}, kWhite, 1.5f);
-    eng::Text& count = Label("Count", icon.transform(), "0", 30, {60, 40}, {0, 0}, kWhite, 2.5f);
+    // The icon in a ring that empties as the booster runs out (the timer drives it).
+    eng::Image& ring = eng::ui::CreateImage("Ring", p, {80, 80}, {-78, 0}, color);
+    ring.cornerRadius = 40;
+    ring.type = eng::ImageType::Filled;
+    ring.fillMethod = eng::FillMethod::Radial360;
+    ring.fillAmount = 0;
+    ring.raycastTarget = false;
+    eng::Image& icon = hud::Icon(p, speedKind ? "speed" : "power", 64, {-78, 0});
+    auto& effect = icon.object().AddComponent<BoostEffect>();
+    effect.boostTemplate = speedKind ? kSpeedRingTemplate : kPowerRingTemplate;
+    eng::Image& badge = hud::Plate(p, "CountBadge", {40, 32}, {-50, 28}, hud::kInk, 16);
+    eng::Text& count = hud::Number(badge.transform(), "Count", "0", 22, {38, 30}, {0, 0});
 
-    eng::Button& b = eng::ui::CreateButton("UseButton", p, {130, 70}, {40, 0}, color);
+    eng::Button& b = eng::ui::CreateButton("UseButton", p, {124, 62}, {48, 6}, color);
     b.GetComponent<eng::Image>()->cornerRadius = 18;
     b.object().AddComponent<ButtonClick>();
     auto& use = b.object().AddComponent<UseBoosterButton>();
     use.boosterType = type;
-    use.UseText = &Label("UseText", b.transform(), "Use", 30, {120, 40}, {0, 0}, kWhite, 2).object();
-    eng::Image& badge = eng::ui::CreateImage("RVIcon", b.transform(), {90, 44}, {0, 0}, kAdBadge);
-    badge.cornerRadius = 12;
-    badge.raycastTarget = false;
-    Label("Text", badge.transform(), "AD +1", 22, {88, 36}, {0, 0}, kWhite, 1.5f);
-    use.RVIcon = &badge.object();
+    use.UseText = &hud::Number(b.transform(), "UseText", speedKind ? "Speed" : "Power", 28, {116, 40}, {0, 0}).object();
+    eng::Image& ad = eng::ui::CreateImage("RVIcon", b.transform(), {116, 50}, {0, 0}, kAdBadge);
+    ad.cornerRadius = 14;
+    ad.raycastTarget = false;
+    hud::Number(ad.transform(), "Text", "AD +1", 24, {110, 40}, {0, 0});
+    use.RVIcon = &ad.object();
 
-    eng::RectTransform& timerRect = eng::ui::CreateElement("Timer", p, {120, 30}, {40, -52});
+    eng::RectTransform& timerRect = eng::ui::CreateElement("Timer", p, {124, 26}, {48, -34});
     auto& timer = timerRect.object().AddComponent<BoosterTimer>();
     timer.boosterType = type;
-    timer.timeText = &Label("Time", timerRect.transform(), "00:00", 24, {120, 30}, {0, 0}, kWhite, 2);
+    timer.ring = &ring;
+    timer.effect = &effect;
+    timer.timeText = &hud::Number(timerRect.transform(), "Time", "00:00", 22, {124, 26}, {0, 0});
     timerRect.object().SetActive(false);
     return {&plate.object(), &count, &use, &timer};
 }
@@ -142,14 +152,12 @@ void BuildHud(eng::Object& root) {
     root.AddComponent<eng::RectTransform>();
     auto& canvas = root.AddComponent<eng::Canvas>();
     canvas.renderMode = eng::RenderMode::ScreenSpaceOverlay;
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     canvas.sortingOrder = 20;
     root.AddComponent<IslandPlacer>().place = PlaceBoosterPickups;
 
     // Boosters, on the right edge.
-    eng::RectTransform& column = eng::ui::CreateElement("BoostersBox", root.transform, {240, 210}, {-16, 40});
+    eng::RectTransform& column = eng::ui::CreateElement("BoostersBox", root.transform, {250, 200}, {-16, 40});
     column.anchorMin = column.anchorMax = {1, 0.5f};
     column.pivot = {1, 0.5f};
     auto& box = column.object().AddComponent<BoostersBox>();
@@ -164,24 +172,21 @@ void BuildHud(eng::Object& root) {
     box.attackButton = power.button;
     box.attackTimer = power.timer;
 
-    // The way home, top right; its rune shakes from the box root (always active).
-    eng::RectTransform& tbox = eng::ui::CreateElement("TeleportBox", root.transform, {150, 150}, {-16, -16});
-    tbox.anchorMin = tbox.anchorMax = {1, 1};
-    tbox.pivot = {1, 1};
+    // The way home, top right under the settings; its icon shakes from the box root (always
+    // active).
+    eng::RectTransform& area = eng::ui::CreateElement("Area", root.transform);
+    area.object().AddComponent<eng::SafeAreaFrame>();
+    eng::RectTransform& tbox = eng::ui::CreateElement("TeleportBox", area.transform(), {110, 120}, {-10, -90});
+    hud::Pin(tbox, {1, 1});
     auto& teleportBox = tbox.object().AddComponent<TeleportBox>();
-    eng::RectTransform& content = eng::ui::CreateElement("Content", tbox.transform(), {150, 150});
-    eng::Button& home =
-        eng::ui::CreateButton("TeleportButton", content.transform(), {130, 130}, {0, 0}, kRune);
-    home.GetComponent<eng::Image>()->cornerRadius = 65;
-    home.object().AddComponent<ButtonClick>();
+    eng::RectTransform& content = eng::ui::CreateElement("Content", tbox.transform(), {110, 120});
+    eng::Button& home = hud::IconButton(content.transform(), "TeleportButton", "home", 84, {0, 14}, kRune);
     home.object().AddComponent<TeleportButton>();
-    eng::Image& rune = eng::ui::CreateImage("Rune", home.transform(), {56, 56}, {0, 14}, Rgb(255, 235, 120));
-    rune.cornerRadius = 10;
-    rune.raycastTarget = false;
-    Label("Caption", home.transform(), "Home", 26, {120, 34}, {0, -38}, kWhite, 2);
+    eng::Object& rune = home.transform().Find("Icon")->object();
+    hud::Number(content.transform(), "Caption", "Home", 24, {110, 30}, {0, -44});
     content.object().SetActive(false);
     teleportBox.content = &content.object();
-    tbox.object().AddComponent<TeleportRuneShaker>().shakeObject = &rune.object();
+    tbox.object().AddComponent<TeleportRuneShaker>().shakeObject = &rune;
 }
 
 void Register(const char* name, void (*build)(eng::Object&)) {
@@ -206,9 +211,20 @@ eng::ParticleSystem& KeeperEffect(eng::Object& keeper, const char* name, vec4 co
     return ps;
 }
 
+// The ring a running booster's icon sends out (BoostEffect grows and fades it).
+void BuildRing(eng::Object& root, vec4 color) {
+    root.AddComponent<eng::RectTransform>().sizeDelta = {64, 64};
+    auto& image = root.AddComponent<eng::Image>();
+    image.color = vec4(vec3(color), 0.8f);
+    image.cornerRadius = 32;
+    image.raycastTarget = false;
+}
+
 }  // namespace
 
 void RegisterBoosterTemplates() {
+    Register(kSpeedRingTemplate, [](eng::Object& o) { BuildRing(o, kSpeedBlue); });
+    Register(kPowerRingTemplate, [](eng::Object& o) { BuildRing(o, kPowerRed); });
     Register("BoosterPickupSpeed", BuildSpeedPickup);
     Register("BoosterPickupPower", BuildPowerPickup);
     Register("TeleportArtifact", BuildArtifact);

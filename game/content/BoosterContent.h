@@ -15,6 +15,8 @@ class Level;
 namespace content {
 
 inline constexpr const char* kBoostersHudTemplate = "BoostersHUD";
+inline constexpr const char* kSpeedRingTemplate = "BoostRingSpeed";
+inline constexpr const char* kPowerRingTemplate = "BoostRingPower";
 inline constexpr int kSpeedPickupID = 9001;  // identities in the record's chestIDs
 inline constexpr int kPowerPickupID = 9002;
 

@@ -26,10 +26,13 @@
 #include "player/FloatingJoystick.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
+#include "ui/CameraFraming.h"
+#include "ui/Icons.h"
 #include "ui/SaveFailedNotice.h"
 #include "ui/UIManager.h"
 #include "world/MaterialLibrary.h"
 #include "world/WaterRenderer.h"
+#include "ui/ScreenCanvas.h"
 
 namespace content {
 namespace {
@@ -59,9 +62,7 @@ void RegisterMaterials() {
     honey->SetFloat("_FillAmount", 10);
     honey->SetColor("_FoamColor", Rgb(255, 230, 140));
     MaterialLibrary::Register("honey", honey);
-    auto cloth = Lit(Rgb(245, 236, 215, 120), 0.3f);
-    cloth->transparent = true;
-    MaterialLibrary::Register("bag_cloth", cloth);
+    MaterialLibrary::Register("bag_cloth", Lit(Rgb(214, 168, 104), 0.15f));
     MaterialLibrary::Register("keeper_shirt", Lit(Rgb(84, 150, 214)));
     MaterialLibrary::Register("keeper_trousers", Lit(Rgb(74, 84, 128)));
     MaterialLibrary::Register("keeper_skin", Lit(Rgb(242, 204, 164)));
@@ -94,6 +95,7 @@ IslandList RegisterAll() {
 
 ContentNames RegisterNamedContent() {
     RegisterMaterials();
+    RegisterIcons();
     // The game's own materials as they are now, before the catalogue's and the islands' are made.
     std::vector<std::string> own = MaterialLibrary::Names();
     auto ownSet = std::make_shared<const std::set<std::string>>(own.begin(), own.end());
@@ -127,9 +129,7 @@ void PlaceLevelManagerData(const IslandList& islands) {
 // The screen interface: the floating stick over the whole screen and the fade above everything.
 void PlaceInterface() {
     eng::Canvas& canvas = eng::ui::CreateCanvas("UICanvas");
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     UIManager::Instance().UICanvas = &canvas.object();
 
     eng::RectTransform& area = eng::ui::CreateElement("FloatingJoystick", canvas.transform());
@@ -184,6 +184,7 @@ void PlaceIslandWorld() {
     follow.target = keeper;
     follow.player = keeper;
     camObject.transform.SetRotation(eng::Euler(50, 0, 0));
+    camObject.AddComponent<CameraFraming>().fieldOfView = cam.fieldOfView;
     follow.RefreshCamera();
     if (keeper) GameManager::Instance().player = keeper->GetComponent<Player>();
     // The stations' world panels take their pointer rays from the camera that draws them.

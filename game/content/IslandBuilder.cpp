@@ -33,6 +33,7 @@
 #include "world/Grass.h"
 #include "world/MaterialLibrary.h"
 #include "world/ZonePlate.h"
+#include "ui/OccluderFade.h"
 
 namespace content {
 namespace {
@@ -260,6 +261,10 @@ void AddScenery(eng::Object& root, const IslandData& d) {
         tree.transform.localScale = vec3(0.9f + unit(rng) * 0.7f);
         mk::AddPart(tree, "Trunk", trunk, MaterialLibrary::Get("white"));
         mk::AddPart(tree, "Crown", crown, treeMat, {0, 2.2f, 0}, {0, unit(rng) * 360, 0}, {1, 1.2f, 1});
+        // The keeper shows through a tree between him and the camera.
+        auto& fade = tree.AddComponent<OccluderFade>();
+        fade.centre = {0, 1.8f, 0};
+        fade.radius = 1.5f;
     }
     auto rock = mk::Icosphere(0.7f, 0, vec4(1.0f));
     auto rockMat = eng::Material::Create("Lit", d.rock);

@@ -22,6 +22,8 @@
 #include "player/PlayerController.h"
 #include "player/PlayerEventCatcher.h"
 #include "ui/FloatingInfo.h"
+#include "ui/motion/ScaleCap.h"
+#include "ui/motion/Wobble.h"
 #include "world/MaterialLibrary.h"
 
 namespace content {
@@ -126,14 +128,22 @@ void BuildKeeper(eng::Object& root) {
     eng::Object& tip = eng::CreateObject("SickleTip", &sickle.transform);
     tip.transform.localPosition = at;
 
-    // The bag on his back: a translucent sack with the honey inside.
+    // The bag on his back: an opaque sack open at the top, where the honey shows its level and
+    // sloshes as he moves. The bag grows with its level; its look stops at one and a half times
+    // its size, so it never hides the keeper.
     eng::Object& bagNode = eng::CreateObject("Bag", &model.transform);
     bagNode.transform.localPosition = {0, 1.12f, -0.42f};
     auto& bag = bagNode.AddComponent<HoneyBag>();
-    mk::AddPart(bagNode, "Sack", mk::Icosphere(0.34f, 1, vec4(1.0f)), MaterialLibrary::Get("bag_cloth"),
-                {0, 0, 0}, {0, 0, 0}, {1.0f, 1.2f, 0.8f});
-    eng::Object& honey = mk::AddPart(bagNode, "Honey", mk::Icosphere(0.3f, 1, vec4(1.0f)),
-                                     MaterialLibrary::Get("honey"), {0, 0, 0}, {0, 0, 0}, {1.0f, 1.2f, 0.8f});
+    eng::Object& look = eng::CreateObject("Look", &bagNode.transform);
+    look.AddComponent<ScaleCap>().maxScale = 1.5f;
+    std::vector<eng::vec2> pouch = {{0.0f, -0.36f}, {0.22f, -0.33f}, {0.33f, -0.2f}, {0.36f, 0.0f},
+                                    {0.33f, 0.17f}, {0.27f, 0.27f}, {0.29f, 0.3f}};
+    const vec4 rim = mk::Rgb(150, 100, 56);
+    mk::AddPart(look, "Sack", mk::Lathe(pouch, 10, [rim](int band) { return band >= 5 ? rim : vec4(1.0f); }),
+                MaterialLibrary::Get("bag_cloth"), {0, 0, 0}, {0, 0, 0}, {1.0f, 1.1f, 0.85f});
+    eng::Object& honey = mk::AddPart(look, "Honey", mk::Icosphere(0.27f, 1, vec4(1.0f)),
+                                     MaterialLibrary::Get("honey"), {0, 0.06f, 0}, {0, 0, 0}, {1.0f, 1.1f, 0.85f});
+    honey.AddComponent<Wobble>();  // drives the honey shader's surface from the keeper's moves
     bag.honey = &honey;
     player.honeyBag = &bag;
 

@@ -8,6 +8,7 @@
 #include "platform/ScreenShot.h"
 #include "platform/ShowFPS.h"
 #include "ui/motion/ButtonClick.h"
+#include "ui/ScreenCanvas.h"
 
 namespace {
 using eng::vec2;
@@ -36,9 +37,7 @@ void BottomLeft(eng::RectTransform& r) {
 
 CheatsManager& BuildDeveloperTools() {
     eng::Canvas& canvas = eng::ui::CreateCanvas("CheatsCanvas");
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     canvas.sortingOrder = 45;  // over the settings too: a developer reaches it at any time
     eng::Object& root = canvas.object();
     root.AddComponent<ShowFPS>();

@@ -12,6 +12,7 @@
 #include "content/WildLife.h"
 #include "content/stations/StationTemplates.h"
 #include "effects/EffectsManager.h"
+#include "effects/FlowerHitFeedback.h"
 #include "engine/core/World.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
@@ -31,15 +32,14 @@
 #include "ui/SettingsPanel.h"
 #include "ui/UIManager.h"
 #include "ui/motion/ButtonClick.h"
+#include "ui/ScreenCanvas.h"
 
 namespace {
 
 // The developer panel: one button per loader operation, shown only in developer builds.
 eng::Object& BuildDeveloperPanel(LoadManager& loader) {
     eng::Canvas& canvas = eng::ui::CreateCanvas("DebugCanvas");
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     eng::Transform& root = canvas.transform();
     eng::ui::CreateImage("Backdrop", root, {2400, 1400}, {0, 0}, eng::vec4(0.12f, 0.16f, 0.22f, 1));
     eng::ui::CreateText("Title", root, "Developer start", 48, {700, 80}, {0, 250});
@@ -126,6 +126,8 @@ void BuildGameScene() {
     content::PlaceIslandWorld();
     // Wild hives and wild bees on every island as it is created.
     managers.AddComponent<WildLifePlacer>();
+    // The squash and flash of a flower hit.
+    managers.AddComponent<FlowerHitFeedback>();
     // Cheats, the frame-rate line and the screenshot key (shown in developer builds only).
     BuildDeveloperTools();
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Ui.h"
 #include "frame/ToolBox.h"
+#include "ui/ScreenCanvas.h"
 
 namespace {
 using eng::vec2;
@@ -59,9 +60,7 @@ StationT& BoxStation(const std::string& name, eng::Object& box, eng::Ref<Buildin
 
 void BuildToolBoxPanels(ToolBox& root) {
     eng::Canvas& canvas = eng::ui::CreateCanvas("ToolBoxCanvas");
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     canvas.sortingOrder = 12;
 
     Box hive = MakeBox(canvas.transform(), "BoxBeeHive", "Bee Hive", "Bees", "Power");

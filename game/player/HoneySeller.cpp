@@ -1,7 +1,6 @@
 #include "player/HoneySeller.h"
 
 #include "balance/DataManager.h"
-#include "balance/GameExtensions.h"
 #include "bees/HoneyBall.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
@@ -23,9 +22,7 @@ void HoneySeller::OnTriggerEnter(eng::Collider& other) {
         Player* keeper = Player::Current();
         eng::vec3 at =
             (keeper ? keeper->transform().position() : transform().position()) + eng::vec3(0, 3, 0);
-        const auto& sprites = DataManager::Instance().rewardSprites;
-        floatingTextAsked.Invoke("+ " + GameExtensions::ToShortView(gold), at,
-                                 sprites.empty() ? std::string() : sprites.front());
+        goldPaid.Invoke(gold, at);
     }
     currencySold.Invoke(ball->currencyLevel, gold);
     Received(*ball);

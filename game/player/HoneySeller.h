@@ -6,15 +6,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "flow/FloatingTextAsk.h"
+#include "engine/core/Math.h"
 
 class HoneyBall;
 
 class HoneySeller : public eng::Component {
   public:
     eng::Event<int32_t, double> currencySold;  // (currency level, gold paid)
-    // "+ <gold>" above the keeper for each paid ball.
-    static inline FloatingTextEvent floatingTextAsked;
+    // Each paid ball's gold and the point 3 units above the keeper, where the interface shows
+    // the sale (one growing "+ <gold>" while the selling goes on).
+    static inline eng::Event<double, eng::vec3> goldPaid;
 
     // The one conversion of sold honey into gold, for every seller and for a ball that lost its
     // seller on the way: the ball goes Loose (so it is never paid twice), its value is paid at

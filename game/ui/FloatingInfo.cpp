@@ -5,12 +5,16 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 
-void FloatingInfo::Init(const std::string& text, const std::string& iconName) {
+void FloatingInfo::Show(const std::string& text, const std::string& iconName) {
     if (eng::Text* t = infoText.get()) t->text = text;
     if (eng::Image* i = icon.get()) {
         i->spriteName = iconName;
         i->object().SetActive(!iconName.empty());
     }
+}
+
+void FloatingInfo::Init(const std::string& text, const std::string& iconName) {
+    Show(text, iconName);
     StartMove();
 }
 

@@ -17,6 +17,8 @@ class FloatingInfo : public eng::Component {
     float lifetime = 2.5f;
 
     // Sets the text; shows the icon by its picture name, or hides the icon when it is empty.
+    void Show(const std::string& text, const std::string& iconName);
+    // Show, then StartMove.
     void Init(const std::string& text, const std::string& iconName);
     void StartMove();
 };

@@ -1,7 +1,11 @@
 #include "ui/GoldOfferWindow.h"
 
 #include "balance/GameExtensions.h"
+#include "engine/ui/FitInside.h"
+#include "engine/ui/NativeAdSlot.h"
+#include "engine/ui/SafeAreaFrame.h"
 #include "engine/ui/Ui.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/UIManager.h"
 #include "ui/motion/ButtonClick.h"
 
@@ -48,20 +52,30 @@ void GoldOfferWindow::OnDoubleClicked() {
 eng::Object& CreateGoldOfferCanvas(const std::string& canvasName) {
     eng::Canvas& canvas = eng::ui::CreateCanvas(canvasName);
     canvas.sortingOrder = 20;
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     return canvas.object();
 }
 
 void BuildGoldOfferPanel(GoldOfferWindow& window, const GoldOfferTexts& texts) {
     using namespace eng;
     Transform& canvas = window.object().transform;
-    Image& shade = ui::CreateImage("Content", canvas, {4000, 4000}, {0, 0}, vec4(0, 0, 0, 0.45f));
-    // The panel sits in the upper part of the screen: the host draws its native advertisement in
-    // the slot below it while the window is up.
-    Image& panel = ui::CreateImage("Panel", shade.transform(), {560, 360}, {0, 140}, vec4(1.0f, 0.97f, 0.89f, 1));
+    Image& shade = ui::CreateImage("Content", canvas, {100, 100}, {0, 0}, vec4(0, 0, 0, 0.45f));
+    shade.rectTransform()->Stretch();
+    RectTransform& area = ui::CreateElement("Area", shade.transform());
+    area.object().AddComponent<SafeAreaFrame>();
+    // The host draws its native advertisement in the slot at the bottom while the window is up;
+    // the panel takes the room above it, scaled down where the screen is short.
+    RectTransform& slot = ui::CreateElement("NativeSlot", area.transform(), {kNativeSlotSize.x, kNativeSlotSize.y});
+    slot.SetAnchors({0.5f, 0}, {0.5f, 0});
+    slot.pivot = {0.5f, 0};
+    slot.anchoredPosition = {0, kWindowMargin};
+    slot.object().AddComponent<NativeAdSlot>();
+    Image& panel =
+        ui::CreateImage("Panel", area.transform(), {560, 360}, {0, kNativeSlotSize.y / 2}, vec4(1.0f, 0.97f, 0.89f, 1));
     panel.cornerRadius = 30;
+    auto& fit = panel.object().AddComponent<FitInside>();
+    fit.margin = kWindowMargin;
+    fit.bottomReserve = kNativeSlotSize.y + kWindowMargin;
     const vec4 ink(0.33f, 0.2f, 0.09f, 1), white(1);
     Text& title = ui::CreateText("Title", panel.transform(), texts.title, 40, {520, 56}, {0, 125});
     title.color = ink;

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/render/Sprites.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
 #include "ui/LocalizedText.h"
 #include "ui/Setting.h"
 #include "ui/motion/ButtonClick.h"
+#include "ui/ScreenCanvas.h"
+#include "ui/HudKit.h"
+#include "engine/ui/SafeAreaFrame.h"
 
 namespace {
 using eng::vec2;
@@ -31,25 +32,6 @@ const vec2 kPanelSize{600, 600};
 constexpr float kChoiceHeight = 46;
 const vec2 kSwitchSize{150, 52};
 const float kKnob = kSwitchSize.y - 10;
-
-// A white gear on transparent ground, painted once.
-void RegisterGearSprite() {
-    if (eng::Sprites::Find(kGearSprite)) return;
-    const int n = 96;
-    auto tex = eng::Texture::Create(n, n, vec4(0.0f));
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            vec2 p = (vec2(float(x), float(y)) + 0.5f) / float(n) - 0.5f;
-            float r = glm::length(p), a = std::atan2(p.y, p.x);
-            float teeth = std::cos(8.0f * a) > 0.25f ? 0.46f : 0.36f;
-            // Soft edges, about one pixel wide.
-            float outer = std::clamp((teeth - r) * float(n), 0.0f, 1.0f);
-            float hole = std::clamp((r - 0.15f) * float(n), 0.0f, 1.0f);
-            tex->SetPixel(x, y, vec4(1, 1, 1, outer * hole));
-        }
-    tex->Apply();
-    eng::Sprites::Register(kGearSprite, tex);
-}
 
 eng::Text& Label(eng::Transform& parent, const std::string& text, float size, vec2 box, vec2 at, vec4 color,
                  float outline = 0) {
@@ -132,22 +114,14 @@ ChoiceButtons ChoiceRow(eng::Transform& panel, const std::string& name, const st
 }
 
 void BuildOpenButton(Setting& setting) {
-    // Beside the gold counter, scaled as the HUD is, so the two never overlap.
+    // The HUD's top right corner, inside the safe area, scaled as the HUD is.
     eng::Canvas& canvas = eng::ui::CreateCanvas("SettingsButtonCanvas");
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     canvas.sortingOrder = 15;
-    eng::Button& open = eng::ui::CreateButton("SettingsButton", canvas.transform(), {60, 60}, {282, -16},
-                                              vec4(0.10f, 0.07f, 0.03f, 0.55f));
-    eng::RectTransform& r = *open.GetComponent<eng::RectTransform>();
-    r.anchorMin = r.anchorMax = {0, 1};
-    r.pivot = {0, 1};
-    open.GetComponent<eng::Image>()->cornerRadius = 30;
-    open.object().AddComponent<ButtonClick>();
-    eng::Image& gear = eng::ui::CreateImage("Gear", open.transform(), {44, 44}, {0, 0});
-    gear.spriteName = kGearSprite;
-    gear.raycastTarget = false;
+    eng::RectTransform& area = eng::ui::CreateElement("Area", canvas.transform());
+    area.object().AddComponent<eng::SafeAreaFrame>();
+    eng::Button& open = hud::IconButton(area.transform(), "SettingsButton", kGearSprite, 64, {-16, -16});
+    hud::Pin(*open.GetComponent<eng::RectTransform>(), {1, 1});
     eng::Ref<Setting> ref = &setting;
     open.onClick.Add(open, [ref] {
         if (Setting* s = ref.get()) s->OpenSetting();
@@ -156,13 +130,10 @@ void BuildOpenButton(Setting& setting) {
 }  // namespace
 
 Setting& BuildSettingsPanel() {
-    RegisterGearSprite();
     // Half way between following the width and the height: the panel fits a phone held upright
     // and a wide desktop window alike, clear of the banner at the bottom.
     eng::Canvas& canvas = eng::ui::CreateCanvas("SettingsCanvas");
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 0.5f;
+    UseGameScaling(canvas);
     canvas.sortingOrder = 40;  // over the HUD, the boosters and the windows
 
     // The shade catches every touch while the panel is open, so the keeper stays put.

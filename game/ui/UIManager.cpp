@@ -12,6 +12,7 @@
 #include "ui/FloatingInfo.h"
 #include "ui/OfflineIncomeWindow.h"
 #include "ui/RewardMoneyWindow.h"
+#include "ui/SaleTally.h"
 
 void UIManager::Awake() {
     PanelTiming::Register(this);
@@ -32,7 +33,8 @@ void UIManager::Awake() {
     auto floating = [this](const std::string& text, eng::vec3 at, const std::string& icon) {
         CreateFloatingInfo(text, at, icon);
     };
-    HoneySeller::floatingTextAsked.Add(*this, floating);
+    auto& tally = object().AddComponent<SaleTally>();
+    HoneySeller::goldPaid.Add(*this, [&tally](double gold, eng::vec3 at) { tally.Add(gold, at); });
     PickableBooster::floatingTextAsked.Add(*this, floating);
     ChestReward::floatingTextAsked.Add(*this, floating);
 }

@@ -20,6 +20,7 @@
 #include "content/GameContent.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprites.h"
 #include "frame/ABVersion.h"
 #include "frame/ToolBox.h"
 #include "tests/balance/Pacing.h"
@@ -225,7 +226,7 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
          "/currencies/0/color: colour \"#F5C54\" is not #RRGGBB or #RRGGBBAA"},
         {Replace("catalogue.json", "{\"hp\": 120,", "{\"hq\": 120,"), "catalogue.json",
          "/flowers/0/hq: unknown key \"hq\""},
-        {Replace("catalogue.json", "\"speed\": \"icon_booster_speed\"", "\"fast\": \"icon_booster_speed\""),
+        {Replace("catalogue.json", "\"speed\": \"speed\"", "\"fast\": \"speed\""),
          "catalogue.json", "/rewardSprites/fast: unknown key"},
         {Replace("catalogue.json", "{\"beeType\": \"Epic\", \"beeTemplate\"",
                  "{\"beeType\": \"Rare\", \"beeTemplate\""),
@@ -284,20 +285,17 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
     }
 }
 
-// The shipped reward icons name pictures still to be drawn: each is noted at start-up, and the
-// content still loads. Names of pictures that exist are not noted.
-TEST_F(ContentTest, RewardIconsWithoutPictureAreNotedNotRefused) {
+// Every shipped reward icon resolves to a picture the game paints; a name without one stops the
+// start with the file and place.
+TEST_F(ContentTest, RewardIconsResolveToPicturesAndAMissingOneRefusesTheLoad) {
     std::string error;
     ASSERT_TRUE(LoadContent(copy.string(), &error, &names)) << error;
-    std::vector<std::string> notes = LoadedContent()->notes;
-    ASSERT_EQ(notes.size(), 4u);
-    EXPECT_EQ(notes[3], (copy / "catalogue.json").string() +
-                            ": /rewardSprites/speed: no picture named \"icon_booster_speed\" yet; the reward "
-                            "texts show no icon");
-    Set("catalogue.json", "/rewardSprites",
-        {{"gold", "gold"}, {"bee", "bee"}, {"power", "power"}, {"speed", "speed"}})(copy);
-    ASSERT_TRUE(LoadContent(copy.string(), &error, &names)) << error;
-    EXPECT_TRUE(LoadedContent()->notes.empty());
+    for (const std::string& sprite : LoadedContent()->catalogue.rewardSprites)
+        EXPECT_NE(eng::Sprites::Find(sprite), nullptr) << sprite;
+    Set("catalogue.json", "/rewardSprites/speed", "icon_booster_speed")(copy);
+    EXPECT_FALSE(LoadContent(copy.string(), &error, &names));
+    EXPECT_EQ(error, (copy / "catalogue.json").string() +
+                         ": /rewardSprites/speed: no picture named \"icon_booster_speed\"");
 }
 
 // A few of the cases through the real program: the one message on the error stream and exit 1;

@@ -22,6 +22,7 @@
 #include "chests/RewardMoney.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprites.h"
 #include "engine/core/Random.h"
 #include "engine/host/HostMessages.h"
 #include "engine/ui/Button.h"
@@ -73,6 +74,12 @@ class ChestTest : public testing_support::TestWorld {
                 }
             Frames(1);
         }
+    }
+    // The catalogue's reward icon of an entry (0 gold, 1 bee, 2 power, 3 speed): a drawn picture.
+    static std::string Icon(size_t entry) {
+        std::string name = DataManager::Instance().GetRewardSprite(entry);
+        EXPECT_TRUE(eng::Sprites::Find(name)) << name << " names no picture";
+        return name;
     }
     int Shown(const std::string& text, const std::string& icon) const {
         return int(std::count(texts.begin(), texts.end(), std::make_pair(text, icon)));
@@ -132,8 +139,8 @@ TEST_F(ChestTest, TheKeepersSwingOpensTheChestAndPaysEveryKind) {
     EXPECT_EQ(Record().GetBeesCountByRarityAndLevel(BeeRarity::Common, beeLevel), 1);
     EXPECT_EQ(int(Player::Current()->bees.size()), beesBefore + 1);
     FramesNotingTexts(1);
-    EXPECT_EQ(Shown("+ 1", "icon_bee"), 1);
-    EXPECT_EQ(Shown("+ " + GameExtensions::ToShortView(gold), "icon_gold"), 1);
+    EXPECT_EQ(Shown("+ 1", Icon(1)), 1);
+    EXPECT_EQ(Shown("+ " + GameExtensions::ToShortView(gold), Icon(0)), 1);
     // The pickups hop out untracked and fly to the keeper.
     std::vector<PickableBooster*> flying;
     for (PickableBooster* p : eng::World::Get().FindObjectsOfType<PickableBooster>())
@@ -147,8 +154,8 @@ TEST_F(ChestTest, TheKeepersSwingOpensTheChestAndPaysEveryKind) {
     FramesNotingTexts(4 * 60);
     EXPECT_EQ(Record().GetBoosterCount(BoosterType::Speed), speed);
     EXPECT_EQ(Record().GetBoosterCount(BoosterType::Power), power);
-    EXPECT_EQ(Shown("+ 1", "icon_booster_speed"), speed);
-    EXPECT_EQ(Shown("+ 1", "icon_booster_power"), power);
+    EXPECT_EQ(Shown("+ 1", Icon(3)), speed);
+    EXPECT_EQ(Shown("+ 1", Icon(2)), power);
     // The island's own pickups are not taken for the chest's.
     EXPECT_FALSE(Record().FindChestID(9001));
     EXPECT_FALSE(Record().FindChestID(9002));

@@ -51,10 +51,6 @@ void CheckRefusal(const Reader& r) {
     Expect(e.size() < 2000);
 }
 
-void CheckNotes(const std::vector<std::string>& notes) {
-    for (const std::string& n : notes) Expect(n.find('\n') == std::string::npos && n.size() < 2000);
-}
-
 void CheckCatalogue(const CatalogueTables& t) {
     Expect(!t.currenciesData.empty() && !t.flowerModelsData.empty() && !t.bonusFlowerModelsData.empty() &&
            !t.wildBeeHiveModels.empty() && t.beeTypesData.size() == 3 && t.rewardSprites.size() == 4);
@@ -97,9 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     const BalanceContent& shipped = Shipped();
-    std::vector<std::string> notes;
     auto read = [&](const char* file, auto&& reader, auto&& accepted) {
-        Reader r(file, &Names(), &notes);
+        Reader r(file, &Names());
         if (reader(r))
             accepted();
         else
@@ -118,6 +113,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     variants.formulas = shipped.formulas;
     variants.islands = shipped.islands;
     read("variants.json", [&](Reader& r) { return ReadVariants(r, doc, variants); }, [] {});
-    CheckNotes(notes);
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostMessages.h"
+#include "engine/ui/NativeAdSlot.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Ui.h"
 #include "tests/host/HostListener.h"
 #include "tests/support/TestWorld.h"
@@ -49,7 +51,9 @@ TEST_F(DesktopHostTest, PushesIdentityAtStart) {
 }
 
 TEST_F(DesktopHostTest, PlacementsAndCards) {
-    DesktopHost& h = Make();
+    DesktopHostOptions o;
+    o.interstitialGraceSeconds = 0;
+    DesktopHost& h = Make(o);
     ASSERT_NE(obj, 0u);
     EXPECT_TRUE(Call(h, "showBannerAd"));
     EXPECT_TRUE(h.bannerShown());
@@ -72,6 +76,34 @@ TEST_F(DesktopHostTest, PlacementsAndCards) {
     EXPECT_EQ(h.card().kind, "video");
     EXPECT_TRUE(listener->got.empty());  // none of these answers
     EXPECT_EQ(h.calls().front(), "showBannerAd()");
+}
+
+// Interstitials come as a network lets them: none in the first minutes, then never two within
+// the gap; the refused requests are still taken (and listed) without an answer.
+TEST_F(DesktopHostTest, InterstitialsArePacedAfterAGraceTime) {
+    DesktopHostOptions o;
+    o.interstitialGraceSeconds = 2;
+    o.interstitialGapSeconds = 3;
+    o.interstitialSeconds = 0.5f;
+    DesktopHost& h = Make(o);
+    struct Step {
+        int framesBefore;
+        const char* shows;
+    };
+    const Step steps[] = {
+        {0, ""},                  // at once: inside the grace time
+        {2 * 60, "interstitial"},  // grace over
+        {60, ""},                 // 1 s after the last one
+        {2 * 60 + 1, "interstitial"},  // 3 s after it
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        Frames(s.framesBefore);
+        EXPECT_TRUE(Call(h, "ShowInterstitial"));
+        EXPECT_EQ(h.card().kind, s.shows) << "request " << n++;
+    }
+    EXPECT_EQ(h.calls().size(), 4u);
+    EXPECT_TRUE(listener->got.empty());
 }
 
 TEST_F(DesktopHostTest, EveryRewardedRequestIsAnsweredOnce) {
@@ -185,6 +217,29 @@ TEST_F(DesktopHostTest, ScreenShowsWhatTheHostShows) {
     EXPECT_TRUE(eng::World::Get().Find("Banner")->activeInHierarchy());
     EXPECT_EQ(eng::World::Get().Find("Native"), nullptr);  // inactive objects are not found
     EXPECT_EQ(eng::World::Get().Find("Rewarded"), nullptr);
+    // The banner fills the strip the game keeps free, and takes no presses.
+    auto* banner = eng::World::Get().Find("Banner")->GetComponent<eng::RectTransform>();
+    EXPECT_NEAR(banner->screenRect().height, eng::SafeArea::BannerPixels(), 0.5f);
+    EXPECT_FALSE(eng::EventSystem::IsPointerOverUI({640, 715}));
+
+    // A native placement shows only in a slot a window reserves, exactly there.
+    Call(h, "showNative");
+    Frames(1);
+    EXPECT_EQ(eng::World::Get().Find("Native"), nullptr);
+    eng::Canvas& window = eng::ui::CreateCanvas("Window");
+    eng::RectTransform& slot = eng::ui::CreateElement("Slot", window.transform(), {300, 120}, {-200, -100});
+    slot.object().AddComponent<eng::NativeAdSlot>();
+    Frames(1);
+    auto* native = eng::World::Get().Find("Native");
+    ASSERT_NE(native, nullptr);
+    eng::Rect want = slot.screenRect(), got = native->GetComponent<eng::RectTransform>()->screenRect();
+    EXPECT_NEAR(got.x, want.x, 0.5f);
+    EXPECT_NEAR(got.y, want.y, 0.5f);
+    EXPECT_NEAR(got.width, want.width, 0.5f);
+    EXPECT_NEAR(got.height, want.height, 0.5f);
+    slot.object().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(eng::World::Get().Find("Native"), nullptr);
 
     Call(h, "ShowRewardedVideo", {"beeamount"});
     Frames(1);
@@ -192,6 +247,7 @@ TEST_F(DesktopHostTest, ScreenShowsWhatTheHostShows) {
     ASSERT_NE(countdown, nullptr);
     EXPECT_EQ(countdown->GetComponent<eng::Text>()->text, "Reward in 5 s");
     auto* close = eng::World::Get().Find("Close")->GetComponent<eng::Button>();
+    eng::vec4 earlyLook = close->GetComponent<eng::Image>()->color;
     close->Click();  // closed early
     Frames(2);
     EXPECT_EQ(listener->got, std::vector<std::string>{"_rewardVideoError"});
@@ -200,6 +256,8 @@ TEST_F(DesktopHostTest, ScreenShowsWhatTheHostShows) {
     Call(h, "ShowRewardedVideo", {std::nullopt});
     Frames(5 * 60 + 1);
     EXPECT_EQ(eng::World::Get().Find("Countdown")->GetComponent<eng::Text>()->text, "Reward earned");
+    // Collect does not look like the early close.
+    EXPECT_NE(eng::World::Get().Find("Close")->GetComponent<eng::Image>()->color, earlyLook);
     eng::World::Get().Find("Close")->GetComponent<eng::Button>()->Click();
     Frames(1);
     EXPECT_EQ(listener->got, (std::vector<std::string>{"_rewardVideoError", "_rewardVideoComplete"}));

@@ -107,22 +107,29 @@ class SellerTest : public KeeperFixture {
     size_t FloatingTexts() { return eng::World::Get().FindObjectsOfType<FloatingInfo>().size(); }
 };
 
-TEST_F(SellerTest, ArrivingBallsArePaidAtTheirGradesPrice) {
+// Each ball is paid at its grade's price; the sale shows as one "+ <sum>" that grows while the
+// selling goes on and lets go (rises and fades) once it pauses.
+TEST_F(SellerTest, ArrivingBallsArePaidAtTheirGradesPriceAndShownAsOneGrowingSum) {
     struct Case {
         int level;
         double value, gold;
-        size_t texts;
-    } cases[] = {{1, 5, 15, 1}, {7, 5, 10, 1}, {0, 0, 0, 0}};  // grade 7 is not listed: first price
+        const char* shown;
+    } cases[] = {{1, 5, 15, "+ 15.00"}, {7, 5, 10, "+ 25.00"}, {0, 0, 0, "+ 25.00"}};  // grade 7: first price
     for (auto c : cases) {
         double before = Record().gold;
-        size_t textsBefore = FloatingTexts();
         sold.clear();
         eng::Ref<HoneyBall> ball = Arrive(c.level, c.value, HoneyBallState::Selling);
         EXPECT_FALSE(ball);
         EXPECT_DOUBLE_EQ(Record().gold - before, c.gold);
         EXPECT_EQ(sold, (std::vector<std::pair<int, double>>{{c.level, c.gold}}));
-        EXPECT_EQ(FloatingTexts() - textsBefore, c.texts);
+        EXPECT_EQ(FloatingTexts(), 1u) << c.shown;
+        EXPECT_EQ(eng::FindObjectOfType<FloatingInfo>()->infoText->text, c.shown);
     }
+    Frames(60);  // a pause in the selling: the sum rises away and a new sale starts a new one
+    Arrive(0, 1, HoneyBallState::Selling);
+    EXPECT_EQ(FloatingTexts(), 2u);
+    Frames(150);  // 0.8 s held and 2.5 s of rising after the first's last payment
+    EXPECT_EQ(FloatingTexts(), 1u) << "the first has faded and gone, the second still shows";
 }
 
 TEST_F(SellerTest, OnlyBallsOnTheirWayToBeSoldArePaid) {

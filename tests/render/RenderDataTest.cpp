@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/SpritePainter.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TestWorld.h"
@@ -258,19 +259,25 @@ TEST_F(Animation, ClipPlayerPlaysByNamePosesTracksAndEnds) {
     EXPECT_EQ(got, (std::vector<std::string>{"dead"})) << "an event at the very end fires once";
 }
 
-TEST_F(RenderData, BuiltInIconsAreRoundPicturesAndRegisteredOnesWin) {
-    for (const std::string& name : Sprites::BuiltInNames()) {
-        TexturePtr t = Sprites::Find(name);
-        ASSERT_NE(t, nullptr) << name;
-        EXPECT_EQ(t->GetPixel(0, 0).a, 0.0f) << name << ": corners are transparent";
-        EXPECT_GT(t->GetPixel(t->width() / 2, t->height() / 2 - 8).a, 0.9f)
-            << name << ": the middle is painted";
-        EXPECT_EQ(Sprites::Find(name), t) << "drawn once";
-    }
+// Painted shapes come out with soft edges: inside opaque, outside clear, a pixel of blend between.
+TEST_F(RenderData, PaintedShapesAreSolidInsideAndClearOutside) {
+    namespace paint = eng::paint;
+    TexturePtr t = paint::Paint([](vec2 p) {
+        return paint::Over(paint::Fill(paint::Box(p, vec2(0.5f), vec2(0.2f), 0.05f), vec4(1, 0, 0, 1)),
+                           paint::Fill(paint::Circle(p, vec2(0.5f), 0.4f), vec4(0, 0, 1, 1)));
+    });
+    EXPECT_EQ(t->GetPixel(0, 0).a, 0.0f) << "outside the circle";
+    EXPECT_EQ(t->GetPixel(48, 48), vec4(1, 0, 0, 1)) << "the box over the circle";
+    EXPECT_EQ(t->GetPixel(48, 14), vec4(0, 0, 1, 1)) << "the circle under it";
+    float edge = t->GetPixel(48, 86).a;  // the circle's rim at 0.9 of the height
+    EXPECT_GT(edge, 0.0f);
+    EXPECT_LT(edge, 1.0f);
+    EXPECT_LT(paint::Triangle(vec2(0.5f, 0.3f), {0.2f, 0.2f}, {0.8f, 0.2f}, {0.5f, 0.8f}), 0.0f);
+    EXPECT_GT(paint::Triangle(vec2(0.1f, 0.9f), {0.2f, 0.2f}, {0.8f, 0.2f}, {0.5f, 0.8f}), 0.0f);
+
     EXPECT_EQ(Sprites::Find("no-such-icon"), nullptr);
-    auto own = Texture::Create(4, 4);
-    Sprites::Register("chest", own);
-    EXPECT_EQ(Sprites::Find("chest"), own);
+    Sprites::Register("painted", t);
+    EXPECT_EQ(Sprites::Find("painted"), t);
 }
 
 TEST_F(RenderData, ImmediateLabelsLastOneFrame) {

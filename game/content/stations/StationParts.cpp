@@ -7,7 +7,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Colliders.h"
+#include "engine/ui/SafeAreaFrame.h"
 #include "engine/ui/Ui.h"
+#include "ui/HudKit.h"
+#include "ui/motion/CameraFacing.h"
+#include "ui/ScreenCanvas.h"
+#include "ui/StationPanel.h"
 
 namespace stations {
 
@@ -30,16 +35,35 @@ void AddActivationZone(eng::Object& root, eng::vec3 center, eng::vec3 size) {
     zone.AddComponent<BuildingActivator>();
 }
 
+void AddSign(eng::Object& station, const std::string& icon, const std::string& name, eng::vec3 at) {
+    eng::Object& c = eng::CreateObject("Sign", &station.transform);
+    c.transform.localPosition = at;
+    c.transform.localScale = eng::vec3(kCanvasScale * 1.5f);
+    c.AddComponent<eng::RectTransform>().sizeDelta = {300, 76};
+    c.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
+    c.AddComponent<RotateToCamera>();
+    float width = 96 + 26 * float(name.size());
+    eng::Image& plate = hud::Plate(c.transform, "Plate", {width, 76}, {0, 0});
+    hud::Icon(plate.transform(), icon, 84, {-width / 2 + 34, 0});
+    hud::Number(plate.transform(), "Name", name, 44, {width - 80, 70}, {30, 0});
+}
+
 Panel AddPanel(Building& b, eng::vec3 at, eng::vec2 size, float cornerRadius) {
+    // The canvas object marks the point above the station that the panel's tail points at.
     eng::Object& c = eng::CreateObject("Canvas", &b.object().transform);
     c.transform.localPosition = at;
-    c.transform.localRotation = eng::Euler(50, 0, 0);
-    c.transform.localScale = eng::vec3(kCanvasScale);
-    c.AddComponent<eng::RectTransform>().sizeDelta = size;
+    c.AddComponent<eng::RectTransform>();
     auto& canvas = c.AddComponent<eng::Canvas>();
-    canvas.renderMode = eng::RenderMode::WorldSpace;
-    eng::Image& frame = eng::ui::CreateImage("Panel", c.transform, size, {0, 0}, kPanel);
+    UseGameScaling(canvas);
+    canvas.sortingOrder = kPanelSortingOrder;
+    eng::RectTransform& area = eng::ui::CreateElement("Area", c.transform);
+    area.object().AddComponent<eng::SafeAreaFrame>();
+    eng::Image& frame = eng::ui::CreateImage("Panel", area.transform(), size, {0, 0}, kPanel);
     frame.cornerRadius = cornerRadius;
+    auto& placer = c.AddComponent<StationPanel>();
+    placer.building = &b;
+    placer.area = &area;
+    placer.panel = frame.rectTransform();
     b.sizableObject = frame.GetComponent<eng::RectTransform>();
     b.canvas = &canvas;
     return {&canvas, &frame};
@@ -57,9 +81,16 @@ eng::Object& AddPurchaseButtonLook(eng::Transform& parent, const std::string& na
     look.enabledColors = {color};
     look.disabledColors = {kGrey};
     o.AddComponent<ButtonClick>();
-    Label("Caption", o.transform, caption, 26, {220, 40}, {0, 30}, kWhite, 2);
-    eng::ui::CreateImage("Coin", o.transform, {30, 30}, {-70, -22}, kGold).cornerRadius = 15;
-    price = &Label("Price", o.transform, "0", 34, {150, 46}, {20, -22}, kWhite, 2.5f);
+    Label("Caption", o.transform, caption, 26, {220, 40}, {0, 30}, kWhite, 2).minFontSize = 18;
+    eng::Image& coin = hud::Icon(o.transform, "gold", 40, {-72, -22});
+    price = &hud::Number(o.transform, "Price", "0", 34, {140, 46}, {22, -22});
+    look.priceObjects = {&coin.object(), &price->object()};
+    // In the price's place while the purchase is locked: the lock and what to do first.
+    eng::RectTransform& lock = eng::ui::CreateElement("Lock", o.transform, {220, 46}, {0, -22});
+    hud::Icon(lock.transform(), "lock", 40, {-84, 0});
+    look.lockReason = &hud::Number(lock.transform(), "Reason", "", 22, {160, 44}, {20, 0});
+    lock.object().SetActive(false);
+    look.lock = &lock.object();
     eng::Image& badge = eng::ui::CreateImage("AdvIcon", o.transform, {62, 40}, {100, 55}, kAdBadge);
     badge.cornerRadius = 12;
     Label("Text", badge.transform(), "AD", 24, {60, 36}, {0, 0}, kWhite, 1.5f);
@@ -69,9 +100,16 @@ eng::Object& AddPurchaseButtonLook(eng::Transform& parent, const std::string& na
 }
 
 eng::Transform& AddContents(Building& b, eng::Image& frame) {
-    eng::RectTransform& holder =
-        eng::ui::CreateElement("Contents", frame.transform(), frame.rectTransform()->sizeDelta);
+    eng::vec2 size = frame.rectTransform()->sizeDelta;
+    eng::RectTransform& holder = eng::ui::CreateElement("Contents", frame.transform(), size);
     b.scalableObjects.push_back(&holder.object());
+    // The tail under the panel, a turned square half hidden behind it; it unfolds with the
+    // contents and the panel's placer slides it under the station.
+    eng::Image& tail = eng::ui::CreateImage("Tail", holder.transform(), {30, 30}, {0, -size.y / 2}, kPanel);
+    tail.transform().SetLocalEulerAngles({0, 0, 45});
+    tail.raycastTarget = false;
+    tail.transform().SetSiblingIndex(0);
+    if (auto* placer = frame.GetComponentInParent<StationPanel>()) placer->tail = tail.rectTransform();
     return holder.object().transform;
 }
 

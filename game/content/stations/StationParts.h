@@ -26,7 +26,8 @@ inline const eng::vec4 kWhite{1.0f};
 inline const eng::vec4 kAdBadge = eng::ModelKit::Rgb(230, 60, 140);
 inline const eng::vec4 kGrey = eng::ModelKit::Rgb(150, 150, 150);
 inline const eng::vec4 kGold = eng::ModelKit::Rgb(255, 196, 40);
-inline constexpr float kCanvasScale = 0.0095f;  // metres per panel unit
+inline constexpr float kCanvasScale = 0.0095f;  // metres per unit of a world-space sign
+inline constexpr int kPanelSortingOrder = 12;     // over the HUD (10), under windows (20)
 
 // A single-line label.
 eng::Text& Label(const std::string& name, eng::Transform& parent, const std::string& text, float size,
@@ -35,8 +36,12 @@ eng::Text& Label(const std::string& name, eng::Transform& parent, const std::str
 // The trigger zone around a station: the keeper walks up to it from any side.
 void AddActivationZone(eng::Object& root, eng::vec3 center, eng::vec3 size);
 
-// A world-space panel at `at` on the station, tilted to face the follow camera; it becomes the
-// building's sizable object and canvas. Its contents go under AddContents.
+// The sign over a station that says what it is: its icon and name on a plate that faces the
+// camera, at `at` on the station, sized to read from the follow camera's distance.
+void AddSign(eng::Object& station, const std::string& icon, const std::string& name, eng::vec3 at);
+
+// A panel shown on the screen above the point `at` on the station (ui/StationPanel.h); it
+// becomes the building's sizable object and canvas. Its contents go under AddContents.
 struct Panel {
     eng::Canvas* canvas;
     eng::Image* frame;

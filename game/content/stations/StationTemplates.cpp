@@ -30,7 +30,15 @@
 #include "ui/GoldBox.h"
 #include "ui/UICurrenciesFill.h"
 #include "ui/UICurrentBagFill.h"
+#include "ui/BeeCount.h"
+#include "ui/HudKit.h"
+#include "ui/IslandName.h"
+#include "ui/CoinFlight.h"
+#include "ui/IslandArrival.h"
+#include "ui/SellArrow.h"
+#include "engine/ui/SafeAreaFrame.h"
 #include "ui/motion/ButtonClick.h"
+#include "ui/ScreenCanvas.h"
 
 namespace stations {
 namespace {
@@ -66,6 +74,17 @@ class GradeNumber : public eng::Component {
     }
 };
 
+// One figure of a panel: its caption ending left of `x` and its value starting right of it, the
+// value shrinking to fit so a long number never runs into the caption.
+eng::Text& Stat(eng::Transform& panel, const std::string& name, const std::string& caption, float x, float y) {
+    eng::Text& label = Label(name + "Label", panel, caption, 24, {110, 34}, {x - 61, y});
+    label.alignment = eng::TextAnchor::MiddleRight;
+    eng::Text& value = Label(name, panel, "0", 32, {120, 40}, {x + 66, y});
+    value.alignment = eng::TextAnchor::MiddleLeft;
+    value.minFontSize = 20;
+    return value;
+}
+
 void BuildBeeHive(eng::Object& root) {
     auto& hive = root.AddComponent<BuildingBeeHive>();
     mk::AddPart(root, "Stand", mk::Box({3.0f, 0.4f, 3.0f}, kWood), Lit(kWhite), {0, 0.2f, 0});
@@ -84,13 +103,12 @@ void BuildBeeHive(eng::Object& root) {
     hive.beeSpawnPoint = &spawn;
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
+    AddSign(root, "bee", "Bee Hive", {0, 3.6f, 0});
     Panel p = AddPanel(hive, {0, 5.2f, 1.2f}, {520, 330});
     eng::Transform& c = AddContents(hive, *p.frame);
     Label("Title", c, "Bee Hive", 38, {480, 50}, {0, 132}, kInk);
-    Label("BeesLabel", c, "Bees", 24, {120, 30}, {-170, 86});
-    hive.beesCountTextUI = &Label("BeesCount", c, "0", 34, {120, 40}, {-80, 86});
-    Label("PowerLabel", c, "Power", 24, {120, 30}, {70, 86});
-    hive.beesUpgradeLevelTextUI = &Label("PowerLevel", c, "0", 34, {120, 40}, {170, 86});
+    hive.beesCountTextUI = &Stat(c, "BeesCount", "Bees", -125, 86);
+    hive.beesUpgradeLevelTextUI = &Stat(c, "PowerLevel", "Power", 125, 86);
     AddPurchaseButton<HireBeeButton>(c, "HireBeeButton", "Hire bee", {-125, -40}, kHireGreen);
     AddPurchaseButton<UpgradeBeeButton>(c, "UpgradeBeeButton", "Bee power", {125, -40}, kPowerOrange);
 }
@@ -112,13 +130,12 @@ void BuildHoneyBagMarket(eng::Object& root) {
                 {0, 0, 20});
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
+    AddSign(root, "honey", "Tools", {0, 3.4f, 0});
     Panel p = AddPanel(market, {0, 5.0f, 1.2f}, {520, 330});
     eng::Transform& c = AddContents(market, *p.frame);
     Label("Title", c, "Tools", 38, {480, 50}, {0, 132});
-    Label("CapacityLabel", c, "Bag", 24, {120, 30}, {-170, 86});
-    market.currentCapacityTextUI = &Label("Capacity", c, "0", 32, {130, 40}, {-75, 86});
-    Label("DamageLabel", c, "Damage", 24, {120, 30}, {65, 86});
-    market.currentEffiencyTextUI = &Label("Damage", c, "0", 32, {130, 40}, {175, 86});
+    market.currentCapacityTextUI = &Stat(c, "Capacity", "Bag", -125, 86);
+    market.currentEffiencyTextUI = &Stat(c, "Damage", "Damage", 125, 86);
     AddPurchaseButton<UpgradeHoneyBagButton>(c, "UpgradeHoneyBagButton", "Bigger bag", {-125, -40}, kBagBlue);
     AddPurchaseButton<UpgradeWeaponButton>(c, "UpgradeWeaponButton", "Sharper sickle", {125, -40},
                                            kWeaponRed);
@@ -143,6 +160,7 @@ void BuildSellMarket(eng::Object& root) {
     market.honeySeller = &seller.AddComponent<HoneySeller>();
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
+    AddSign(root, "gold", "Sell honey", {0, 2.3f, -0.7f});  // under the summary, over the barrel
     // The summary: switched on while there is something to show, never animated.
     eng::Object& c = eng::CreateObject("Canvas", &root.transform);
     c.transform.localPosition = vec3(0, 4.3f, 1.8f);  // behind the barrel: the stream flies in front of it
@@ -166,8 +184,7 @@ void BuildSelledInfo(eng::Object& root) {
     info.image = &swatch;
     root.AddComponent<GradeNumber>().label =
         &Label("Grade", swatch.transform(), "1", 22, {36, 36}, {0, 0}, kInk);
-    eng::Image& coin = eng::ui::CreateImage("Coin", root.transform, {26, 26}, {-55, 0}, kGold);
-    coin.cornerRadius = 13;
+    hud::Icon(root.transform, "gold", 34, {-55, 0});
     auto& text = Label("Count", root.transform, "0", 30, {170, 44}, {45, 0});
     text.alignment = eng::TextAnchor::MiddleLeft;
     info.sellCountText = &text;
@@ -185,22 +202,23 @@ void BuildLevelChanger(eng::Object& root) {
     mk::AddPart(root, "Portal", mk::Box({2.4f, 3.0f, 0.1f}, kWhite), portal, {0, 1.6f, 0});
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
+    AddSign(root, "arrow", "Next island", {0, 4.3f, 0});
     Panel p = AddPanel(changer, {0, 5.6f, 1.2f}, {520, 300});
     eng::Transform& c = AddContents(changer, *p.frame);
     Label("Title", c, "Next island", 38, {480, 50}, {0, 112});
-    auto addPay = [&](const std::string& name, const std::string& caption, vec2 at, vec4 color, vec4 icon) {
+    auto addPay = [&](const std::string& name, const std::string& caption, vec2 at, vec4 color,
+                      const char* icon) {
         eng::Button& button = eng::ui::CreateButton(name, c, {230, 130}, at, color);
         button.GetComponent<eng::Image>()->cornerRadius = 22;
         button.object().AddComponent<ButtonClick>();
         Label("Caption", button.object().transform, caption, 26, {220, 40}, {0, 32}, kWhite, 2);
-        eng::ui::CreateImage("Icon", button.object().transform, {30, 30}, {-70, -22}, icon).cornerRadius = 15;
-        return std::pair{
-            &button, &Label("Price", button.object().transform, "0", 34, {150, 46}, {20, -22}, kWhite, 2.5f)};
+        hud::Icon(button.object().transform, icon, 40, {-72, -22});
+        return std::pair{&button, &hud::Number(button.object().transform, "Price", "0", 34, {140, 46}, {22, -22})};
     };
-    auto [gold, goldPrice] = addPay("NextLevelButton", "Pay gold", {-125, -30}, kHireGreen, kGold);
+    auto [gold, goldPrice] = addPay("NextLevelButton", "Pay gold", {-125, -30}, kHireGreen, "gold");
     gold->object().AddComponent<NextLevelButton>().textUI = goldPrice;
     auto [honey, honeyPrice] =
-        addPay("NextLevelButtonHoney", "Pay honey", {125, -30}, kPowerOrange, Rgb(250, 170, 30));
+        addPay("NextLevelButtonHoney", "Pay honey", {125, -30}, kPowerOrange, "honey");
     honey->object().AddComponent<NextLevelButtonHoney>().textUI = honeyPrice;
 }
 
@@ -220,64 +238,65 @@ void BuildCurrencyLine(eng::Object& root) {
 
 void BuildBagSegment(eng::Object& root) {
     auto& rect = root.AddComponent<eng::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
+    rect.anchorMin = {0.0f, 0.0f};  // the bar's whole width
+    rect.anchorMax = {1.0f, 0.0f};
     rect.pivot = {0.5f, 0.0f};
-    rect.sizeDelta = {40, 0};
+    rect.sizeDelta = {0, 0};
     auto& ui = root.AddComponent<CurrencyUI>();
     ui.image = &root.AddComponent<eng::Image>();
     ui.image->raycastTarget = false;
+    ui.image->cornerRadius = 6;
 }
 
 void BuildHud(eng::Object& root) {
     root.AddComponent<eng::RectTransform>();
     auto& canvas = root.AddComponent<eng::Canvas>();
-    canvas.renderMode = eng::RenderMode::ScreenSpaceOverlay;
-    canvas.scaleMode = eng::ScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 1;
+    UseGameScaling(canvas);
     canvas.sortingOrder = 10;
-    const vec4 plate{0.10f, 0.07f, 0.03f, 0.55f};
-    auto corner = [](eng::RectTransform& r) {
-        r.anchorMin = r.anchorMax = {0, 1};
-        r.pivot = {0, 1};
-    };
+    eng::RectTransform& area = eng::ui::CreateElement("Area", root.transform);
+    area.object().AddComponent<eng::SafeAreaFrame>();
+    eng::Transform& a = area.transform();
 
-    // Gold, top left.
-    eng::Image& goldPlate = eng::ui::CreateImage("GoldBox", root.transform, {250, 60}, {16, -16}, plate);
-    goldPlate.cornerRadius = 30;
-    goldPlate.raycastTarget = false;
-    corner(*goldPlate.rectTransform());
-    eng::ui::CreateImage("Coin", goldPlate.transform(), {44, 44}, {-95, 0}, kGold).cornerRadius = 22;
-    auto& goldText = Label("Gold", goldPlate.transform(), "0", 36, {180, 50}, {25, 0}, kWhite, 3);
-    goldText.alignment = eng::TextAnchor::MiddleLeft;
-    goldPlate.object().AddComponent<GoldBox>().textUI = &goldText;
+    // The left column, top down: gold, the bag, the bees, honey per grade.
+    hud::Counter gold = hud::IconCounter(a, "GoldBox", "gold", {240, 60}, {16, -16});
+    hud::Pin(*gold.plate->rectTransform(), {0, 1});
+    gold.plate->object().AddComponent<GoldBox>().textUI = gold.value;
 
-    // Bag numbers with the bar inside their plate; its height is the bar's full height.
-    eng::Image& bagPlate = eng::ui::CreateImage("BagFill", root.transform, {64, 300}, {16, -92}, plate);
-    bagPlate.cornerRadius = 18;
-    bagPlate.raycastTarget = false;
-    corner(*bagPlate.rectTransform());
-    auto& fill = bagPlate.object().AddComponent<UICurrenciesFill>();
-    eng::RectTransform& bar = eng::ui::CreateElement("Bar", bagPlate.transform(), {40, 0}, {0, 0});
-    bar.anchorMin = bar.anchorMax = {0.5f, 0.0f};
-    bar.pivot = {0.5f, 0.0f};
-    auto& bagBar = bar.object().AddComponent<UICurrentBagFill>();
-    bagBar.uiCurrenciesFill = &fill;
-    auto& current = Label("Current", bagPlate.transform(), "0", 28, {140, 36}, {110, 128}, kWhite, 2.5f);
-    current.alignment = eng::TextAnchor::MiddleLeft;
-    auto& max = Label("Max", bagPlate.transform(), "0", 22, {140, 30}, {110, 98}, Rgb(255, 230, 170), 2);
-    max.alignment = eng::TextAnchor::MiddleLeft;
-    fill.currentValueText = &current;
-    fill.maxValueText = &max;
-    auto& full = Label("Full", bagPlate.transform(), "FULL", 30, {120, 36}, {100, 60}, Rgb(255, 90, 70), 3);
-    full.alignment = eng::TextAnchor::MiddleLeft;
-    fill.fullText = &full.object();
-    full.object().SetActive(false);
+    hud::BagBar bag = hud::BagBarPlate(a, "BagFill", {290, 46}, {16, -90});
+    hud::Pin(*bag.plate->rectTransform(), {0, 1});
+    auto& fill = bag.track->object().AddComponent<UICurrenciesFill>();
+    fill.currentValueText = bag.current;
+    fill.maxValueText = bag.capacity;
+    fill.fullText = &bag.full->object();
+    bag.fill->object().AddComponent<UICurrentBagFill>().uiCurrenciesFill = &fill;
 
-    // Honey per grade, beside the bag.
-    eng::RectTransform& box = eng::ui::CreateElement("CurrenciesBox", root.transform, {220, 44}, {150, -230});
-    corner(box);
+    hud::Counter bees = hud::IconCounter(a, "BeeCount", "bee", {140, 46}, {16, -150});
+    hud::Pin(*bees.plate->rectTransform(), {0, 1});
+    bees.plate->object().AddComponent<BeeCount>().textUI = bees.value;
+
+    eng::RectTransform& box = eng::ui::CreateElement("CurrenciesBox", a, {220, 44}, {16, -206});
+    hud::Pin(box, {0, 1});
     box.object().AddComponent<CurrenciesBox>();
+
+    // The island's name, top centre.
+    eng::Image& island = hud::Plate(a, "IslandName", {200, 50}, {0, -16}, vec4(1, 1, 1, 0.88f));
+    hud::Pin(*island.rectTransform(), {0.5f, 1});
+    eng::Text& name = hud::Number(island.transform(), "Name", "", 30, {186, 48}, {0, 0});
+    name.color = Rgb(60, 90, 140);
+    name.outlineWidth = 0;
+    island.object().AddComponent<IslandName>().textUI = &name;
+
+    // Feedback: coins flying home from a sale, the way to the market with a full bag, and the
+    // banner of a new island.
+    auto& coins = root.AddComponent<CoinFlight>();
+    coins.counter = gold.plate->rectTransform();
+    coins.layer = &area;
+    eng::Image& arrow = hud::Icon(a, "arrow", 72, {0, 0});
+    arrow.object().SetActive(false);
+    auto& way = root.AddComponent<SellArrow>();
+    way.arrow = arrow.rectTransform();
+    way.layer = &area;
+    root.AddComponent<IslandArrival>().layer = &area;
 }
 
 void Register(const char* name, void (*build)(eng::Object&)) {

@@ -1,0 +1,95 @@
+#include "app/ScreenshotScene.h"
+
+#include <vector>
+
+#include "buildings/NextLevelButton.h"
+#include "data/PlayerDataManager.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "platform/AdvManager.h"
+#include "player/HoneyBag.h"
+#include "player/Player.h"
+#include "ui/Setting.h"
+#include "world/Flower.h"
+
+namespace {
+
+// The frame the scene acts on: the game scene has started and the camera has met the keeper.
+constexpr int kActFrame = 5;
+
+Player* Keeper() {
+    return GameManager::Keeper();
+}
+
+// Puts the keeper in front of a flower in the thickest part of the field near the base, on the
+// camera's side, so he swings at it among others.
+void ToFlower() {
+    Player* keeper = Keeper();
+    if (!keeper) return;
+    eng::vec3 at = keeper->transform().position();
+    std::vector<Flower*> flowers = eng::World::Get().FindObjectsOfType<Flower>();
+    Flower* best = nullptr;
+    int bestNeighbours = -1;
+    for (Flower* f : flowers) {
+        float d = glm::length(f->transform().position() - at);
+        if (d < 12 || d > 40 || !f->CanBeAttacked()) continue;  // out of the base, still near it
+        int neighbours = 0;
+        for (Flower* g : flowers)
+            if (glm::length(g->transform().position() - f->transform().position()) < 4.0f) ++neighbours;
+        if (neighbours > bestNeighbours) {
+            best = f;
+            bestNeighbours = neighbours;
+        }
+    }
+    if (best) keeper->TeleportTo(best->transform().position() + eng::vec3(0, 0, -1.2f));
+}
+
+void ToStation(const char* name) {
+    Player* keeper = Keeper();
+    eng::Object* station = eng::World::Get().Find(name);
+    if (keeper && station) keeper->TeleportTo(station->transform.position() + eng::vec3(0, 0, -1.5f));
+}
+
+void NextIsland(int fromLevel, bool bonus) {
+    PlayerDataManager& r = Record();
+    r.levelNumber = fromLevel;
+    r.isBonusLevel = false;
+    // The roll decides a bonus island from the fifth on; the scene makes it certain either way.
+    LevelManager::Instance().bonusLevelProbability = bonus ? 2.0f : -1.0f;
+    NextLevelButton::clicked.Invoke();
+}
+
+}  // namespace
+
+const std::vector<std::string>& ScreenshotSceneNames() {
+    static const std::vector<std::string> names = {"first",    "swing",     "fullbag", "hive",
+                                                   "bagmarket", "sell",     "changer", "rewarded",
+                                                   "offline",  "island",    "bonus",   "settings"};
+    return names;
+}
+
+void ScreenshotSceneStep(const std::string& scene, int frame) {
+    if (scene.empty() || frame != kActFrame) return;
+    if (scene == "swing") ToFlower();
+    if (scene == "fullbag") {
+        ToFlower();
+        if (Player* keeper = Keeper())
+            if (HoneyBag* bag = keeper->honeyBag.get()) Record().ChangeCurrency(0, bag->capacity);
+    }
+    if (scene == "hive") ToStation("BeeHive");
+    if (scene == "bagmarket") ToStation("HoneyBagMarket");
+    if (scene == "sell") {
+        Record().ChangeCurrency(0, 40);
+        Record().ChangeCurrency(1, 20);
+        ToStation("SellMarket");
+    }
+    if (scene == "changer") ToStation("LevelChanger");
+    if (scene == "rewarded") AdvManager::ShowRewardedVideo([](bool) {}, "beeamount");
+    if (scene == "offline") GameManager::Instance().GiveOutIncome(3 * 3600);
+    if (scene == "island") NextIsland(1, false);  // on to the third
+    if (scene == "bonus") NextIsland(5, true);
+    if (scene == "settings")
+        if (Setting* s = eng::World::Get().FindObjectOfType<Setting>(true)) s->OpenSetting();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Scripted scenes for the screenshot set (scripts/screenshots): each puts the running game into
+// one state a player meets, a few frames after start, so that the window can be photographed at
+// every screen size from a fresh data folder:
+//   first     the first frame of a new player        swing     the keeper at a flower
+//   fullbag   a full bag out among the flowers        hive, bagmarket, sell, changer   a station open
+//   rewarded  the rewarded advertisement stand-in     offline   the offline income offer
+//   island    the third island                        bonus     a bonus island as it starts
+//   settings  the settings panel open
+#include <string>
+#include <vector>
+
+const std::vector<std::string>& ScreenshotSceneNames();
+// Called once a frame before the game's frame; `frame` counts from 0.
+void ScreenshotSceneStep(const std::string& scene, int frame);
