@@ -9,6 +9,10 @@ if(NOT MEADOWHIVE_WEB_PREFIXES)
   message(FATAL_ERROR "the web build needs MEADOWHIVE_WEB_PREFIXES; build it with scripts/web")
 endif()
 
+# Emscripten's JavaScript optimizer needs Debian's acorn, which a node from elsewhere does not look
+# for in Debian's module folder.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 # Exceptions are caught by the content and save readers (the JSON parser throws).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

@@ -14,9 +14,9 @@ set(_font /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
 target_link_options(meadowhive PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_meadowhive_page_hidden,_meadowhive_page_shown
-  --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
   # The designer content and the font are downloaded with the page, before main.
-  --preload-file ${PROJECT_SOURCE_DIR}/content@/content --preload-file ${_font}@${_font})
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content" "SHELL:--preload-file ${_font}@${_font}")
 set_target_properties(meadowhive PROPERTIES SUFFIX ".js" LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/pre.js")
 add_custom_command(TARGET meadowhive POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:meadowhive>/index.html)

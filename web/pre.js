@@ -1,12 +1,12 @@
 // Runs inside the game's module before main (linked with --pre-js): the browser's storage under the
 // data folder, the page query's environment, the copy back after saves, page hide, and the sound's
-// start on the first touch.
+// start on the first touch. Plain ES5: emscripten's JavaScript optimizer reads no newer syntax.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   // Settings the desktop reads from the environment come from the query: ?MEADOWHIVE_REPORT_ENDPOINT=...
-  for (const [key, value] of new URLSearchParams(location.search)) {
+  new URLSearchParams(location.search).forEach(function (value, key) {
     if (/^MEADOWHIVE_[A-Z0-9_]+$/.test(key)) ENV[key] = value;
-  }
+  });
   // The data folder lives in IndexedDB; main starts only once the saved files are back in it.
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");
@@ -18,8 +18,8 @@ Module.preRun.push(function () {
 });
 
 // One copy to IndexedDB at a time; changes made while one runs are copied by one more after it.
-let copying = false;
-let copyAgain = false;
+var copying = false;
+var copyAgain = false;
 Module.syncData = function () {
   if (copying) {
     copyAgain = true;
@@ -49,19 +49,27 @@ window.addEventListener("pagehide", function () {
 
 // Browsers keep sound suspended until the player touches the page: the first touch, click or
 // key starts the audio contexts that OpenAL made.
+var soundEvents = ["pointerdown", "touchstart", "keydown"];
 function startSound() {
-  const contexts = typeof AL !== "undefined" && AL.contexts ? Object.values(AL.contexts) : [];
-  const audio = contexts.filter((c) => c && c.audioCtx).map((c) => c.audioCtx);
+  soundEvents.forEach(function (type) {
+    window.removeEventListener(type, startSound, true);
+  });
+  var audio = [];
+  if (typeof AL !== "undefined" && AL.contexts) {
+    for (var id in AL.contexts) {
+      if (AL.contexts[id] && AL.contexts[id].audioCtx) audio.push(AL.contexts[id].audioCtx);
+    }
+  }
   if (audio.length === 0) {
     console.log("sound: no audio context to start (the game plays silently)");
     return;
   }
-  for (const a of audio) {
+  audio.forEach(function (a) {
     a.resume().then(
-      () => console.log("sound started"),
-      (e) => console.log("sound could not start (the game plays silently): " + e)
-    );
-  }
-  for (const type of ["pointerdown", "touchstart", "keydown"]) window.removeEventListener(type, startSound, true);
+      function () { console.log("sound started"); },
+      function (e) { console.log("sound could not start (the game plays silently): " + e); });
+  });
 }
-for (const type of ["pointerdown", "touchstart", "keydown"]) window.addEventListener(type, startSound, true);
+soundEvents.forEach(function (type) {
+  window.addEventListener(type, startSound, true);
+});

@@ -48,7 +48,9 @@ std::string Shortest(T v) {
     std::string fixed = negative ? "-" : "";
     int n = int(digits.size());
     if (exponent >= n - 1) {
-        fixed += digits + std::string(size_t(exponent - (n - 1)), '0');
+        // A whole number in fixed form shows its exact value, as to_chars does: the digits past
+        // the shortest ones are the value's own, not zeros (same length either way).
+        fixed = Printf("%.*f", 0, double(v));
     } else if (exponent >= 0) {
         fixed += digits.substr(0, size_t(exponent + 1)) + "." + digits.substr(size_t(exponent + 1));
     } else {
@@ -91,7 +93,8 @@ bool ParseDouble(std::string_view text, double& out) {
     std::string s(text);
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size()) return false;
+    // A value beyond the largest double is refused rather than read as infinity.
+    if (end != s.c_str() + s.size() || std::isinf(v)) return false;
     out = v;
     return true;
 }

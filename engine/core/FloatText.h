@@ -19,7 +19,8 @@ std::string ShortestText(float v);
 std::string FixedText(double v, int decimals);
 // One digit, the point, `decimals` digits and a signed exponent of at least two digits: "1.23e+15".
 std::string ScientificText(double v, int decimals);
-// The whole text as a decimal number, correctly rounded; false when any of it is not a number.
+// The whole text as a decimal number, correctly rounded; false when any of it is not a number or
+// it is beyond the largest double.
 bool ParseDouble(std::string_view text, double& out);
 
 }  // namespace eng

@@ -1,13 +1,13 @@
 #include "data/PlayerDataManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "data/NumberText.h"
 #include "data/RecordLimits.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -59,8 +59,7 @@ void PlayerDataManager::ChangeGold(double value) {
     // at most one per change however large.
     std::string milestone = eng::Prefs::GetString("GoldChanged", "100");
     double threshold = 0;
-    auto [end, ec] = std::from_chars(milestone.data(), milestone.data() + milestone.size(), threshold);
-    if (ec != std::errc() || end != milestone.data() + milestone.size()) {
+    if (!eng::ParseDouble(milestone, threshold)) {
         milestone = "100";  // an unreadable stored milestone starts the series again
         threshold = 100;
     }

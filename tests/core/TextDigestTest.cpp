@@ -28,7 +28,8 @@ TEST(FloatText, KnownForms) {
         {"shortest fixed when not longer", eng::ShortestText(123456.0), "123456"},
         {"shortest scientific when shorter", eng::ShortestText(1e20), "1e+20"},
         {"shortest of the largest double", eng::ShortestText(1.7976931348623157e308), "1.7976931348623157e+308"},
-        {"shortest small value", eng::ShortestText(0.0001), "0.0001"},
+        {"shortest small value", eng::ShortestText(0.001), "0.001"},
+        {"shortest small value, scientific being shorter", eng::ShortestText(0.0001), "1e-04"},
         {"shortest tiny value", eng::ShortestText(5e-324), "5e-324"},
         {"negative zero keeps its sign", eng::ShortestText(-0.0), "-0"},
         {"float digits, not the double's", eng::ShortestText(0.1f), "0.1"},
@@ -50,7 +51,7 @@ TEST(FloatText, ParseTakesWholeDecimalNumbersOnly) {
     EXPECT_EQ(v, 1e15);
     ASSERT_TRUE(eng::ParseDouble("-2.5", v));
     EXPECT_EQ(v, -2.5);
-    for (const char* bad : {"", " 1", "1 ", "+1", "0x10", "inf", "nan", "1e", "abc"}) {
+    for (const char* bad : {"", " 1", "1 ", "+1", "0x10", "inf", "nan", "1e", "abc", "1e400"}) {
         v = 7;
         EXPECT_FALSE(eng::ParseDouble(bad, v)) << "'" << bad << "'";
         EXPECT_EQ(v, 7) << "a refused text leaves the value alone: '" << bad << "'";
