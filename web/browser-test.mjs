@@ -20,8 +20,9 @@ if (!buildDir || !outDir) {
 }
 mkdirSync(outDir, { recursive: true });
 
-// Game time: every frame plays 0.1 s, so 1800 frames are three game minutes.
-const FRAMES = Number(process.env.MEADOWHIVE_WEB_FRAMES || 1800);
+// Game time: every frame plays 0.1 s, so 1200 frames are two game minutes (the bot's first
+// purchases come at about 40 s, the first world check at the first minute).
+const FRAMES = Number(process.env.MEADOWHIVE_WEB_FRAMES || 1200);
 const RUN_QUERY = `?autoplay=1&seed=7&dt=0.1&frames=${FRAMES}&check=1&stats=1`;
 const RELOAD_QUERY = "?seed=7&frames=30&check=1";
 const TIMEOUT_MS = 15 * 60 * 1000;
@@ -131,10 +132,29 @@ try {
   check(false, `a screenshot was taken during play (${e.message})`);
 }
 
+const reloadedAt = Date.now();
 const second = await play(page, RELOAD_QUERY, (lines) => lines.some((l) => /page run ended/.test(l)), "2");
 const startState = (second.lines.find((l) => /state start: /.test(l)) || "").replace(/^.*state start: /, "");
 check(!second.timedOut && second.errors.length === 0, `the reloaded page ran without error${second.errors.length ? ": " + second.errors.slice(0, 5).join(" | ") : ""}`);
-check(startState !== "" && startState === endState, `after the reload the game starts where the first run ended (${startState})`);
+// Booster time runs on the wall clock, which went on between the end and the reload: their
+// seconds may only have dropped by that much. Everything else must be the same.
+function split(state) {
+  const m = state.match(/^(.*)boosters \[(.*)\]$/);
+  if (!m) return null;
+  const boosters = m[2] ? m[2].split(",").map((b) => b.split(":")) : [];
+  return { rest: m[1], boosters };
+}
+const before = split(endState);
+const after = split(startState);
+const waited = (Date.now() - reloadedAt) / 1000 + 1;
+const sameBoosters = before && after && before.boosters.length === after.boosters.length &&
+  before.boosters.every(([name, left], i) => {
+    const [name2, left2] = after.boosters[i];
+    const dropped = Number(left) - Number(left2);
+    return name === name2 && dropped >= 0 && dropped <= waited;
+  });
+check(before && after && before.rest === after.rest && sameBoosters,
+      `after the reload the game starts where the first run ended:\n  end:   ${endState}\n  start: ${startState}`);
 
 await browser.close();
 server.close();

@@ -65,14 +65,17 @@ bool QueryFlag(const std::map<std::string, std::string>& q, const std::string& k
 
 std::unique_ptr<WindowedRun> run;
 RunOptions options;
+bool running = false;  // the game is playing: page hide and show reach it
 
+// The run is kept after its end: the page goes on showing its last frame, and WebGL objects are
+// freed with the page rather than after the context.
 void Frame() {
     if (run->Step()) return;
     emscripten_cancel_main_loop();
+    running = false;
     int code = run->Finish();
     if (options.autoplay) AutoplayPrintSummary("end");
     eng::Log::Info("page run ended with code " + std::to_string(code));
-    run.reset();
 }
 
 }  // namespace
@@ -80,13 +83,13 @@ void Frame() {
 // web/pre.js: the page is being hidden (tab switched, closed, reloaded): the game loses focus, which
 // saves, and the preferences are written; each write starts a copy to IndexedDB.
 extern "C" EMSCRIPTEN_KEEPALIVE void meadowhive_page_hidden() {
-    if (!run) return;
+    if (!running) return;
     eng::World::Get().SetFocus(false);
     eng::Prefs::Save();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void meadowhive_page_shown() {
-    if (run) eng::World::Get().SetFocus(true);
+    if (running) eng::World::Get().SetFocus(true);
 }
 
 int main() {
@@ -113,6 +116,7 @@ int main() {
     }
     // 0: at the browser's display rate. Simulating the infinite loop keeps main's frame (and the
     // run) alive after main returns.
+    running = true;
     emscripten_set_main_loop(Frame, 0, 1);
     return 0;
 }
