@@ -14,6 +14,7 @@ set(_font /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
 target_link_options(meadowhive PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_meadowhive_page_hidden,_meadowhive_page_shown
+  -sEXPORTED_RUNTIME_METHODS=FS  # the browser test lists the data folder
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
   # The designer content and the font are downloaded with the page, before main.
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content" "SHELL:--preload-file ${_font}@${_font}")
@@ -43,6 +44,7 @@ if(MEADOWHIVE_TESTS)
   target_link_options(test_rules_web PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node)
   set_target_properties(test_rules_web PROPERTIES SUFFIX ".js")
   find_program(NODE node REQUIRED)
-  add_test(NAME rules_web COMMAND ${NODE} $<TARGET_FILE:test_rules_web>)
+  # Emscripten's loader takes node's own fetch for a browser's and cannot read a file path with it.
+  add_test(NAME rules_web COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:test_rules_web>)
   set_tests_properties(rules_web PROPERTIES TIMEOUT 600)
 endif()

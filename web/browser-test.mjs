@@ -5,7 +5,8 @@
 // A screenshot of the first run is checked for real content (a rendered island, not one colour).
 //
 // Usage: node web/browser-test.mjs BUILD_DIR OUT_DIR   (scripts/test-web runs it)
-// Writes OUT_DIR/screenshot.png, OUT_DIR/console-1.log, OUT_DIR/console-2.log; prints the figures.
+// Writes OUT_DIR/screenshot.png (1280x720 during play), OUT_DIR/screenshot-phone.png (after the
+// reload, 360x640 at twice the pixels), OUT_DIR/console-1.log and console-2.log; prints the figures.
 import { createServer } from "node:http";
 import { mkdirSync, readFileSync, writeFileSync, mkdtempSync, rmSync, statSync } from "node:fs";
 import { join, extname, resolve } from "node:path";
@@ -24,7 +25,7 @@ mkdirSync(outDir, { recursive: true });
 // purchases come at about 40 s, the first world check at the first minute).
 const FRAMES = Number(process.env.MEADOWHIVE_WEB_FRAMES || 1200);
 const RUN_QUERY = `?autoplay=1&seed=7&dt=0.1&frames=${FRAMES}&check=1&stats=1`;
-const RELOAD_QUERY = "?seed=7&frames=30&check=1";
+const RELOAD_QUERY = "?seed=7&frames=60&check=1";
 const TIMEOUT_MS = 15 * 60 * 1000;
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
@@ -114,26 +115,37 @@ check(stored, "the end's save was copied to IndexedDB");
 const stats = (first.lines.find((l) => /frame stats: /.test(l)) || "").replace(/^.*frame stats: /, "");
 
 if (shot) await shot;
-let content = false;
-try {
-  const png = PNG.sync.read(readFileSync(join(outDir, "screenshot.png")));
-  // Real content: many colours and no colour covering most of the picture (a blank or
-  // one-colour canvas fails both).
-  const counts = new Map();
-  for (let i = 0; i < png.data.length; i += 4 * 7) {
-    const key = (png.data[i] >> 3) << 10 | (png.data[i + 1] >> 3) << 5 | (png.data[i + 2] >> 3);
-    counts.set(key, (counts.get(key) || 0) + 1);
+// Real content: many colours and no colour covering most of the picture (a blank or one-colour
+// canvas fails both).
+function checkPicture(file, what) {
+  try {
+    const png = PNG.sync.read(readFileSync(join(outDir, file)));
+    const counts = new Map();
+    for (let i = 0; i < png.data.length; i += 4 * 7) {
+      const key = (png.data[i] >> 3) << 10 | (png.data[i + 1] >> 3) << 5 | (png.data[i + 2] >> 3);
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    const top = Math.max(...counts.values()) / (png.data.length / (4 * 7));
+    check(counts.size > 200 && top < 0.5,
+          `${what} shows a rendered scene (${png.width}x${png.height}, ${counts.size} colours, the commonest covers ${(100 * top).toFixed(0)}%)`);
+  } catch (e) {
+    check(false, `${what} was taken (${e.message})`);
   }
-  const total = png.data.length / (4 * 7);
-  const top = Math.max(...counts.values()) / total;
-  content = counts.size > 200 && top < 0.5;
-  check(content, `the screenshot shows a rendered scene (${png.width}x${png.height}, ${counts.size} colours, the commonest covers ${(100 * top).toFixed(0)}%)`);
-} catch (e) {
-  check(false, `a screenshot was taken during play (${e.message})`);
 }
+checkPicture("screenshot.png", "the screenshot during play");
 
+// The reload comes in at a phone's size and with touch, as a player opening the link on a phone.
+await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
 const reloadedAt = Date.now();
 const second = await play(page, RELOAD_QUERY, (lines) => lines.some((l) => /page run ended/.test(l)), "2");
+await page.screenshot({ path: join(outDir, "screenshot-phone.png") });
+checkPicture("screenshot-phone.png", "the phone-sized screenshot after the reload");
+// The reloaded game's first save keeps the record it read as a backup (a rename where no hard
+// link can be had) and leaves no temporary file behind.
+const files = await page.evaluate(() => Module.FS.readdir("/data").filter((f) => f !== "." && f !== ".."));
+const backups = files.filter((f) => /\.bak\d*$/.test(f));
+check(backups.length > 0 && backups.every((b) => files.includes(b.replace(/\.bak\d*$/, ""))) &&
+      !files.some((f) => /\.tmp$/.test(f)), `the data folder holds each record with its backups and no temporary file (${files.join(", ")})`);
 const startState = (second.lines.find((l) => /state start: /.test(l)) || "").replace(/^.*state start: /, "");
 check(!second.timedOut && second.errors.length === 0, `the reloaded page ran without error${second.errors.length ? ": " + second.errors.slice(0, 5).join(" | ") : ""}`);
 // Booster time runs on the wall clock, which went on between the end and the reload: their
