@@ -7,7 +7,9 @@
 // Usage: node web/browser-test.mjs BUILD_DIR OUT_DIR   (scripts/test-web runs it)
 // Writes OUT_DIR/screenshot.png (1280x720 during play), OUT_DIR/screenshot-phone.png (after the
 // reload, 360x640 at twice the pixels), OUT_DIR/console-1.log and console-2.log; prints the figures.
+import { execFileSync } from "node:child_process";
 import { createServer } from "node:http";
+import { createServer as createHttpsServer } from "node:https";
 import { mkdirSync, readFileSync, writeFileSync, mkdtempSync, rmSync, statSync } from "node:fs";
 import { join, extname, resolve } from "node:path";
 import { tmpdir } from "node:os";
@@ -24,7 +26,7 @@ mkdirSync(outDir, { recursive: true });
 // Game time: every frame plays 0.1 s, so 1200 frames are two game minutes (the bot's first
 // purchases come at about 40 s, the first world check at the first minute).
 const FRAMES = Number(process.env.MEADOWHIVE_WEB_FRAMES || 1200);
-const RUN_QUERY = `?autoplay=1&seed=7&dt=0.1&frames=${FRAMES}&check=1&stats=1`;
+const RUN_QUERY = () => `?autoplay=1&seed=7&dt=0.1&frames=${FRAMES}&check=1&stats=1&MEADOWHIVE_REPORT_ENDPOINT=${reportEndpoint}`;
 const RELOAD_QUERY = "?seed=7&frames=60&check=1";
 const TIMEOUT_MS = 15 * 60 * 1000;
 
@@ -45,6 +47,22 @@ const server = createServer((req, res) => {
 await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
 const base = `http://127.0.0.1:${server.address().port}/`;
 
+// The report point: an HTTPS endpoint of the test's own (a throwaway self-signed certificate,
+// which this browser is told to accept), so the reports' fetch transport is played end to end.
+const certDir = mkdtempSync(join(tmpdir(), "meadowhive-cert-"));
+execFileSync("openssl", ["req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                         "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", join(certDir, "key.pem"),
+                         "-out", join(certDir, "cert.pem")], { stdio: "ignore" });
+const reports = [];
+const reportServer = createHttpsServer(
+  { key: readFileSync(join(certDir, "key.pem")), cert: readFileSync(join(certDir, "cert.pem")) },
+  (req, res) => {
+    reports.push(req.url);
+    res.writeHead(200, { "Access-Control-Allow-Origin": "*" }).end();
+  });
+await new Promise((ok) => reportServer.listen(0, "127.0.0.1", ok));
+const reportEndpoint = `https://127.0.0.1:${reportServer.address().port}`;
+
 const failures = [];
 function check(ok, what) {
   console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
@@ -57,7 +75,7 @@ const browser = await puppeteer.launch({
   headless: true,
   userDataDir: profile,  // IndexedDB must outlive the reload
   args: ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox",
-         "--window-size=1280,720", "--autoplay-policy=no-user-gesture-required"],
+         "--window-size=1280,720", "--autoplay-policy=no-user-gesture-required", "--ignore-certificate-errors"],
   defaultViewport: { width: 1280, height: 720 },
 });
 
@@ -102,7 +120,7 @@ const storedAfterEnd = (lines) => {
   const ended = lines.findIndex((l) => /page run ended/.test(l));
   return ended >= 0 && lines.slice(ended).some((l) => /progress (stored in|could not be stored)/.test(l));
 };
-const first = await play(page, RUN_QUERY, storedAfterEnd, "1");
+const first = await play(page, RUN_QUERY(), storedAfterEnd, "1");
 const stored = storedAfterEnd(first.lines) && !first.lines.some((l) => /progress could not be stored/.test(l));
 check(!first.timedOut, `the first run ended within ${TIMEOUT_MS / 60000} minutes (took ${first.seconds.toFixed(0)} s)`);
 check(first.errors.length === 0, `no error in the first run's console${first.errors.length ? ": " + first.errors.slice(0, 5).join(" | ") : ""}`);
@@ -112,6 +130,9 @@ check(first.lines.some((l) => /world check passed at minute/.test(l)), "the worl
 const endState = (first.lines.find((l) => /state end: /.test(l)) || "").replace(/^.*state end: /, "");
 check(endState !== "", `the first run printed its end state (${endState})`);
 check(stored, "the end's save was copied to IndexedDB");
+const sent = first.lines.filter((l) => /发送消息：/.test(l)).length;
+check(sent > 0 && reports.some((u) => /^\/error\?app=/.test(u)),
+      `the game's reports reached the report point through the browser's fetch (${sent} sent, ${reports.length} received, e.g. ${reports[0]})`);
 const stats = (first.lines.find((l) => /frame stats: /.test(l)) || "").replace(/^.*frame stats: /, "");
 
 if (shot) await shot;
@@ -170,7 +191,9 @@ check(before && after && before.rest === after.rest && sameBoosters,
 
 await browser.close();
 server.close();
+reportServer.close();
 rmSync(profile, { recursive: true, force: true });
+rmSync(certDir, { recursive: true, force: true });
 
 const size = ["meadowhive.js", "meadowhive.wasm", "meadowhive.data", "index.html"]
   .map((f) => statSync(join(buildDir, f)).size).reduce((a, b) => a + b, 0);
