@@ -137,17 +137,17 @@ const stats = (first.lines.find((l) => /frame stats: /.test(l)) || "").replace(/
 
 if (shot) await shot;
 // Real content: many colours and no colour covering most of the picture (a blank or one-colour
-// canvas fails both).
+// canvas fails both; a scene darkened behind a stand-in advertisement still passes).
 function checkPicture(file, what) {
   try {
     const png = PNG.sync.read(readFileSync(join(outDir, file)));
     const counts = new Map();
     for (let i = 0; i < png.data.length; i += 4 * 7) {
-      const key = (png.data[i] >> 3) << 10 | (png.data[i + 1] >> 3) << 5 | (png.data[i + 2] >> 3);
+      const key = png.data[i] << 16 | png.data[i + 1] << 8 | png.data[i + 2];
       counts.set(key, (counts.get(key) || 0) + 1);
     }
     const top = Math.max(...counts.values()) / (png.data.length / (4 * 7));
-    check(counts.size > 200 && top < 0.5,
+    check(counts.size > 500 && top < 0.5,
           `${what} shows a rendered scene (${png.width}x${png.height}, ${counts.size} colours, the commonest covers ${(100 * top).toFixed(0)}%)`);
   } catch (e) {
     check(false, `${what} was taken (${e.message})`);
@@ -160,6 +160,29 @@ await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 2, isMobile
 const reloadedAt = Date.now();
 const second = await play(page, RELOAD_QUERY, (lines) => lines.some((l) => /page run ended/.test(l)), "2");
 await page.screenshot({ path: join(outDir, "screenshot-phone.png") });
+// A finger on the page starts the sound (browsers allow it only after a touch): it starts, or the
+// game says it plays silently.
+const soundLines = [];
+page.on("console", (m) => {
+  if (/^sound/.test(m.text())) soundLines.push(m.text());
+});
+await page.touchscreen.tap(180, 400);
+for (let i = 0; i < 50 && soundLines.length === 0; ++i) await new Promise((ok) => setTimeout(ok, 100));
+check(soundLines.length > 0, `the first touch starts the sound or says why not (${soundLines.join(" | ")})`);
+
+// Without WebGL2 the page says so instead of loading the game.
+const bare = await browser.newPage();
+await bare.evaluateOnNewDocument(() => {
+  const real = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+    return kind === "webgl2" ? null : real.call(this, kind, ...rest);
+  };
+});
+await bare.goto(base, { waitUntil: "load" });
+const message = await bare.$eval("#status", (e) => e.textContent);
+const loaded = await bare.evaluate(() => Array.from(document.scripts).some((s) => /meadowhive\.js$/.test(s.src)));
+check(/needs WebGL 2/.test(message) && !loaded, `without WebGL2 the page says so and loads nothing ("${message.slice(0, 60)}…")`);
+await bare.close();
 checkPicture("screenshot-phone.png", "the phone-sized screenshot after the reload");
 // The reloaded game's first save keeps the record it read as a backup (a rename where no hard
 // link can be had) and leaves no temporary file behind.
