@@ -15,7 +15,8 @@ int RunWindowed(const RunOptions& options) {
 #else
 // A build without the view (MEADOWHIVE_VIEW=OFF) runs headless only.
 int RunWindowed(const RunOptions&) {
-    std::fprintf(stderr, "meadowhive: this build has no window (built with MEADOWHIVE_VIEW=OFF); use --headless\n");
+    std::fprintf(stderr,
+                 "meadowhive: this build has no window (built with MEADOWHIVE_VIEW=OFF); use --headless\n");
     return 1;
 }
 #endif

@@ -19,7 +19,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/view/DevPanels.h"
 #include "engine/view/View.h"
-#include "platform/CheatsManager.h"
+#include "frame/CheatsManager.h"
 
 namespace {
 // The cheat panel's operations in the developer window, while the game scene has its cheats.

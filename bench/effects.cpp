@@ -1,7 +1,7 @@
 // Cost of the most frequent effect, a flower hit's splash taken from the pool (move, recolour,
 // restart), against making a fresh splash per hit as bonus flowers do; and of a frame that
 // simulates the whole pool of splashes at once (a keeper and a swarm hitting flowers together).
-#include "content/Effects.h"
+#include "effects/Effects.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,10 +9,10 @@
 
 #include "balance/DataManager.h"
 #include "content/GameContent.h"
+#include "effects/EffectsManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
-#include "ui/EffectsManager.h"
 #include "world/Flower.h"
 
 namespace {

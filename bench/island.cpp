@@ -1,7 +1,8 @@
 // The island at play: the largest designed island, the keeper walking from flower to flower and
 // swinging, honey balls flying into his bag. Headless with a fixed frame time, so what is measured
 // is the game's own work per frame (no drawing). Reports the median and 95th percentile frame
-// times and the process's peak memory.
+// times, the heap allocations a frame makes (every operator new of the program is counted) and
+// the process's peak memory.
 //
 // `bench_island --prepare-save DIR` instead plays 6 s among the flowers of the first island and saves the
 // record in DIR with the keeper standing among flowers, so a windowed run with `--data-dir DIR` opens on the
@@ -10,10 +11,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <vector>
 
 #include "bees/HoneyBall.h"
@@ -22,6 +25,32 @@
 #include "player/PlayerBase.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/KeeperScript.h"
+
+// Every allocation through operator new, counted, so a frame's allocations can be read off.
+namespace {
+std::atomic<uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -53,19 +82,29 @@ void BM_LargestIslandAtPlay(benchmark::State& state) {
     }
     island_testing::KeeperScript script;
     std::vector<double> ms;
+    std::vector<uint64_t> allocs;
     const int frames = int(state.range(0));
+    ms.reserve(size_t(frames));
+    allocs.reserve(size_t(frames));
     for (auto _ : state) {
         for (int i = 0; i < frames; ++i) {
             script.Step(kDt);
+            uint64_t a0 = allocations.load(std::memory_order_relaxed);
             auto t0 = std::chrono::steady_clock::now();
             eng::World::Get().Frame(kDt);
             ms.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            allocs.push_back(allocations.load(std::memory_order_relaxed) - a0);
         }
     }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+    double allocTotal = 0;
+    for (uint64_t a : allocs) allocTotal += double(a);
+    std::sort(allocs.begin(), allocs.end());
+    state.counters["allocs_per_frame"] = allocTotal / double(allocs.size());
+    state.counters["allocs_median"] = double(allocs[allocs.size() / 2]);
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
     state.counters["flowers"] = double(island_testing::Flowers().size());
     state.counters["objects"] = double(eng::World::Get().objectCount());

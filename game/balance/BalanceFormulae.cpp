@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "balance/IslandInPlay.h"
+#include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
-#include "flow/LevelManager.h"
-#include "frame/SettingsManager.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ double ExpE(double x) {
 
 // Hire level of the island in the world; 0 when there is none.
 int CurrentHireLevel() {
-    Level* level = LevelManager::Instance().currentLevel.get();
-    return level ? level->hireBeeLevel : 0;
+    const IslandInPlay* island = IslandInPlay::Source();
+    return island ? island->HireBeeLevel() : 0;
 }
 
 // The settings products are formed in single precision, as the settings hold floats.

@@ -12,8 +12,6 @@
 #include "balance/ContentReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "frame/ABVersion.h"
-#include "frame/ToolBox.h"
 
 namespace content_reader {
 namespace {
@@ -95,7 +93,8 @@ bool ReadFormulas(Reader& r, const Node& n, std::vector<FormulaAssetDef>& out) {
             std::string known;
             for (std::string_view c : BalanceFormulaeClassNames())
                 known += (known.empty() ? "" : ", ") + std::string(c);
-            return r.Fail(f.At("class"), "unknown formula class " + Quoted(def.className) + " (one of " + known + ")");
+            return r.Fail(f.At("class"),
+                          "unknown formula class " + Quoted(def.className) + " (one of " + known + ")");
         }
         if (f.Has("customValues")) {
             Node cv = f.At("customValues");
@@ -124,10 +123,11 @@ bool ReadRoles(Reader& r, const Node& n, const std::vector<FormulaAssetDef>& for
         const FormulaAssetDef* asset = nullptr;
         for (const FormulaAssetDef& f : formulas)
             if (f.name == out[i]) asset = &f;
-        if (!asset) return r.Fail(role, "no formula asset named " + Quoted(out[i]) + " in tuning.json /formulas");
+        if (!asset)
+            return r.Fail(role, "no formula asset named " + Quoted(out[i]) + " in tuning.json /formulas");
         if (!RoleAccepts(i, asset->className))
-            return r.Fail(role, "asset " + Quoted(out[i]) + " is a " + asset->className + ", which cannot fill " +
-                                    std::string(kFormulaRoleNames[i]));
+            return r.Fail(role, "asset " + Quoted(out[i]) + " is a " + asset->className +
+                                    ", which cannot fill " + std::string(kFormulaRoleNames[i]));
     }
     return true;
 }
@@ -166,9 +166,11 @@ class CatalogueMaterials {
     bool Declare(Reader& r, const Node& n, const std::string& name, eng::vec4 color) {
         const ContentNames* names = r.names();
         if (names && names->isGameMaterial && names->isGameMaterial(name))
-            return r.Fail(n, "material " + Quoted(name) + " is one of the game's own; name a material of the catalogue's own");
+            return r.Fail(n, "material " + Quoted(name) +
+                                 " is one of the game's own; name a material of the catalogue's own");
         if (name.rfind("meadow_", 0) == 0)
-            return r.Fail(n, "material " + Quoted(name) + ": names starting meadow_ are the islands' meadows");
+            return r.Fail(n,
+                          "material " + Quoted(name) + ": names starting meadow_ are the islands' meadows");
         auto [it, first] = declared_.emplace(name, std::make_pair(color, n.pointer));
         if (!first && it->second.first != color)
             return r.Fail(n, "material " + Quoted(name) + " has another colour at " + it->second.second +
@@ -180,7 +182,8 @@ class CatalogueMaterials {
     std::map<std::string, std::pair<eng::vec4, std::string>> declared_;  // colour, where first named
 };
 
-bool ReadFlowerModels(Reader& r, const Node& n, CatalogueMaterials& materials, std::vector<FlowerModelData>& out) {
+bool ReadFlowerModels(Reader& r, const Node& n, CatalogueMaterials& materials,
+                      std::vector<FlowerModelData>& out) {
     if (!r.Array(n, true)) return false;
     for (size_t i = 0; i < n.value.size(); ++i) {
         Node row = n.At(i);
@@ -217,8 +220,8 @@ bool ReadCurrencies(Reader& r, const Node& n, std::vector<CurrencyData>& out) {
 }
 
 // Every rarity of the bee type table needs at least one level look; a (rarity, level) pair once.
-bool ReadBeeLevels(Reader& r, const Node& n, const std::vector<BeeTypeData>& types, CatalogueMaterials& materials,
-                   std::vector<BeeLevelData>& out) {
+bool ReadBeeLevels(Reader& r, const Node& n, const std::vector<BeeTypeData>& types,
+                   CatalogueMaterials& materials, std::vector<BeeLevelData>& out) {
     if (!r.Array(n, true)) return false;
     std::set<std::pair<int, int32_t>> seen;
     for (size_t i = 0; i < n.value.size(); ++i) {
@@ -278,7 +281,6 @@ bool ReadRewardSprites(Reader& r, const Node& n, std::vector<std::string>& out) 
     return true;
 }
 
-
 // ---- variants.json -------------------------------------------------------------------------
 
 bool ReadSubstitution(Reader& r, const Node& n, const BalanceContent& c, SubstitutionDef& out) {
@@ -299,7 +301,8 @@ bool ReadSubstitution(Reader& r, const Node& n, const BalanceContent& c, Substit
         for (size_t i = 0; i < out.levels.size(); ++i) {
             bool found = false;
             for (const IslandData& island : c.islands) found = found || island.name == out.levels[i];
-            if (!found) return r.Fail(levels.At(i), "no island named " + Quoted(out.levels[i]) + " in islands/");
+            if (!found)
+                return r.Fail(levels.At(i), "no island named " + Quoted(out.levels[i]) + " in islands/");
         }
         // Islands past the list repeat its entries from the third on.
         if (out.levels.size() < 3) return r.Fail(levels, "needs at least 3 islands");
@@ -385,18 +388,6 @@ constexpr RoleSlot SettingsManager::*kSettingsRoles[] = {
     &SettingsManager::upgradeBagCost, &SettingsManager::upgradePlayerDamageCost,
     &SettingsManager::beeDamage,      &SettingsManager::playerBagCapacity,
     &SettingsManager::playerDamage};
-constexpr RoleSlot SubstitutionBalance::*kSubstitutionRoles[] = {
-    &SubstitutionBalance::hireBeeCost,    &SubstitutionBalance::upgradeBeeCost,
-    &SubstitutionBalance::upgradeBagCost, &SubstitutionBalance::upgradePlayerDamageCost,
-    &SubstitutionBalance::beeDamage,      &SubstitutionBalance::playerBagCapacity,
-    &SubstitutionBalance::playerDamage};
-
-// The scene's root: the one being started, else a placed (possibly inactive) one, else made.
-ToolBox& Root() {
-    if (ToolBox* t = ToolBox::Existing()) return *t;
-    if (ToolBox* t = eng::World::Get().FindObjectOfType<ToolBox>(true)) return *t;
-    return ToolBox::Instance();
-}
 
 }  // namespace
 
@@ -447,8 +438,9 @@ bool LoadContent(const std::string& contentDir, std::string* error, const Conten
             bool ok = readFile(f, [&](Reader& r, const json& doc) {
                 if (!ReadIsland(r, doc, content->catalogue, island)) return false;
                 auto [it, fresh] = fileOf.emplace(island.name, f.filename().string());
-                return fresh || r.Fail(Node{doc, ""}.At("name"), "a second island named " + Quoted(island.name) +
-                                                                     " (the first is in " + it->second + ")");
+                return fresh ||
+                       r.Fail(Node{doc, ""}.At("name"), "a second island named " + Quoted(island.name) +
+                                                            " (the first is in " + it->second + ")");
             });
             if (!ok) return false;
             content->islands.push_back(std::move(island));
@@ -460,7 +452,8 @@ bool LoadContent(const std::string& contentDir, std::string* error, const Conten
         if (content->islands.size() - bonus < 3)
             return refuse(folder.string(), std::to_string(content->islands.size() - bonus) +
                                                " regular islands; the game needs at least 3");
-        if (bonus == 0) return refuse(folder.string(), "no bonus island (\"bonus\": true); the game needs one");
+        if (bonus == 0)
+            return refuse(folder.string(), "no bonus island (\"bonus\": true); the game needs one");
         return true;
     };
 
@@ -468,11 +461,14 @@ bool LoadContent(const std::string& contentDir, std::string* error, const Conten
     bool ok = fs::is_directory(dir, ec) ? true : refuse(contentDir, "not a content folder");
     // Islands pin the catalogue's flower models; variants name tuning's formula assets and the
     // islands. So this order.
-    ok = ok && readFile(dir / "tuning.json", [&](Reader& r, const json& d) { return ReadTuning(r, d, *content); }) &&
-         readFile(dir / "catalogue.json",
-                  [&](Reader& r, const json& d) { return ReadCatalogue(r, d, content->catalogue); }) &&
-         readIslands() &&
-         readFile(dir / "variants.json", [&](Reader& r, const json& d) { return ReadVariants(r, d, *content); });
+    ok =
+        ok &&
+        readFile(dir / "tuning.json", [&](Reader& r, const json& d) { return ReadTuning(r, d, *content); }) &&
+        readFile(dir / "catalogue.json",
+                 [&](Reader& r, const json& d) { return ReadCatalogue(r, d, content->catalogue); }) &&
+        readIslands() && readFile(dir / "variants.json", [&](Reader& r, const json& d) {
+            return ReadVariants(r, d, *content);
+        });
     if (!ok) {
         if (error) *error = failure;
         return false;
@@ -489,16 +485,16 @@ void UnloadContent() {
     Loaded().reset();
 }
 
-void ApplyContent() {
+const BalanceContent* ApplyRules(FormulaAssets& assets) {
     if (!Loaded()) {
         std::string error;
         if (!LoadContent(ContentDir(), &error)) {
             eng::Log::Error("content not applied: " + error);
-            return;
+            return nullptr;
         }
     }
     const BalanceContent& c = *Loaded();
-    std::map<std::string, std::shared_ptr<BalanceFormulae>> assets;
+    assets.clear();
     for (const FormulaAssetDef& f : c.formulas) {
         auto asset = MakeBalanceFormulae(f.className);
         asset->customValues = f.customValues;
@@ -511,24 +507,5 @@ void ApplyContent() {
 
     static_cast<CatalogueTables&>(DataManager::Instance()) = c.catalogue;
 
-    std::vector<std::shared_ptr<ABVersion>> versions;
-    for (const VariantDef& v : c.variants) {
-        auto version = std::make_shared<ABVersion>();
-        version->version = v.version;
-        for (const SubstitutionDef& s : v.substitutions) {
-            if (s.kind == SubstitutionDef::Kind::Balance) {
-                auto b = std::make_shared<SubstitutionBalance>();
-                for (size_t i = 0; i < kFormulaRoleNames.size(); ++i)
-                    (*b).*kSubstitutionRoles[i] = assets.at(s.roles[i]);
-                b->beeTypesData = s.beeTypes;
-                version->substitutions.push_back(std::move(b));
-            } else {
-                auto l = std::make_shared<SubstitutionLevels>();
-                l->levels = s.levels;
-                version->substitutions.push_back(std::move(l));
-            }
-        }
-        versions.push_back(std::move(version));
-    }
-    Root().ABVersions = std::move(versions);
+    return &c;
 }

@@ -9,9 +9,11 @@
 // when everything is sound: the first fault gives one message naming the file, the place in it (a
 // JSON pointer such as /currencies/3/price) and what is wrong, and nothing of it is kept. Start-up
 // calls it with the game's name tables (ContentNames.h), so names of templates are resolved too.
-// ApplyContent then fills the settings, the catalogue and the root's variant list; the island
-// builder registers the islands from LoadedContent().
+// ApplyRules then fills the settings and the catalogue (the scene's ApplyContent adds the root's
+// variant list); the island builder registers the islands from LoadedContent().
 #include <array>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,7 @@
 #include "balance/ContentNames.h"
 #include "balance/DataManager.h"
 #include "balance/IslandData.h"
-#include "frame/SettingsManager.h"
+#include "balance/SettingsManager.h"
 
 // The seven formula roles, in the order a balance substitution applies them.
 inline constexpr std::array<std::string_view, 7> kFormulaRoleNames = {
@@ -73,10 +75,15 @@ void SetContentDirOverride(const std::string& dir);  // empty clears it
 bool LoadContent(const std::string& contentDir, std::string* error, const ContentNames* names = nullptr);
 // What the last successful LoadContent read, or null.
 const BalanceContent* LoadedContent();
-// Forgets the loaded content (tests; a later ApplyContent loads ContentDir() again).
+// Forgets the loaded content (tests; a later ApplyRules loads ContentDir() again).
 void UnloadContent();
 
-// Fills SettingsManager::Instance(), DataManager::Instance() and the root's ABVersions from the
-// loaded content (loading ContentDir() first if nothing is loaded; a failure is logged and
-// nothing is applied). Formula assets are made afresh on each call.
-void ApplyContent();
+// The formula assets of the tuning by name, made afresh by each ApplyRules; the settings' roles
+// and the variants' balance substitutions share them.
+using FormulaAssets = std::map<std::string, std::shared_ptr<BalanceFormulae>>;
+
+// Fills SettingsManager::Instance() and DataManager::Instance() from the loaded content (loading
+// ContentDir() first if nothing is loaded) and gives the formula assets it made. When the content
+// does not load, the failure is logged ("content not applied: ..."), nothing is applied and the
+// result is null.
+const BalanceContent* ApplyRules(FormulaAssets& assets);

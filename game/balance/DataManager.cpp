@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "balance/IslandInPlay.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "flow/LevelManager.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ double DataManager::GetChangeLevelCost() const {
 double DataManager::GetChangeLevelCost(int level) const {
     if (level >= 0 && static_cast<size_t>(level) < changeLevelCosts.size())
         return changeLevelCosts[static_cast<size_t>(level)];
-    Level* island = LevelManager::Instance().currentLevel.get();
-    int difficulty = Record().totalDifficulty + (island ? island->difficult : 0);
+    const IslandInPlay* island = IslandInPlay::Source();
+    int difficulty = Record().totalDifficulty + (island ? island->Difficulty() : 0);
     return std::pow(kGrowth, static_cast<double>(difficulty - 1)) * 100 * 0.25;
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "balance/CatalogueRows.h"
-#include "frame/Singleton.h"
+#include "core/Singleton.h"
 
 // The designer tables (a plain struct, so content loads into it whole).
 struct CatalogueTables {

@@ -19,7 +19,7 @@ struct ShortViewSuffix {
     std::string_view suffix;  // empty by default
 };
 
-// How large numbers read on screen; the player's choice (frame/PlayerSettings.h).
+// How large numbers read on screen; the player's choice (data/PlayerSettings.h).
 enum class NumberNotation { Short, Scientific };
 
 class GameExtensions {

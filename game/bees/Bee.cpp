@@ -4,9 +4,9 @@
 
 #include "balance/BalanceFormulae.h"
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
 #include "bees/HoneyBall.h"
 #include "bees/Tamable.h"
-#include "content/MaterialLibrary.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -16,12 +16,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
-#include "frame/SettingsManager.h"
-#include "frame/ToolBox.h"
+#include "flow/WorldDynamicNode.h"
 #include "player/HoneyBag.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
 #include "world/Flower.h"
+#include "world/MaterialLibrary.h"
 #include "world/ShatteredFlower.h"
 
 namespace {
@@ -246,7 +246,8 @@ void Bee::GiveAwayHoneyBalls() {
 void Bee::TurnToward(eng::vec3 point, float factor) {
     eng::vec3 to = point - transform().position();
     if (glm::dot(to, to) < 1e-8f) return;
-    transform().SetRotation(Nlerp(transform().rotation(), eng::LookRotation(to), std::clamp(factor, 0.0f, 1.0f)));
+    transform().SetRotation(
+        Nlerp(transform().rotation(), eng::LookRotation(to), std::clamp(factor, 0.0f, 1.0f)));
 }
 
 void Bee::TryMoving() {
@@ -261,7 +262,8 @@ void Bee::TryMoving() {
     TurnToward(destination_, turnSpeed_ * dt);
     bool fast = d > 2 || (beeState == BeeState::Returning && glm::length(KeeperDirection()) > 0.01f);
     float step = fast ? currentSpeed_ : currentSpeed_ / 3;
-    transform().SetPosition(transform().position() + transform().forward() * (dt * step * moveSpeedMultiplier));
+    transform().SetPosition(transform().position() +
+                            transform().forward() * (dt * step * moveSpeedMultiplier));
 }
 
 void Bee::TryDoDestinationAction() {
@@ -295,10 +297,10 @@ void Bee::AttachHoneyBall(HoneyBall& ball) {
 
 void Bee::Tame(Player& player) {
     if (auto* t = GetComponent<Tamable>()) Record().AddTamedID(t->tameID);
-    if (eng::Object* dyn = ToolBox::Instance().WorldDynamic.get()) transform().SetParent(&dyn->transform);
+    if (eng::Transform* dyn = WorldDynamicNode::Parent()) transform().SetParent(dyn);
     beeState = BeeState::Following;
     const std::string& hearts = GameManager::Existing() ? GameManager::Existing()->psTameHearth
-                                                         : std::string(Tamable::kHeartsTemplate);
+                                                        : std::string(Tamable::kHeartsTemplate);
     eng::Instantiate(hearts, transform().position(), eng::Identity(), &transform());
     StartRoutine(TamingTurn(&player));
 }

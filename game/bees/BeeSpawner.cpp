@@ -5,13 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "frame/ToolBox.h"
+#include "flow/WorldDynamicNode.h"
 #include "player/Player.h"
 
 Bee* SpawnBeeObject(Player& keeper, BeeRarity beeType, eng::vec3 position, int level) {
     const std::string& name = DataManager::Instance().GetBeeDataByType(beeType).beeTemplate;
-    eng::Object* dyn = ToolBox::Instance().WorldDynamic.get();
-    eng::Object* o = eng::Instantiate(name, position, eng::Identity(), dyn ? &dyn->transform : nullptr);
+    eng::Object* o = eng::Instantiate(name, position, eng::Identity(), WorldDynamicNode::Parent());
     Bee* bee = o ? o->GetComponent<Bee>() : nullptr;
     if (!bee) {
         eng::Log::Error("bee template " + name + " makes no bee");

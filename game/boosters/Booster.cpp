@@ -1,9 +1,9 @@
 #include "boosters/Booster.h"
 
+#include "balance/SettingsManager.h"
 #include "bees/Bee.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "frame/SettingsManager.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
 

@@ -11,8 +11,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "platform/AdvManager.h"
-#include "platform/SendPointMsg.h"
 
 const char* BoosterReportName(BoosterType type) {
     return type == BoosterType::Power ? "superpower" : "superspeed";
@@ -36,10 +34,12 @@ void UseBoosterButton::OnClick() {
     }
     // The callback outlives nothing it touches: it copies the kind and goes to the record.
     BoosterType type = boosterType;
-    AdvManager::ShowRewardedVideo([type](bool ok) {
-        if (ok) Record().AddBooster(type, 1);
-        SendPointMsg::Instance().SendMsg(BoosterReportName(type), ok ? "1" : "0", "0");
-    });
+    rewardedVideoAsked.Invoke(
+        [type](bool ok) {
+            if (ok) Record().AddBooster(type, 1);
+            reported.Invoke(BoosterReportName(type), ok ? "1" : "0", "0");
+        },
+        std::nullopt);
 }
 
 // Countdown.
@@ -65,7 +65,8 @@ void BoostersBox::Start() {
     // A booster resumed after a restart may have been announced before this box subscribed: the
     // record's end times say what runs now, whichever of the two started first.
     for (BoosterType t : {BoosterType::Speed, BoosterType::Power})
-        if (BoosterData* data = Record().GetBooster(t); data && data->estimatedTime.SecondsSince(eng::Clock::UtcNow()) > 0)
+        if (BoosterData* data = Record().GetBooster(t);
+            data && data->estimatedTime.SecondsSince(eng::Clock::UtcNow()) > 0)
             ShowTimer(t);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "flow/PlatformAsks.h"
 
 namespace eng {
 class Button;
@@ -31,6 +32,10 @@ const char* BoosterPickedKey(BoosterType type);
 class UseBoosterButton : public eng::Component {
   public:
     static inline eng::Event<BoosterType> buttonClicked;
+    // With none of its kind owned a press asks for a rewarded advertisement; its result is
+    // reported ("<kind's report name>", "1"/"0", "0").
+    static inline RewardedVideoEvent rewardedVideoAsked;
+    static inline ReportEvent reported;
 
     BoosterType boosterType = BoosterType::Speed;
     eng::Ref<eng::Object> UseText;

@@ -1,11 +1,11 @@
 #include "boosters/BoostersController.h"
 
+#include "balance/SettingsManager.h"
 #include "boosters/BoosterHud.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
-#include "frame/SettingsManager.h"
 #include "player/Player.h"
 
 void BoostersController::Start() {

@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "ui/UIManager.h"
 
 namespace {
 // Entries of the catalogue's reward icons.
@@ -34,8 +33,8 @@ void PickableBooster::Pick() {
     PlayerDataManager& rec = Record();
     rec.AddBooster(boosterType, 1);
     rec.AddChestID(pickableID);
-    UIManager::Instance().CreateFloatingInfo("+ 1", transform().position() + eng::vec3(0, kInfoHeight, 0),
-                                             RewardIcon(boosterType));
+    floatingTextAsked.Invoke("+ 1", transform().position() + eng::vec3(0, kInfoHeight, 0),
+                             RewardIcon(boosterType));
     eng::Destroy(object());
 }
 

@@ -9,6 +9,7 @@
 //   of its island until the player moves on to the next island. -1 comes back every time.
 #include "buildings/Building.h"
 #include "data/GameTypes.h"
+#include "flow/FloatingTextAsk.h"
 
 namespace eng {
 class Button;
@@ -19,6 +20,8 @@ class PickableBooster : public Building {
     static constexpr float kPickDistance = 1.0f;
     static constexpr float kFlyDelay = 1.0f;  // real seconds
     static constexpr float kInfoHeight = 3.0f;
+
+    static inline FloatingTextEvent floatingTextAsked;  // "+ 1" on a pick
 
     eng::Ref<eng::Button> button;
     BoosterType boosterType = BoosterType::Speed;

@@ -1,5 +1,6 @@
 #include "buildings/Building.h"
 
+#include "buildings/PanelTiming.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -9,11 +10,10 @@
 #include "flow/GameManager.h"
 #include "player/CameraController.h"
 #include "player/Player.h"
-#include "ui/UIManager.h"
 
 float Building::AnimationStageTime() {
-    if (UIManager* ui = UIManager::Existing()) return ui->buildingUIAnimationSpeed;
-    return 0.25f;
+    const PanelTiming* timing = PanelTiming::Source();
+    return timing ? timing->PanelStageSeconds() : PanelTiming::kDefaultSeconds;
 }
 
 void Building::Awake() {

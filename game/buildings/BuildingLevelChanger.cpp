@@ -5,7 +5,6 @@
 #include "balance/DataManager.h"
 #include "buildings/NextLevelButton.h"
 #include "data/PlayerDataManager.h"
-#include "platform/SendPointMsg.h"
 
 void BuildingLevelChanger::Start() {
     Building::Start();
@@ -16,5 +15,5 @@ void BuildingLevelChanger::Start() {
 
 void BuildingLevelChanger::Completed() {
     DeActivate(object());
-    SendPointMsg::Instance().SendMsg("NextLevel", std::to_string(Record().levelNumber), "0");
+    reported.Invoke("NextLevel", std::to_string(Record().levelNumber), "0");
 }

@@ -4,7 +4,10 @@
 
 #include "balance/DataManager.h"
 #include "balance/GameExtensions.h"
+#include "balance/SettingsManager.h"
 #include "bees/HoneyBall.h"
+#include "buildings/PanelElement.h"
+#include "buildings/SelledInfo.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -15,13 +18,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
-#include "frame/SettingsManager.h"
 #include "player/HoneyBag.h"
 #include "player/HoneySeller.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
-#include "ui/CurrencyUI.h"
-#include "ui/SelledInfo.h"
 
 void BuildingSellMarket::Start() {
     Building::Start();

@@ -1,8 +1,8 @@
 #include "buildings/HireBeeButton.h"
 
+#include "balance/SettingsManager.h"
 #include "buildings/BuildingBeeHive.h"
 #include "data/PlayerDataManager.h"
-#include "frame/SettingsManager.h"
 
 double HireBeeButton::GetCost() const {
     return ValueOf(SettingsManager::Instance().hireBeeCost);

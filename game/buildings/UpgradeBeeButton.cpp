@@ -1,7 +1,7 @@
 #include "buildings/UpgradeBeeButton.h"
 
+#include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
-#include "frame/SettingsManager.h"
 
 double UpgradeBeeButton::Price() {
     return ValueOf(SettingsManager::Instance().upgradeBeeCost);

@@ -3,10 +3,9 @@
 #include "balance/GameExtensions.h"
 #include "buildings/UpgradeButtonDisabler.h"
 #include "data/PlayerDataManager.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "platform/AdvManager.h"
-#include "platform/SendPointMsg.h"
 
 void UpgradeButton::Start() {
     disabler = GetComponent<UpgradeButtonDisabler>();
@@ -42,15 +41,15 @@ void UpgradeButton::OnButtonClicked() {
     if (Locked() || AtLastLevel()) return;
     if (GetCost() > Record().gold) {
         // No gold changes hands on this path; the callback grants the purchase on success.
-        AdvManager::ShowRewardedVideo(Rewarded(), PlacementName());
+        rewardedVideoAsked.Invoke(Rewarded(), std::string(PlacementName()));
     } else {
         Record().ChangeGold(-GetCost());
         Purchase();
-        AdvManager::ShowInterstitial(nullptr, false, "");
+        adAsked.Invoke(AdAsk::ShowInterstitial);
     }
     UpdateUI();
 }
 
 void UpgradeButton::ReportReward(const char* placement, bool success, long long level) {
-    SendPointMsg::Instance().SendMsg(placement, success ? "1" : "0", std::to_string(level));
+    reported.Invoke(placement, success ? "1" : "0", std::to_string(level));
 }

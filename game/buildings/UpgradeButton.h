@@ -9,10 +9,11 @@
 // buttons keeps its old value until gold next changes (the hire button refreshes at once).
 #include <string>
 
+#include "data/RecordLimits.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "data/RecordLimits.h"
+#include "flow/PlatformAsks.h"
 
 namespace eng {
 class Button;
@@ -24,6 +25,12 @@ class UpgradeButtonDisabler;
 class UpgradeButton : public eng::Component {
   public:
     eng::Ref<eng::Text> textUI;  // the price
+
+    // The purchase buttons' advertisements (a rewarded one when gold is short, an interstitial
+    // after a paid purchase) and the advertisement results ("<placement>", "1"/"0", level).
+    static inline RewardedVideoEvent rewardedVideoAsked;
+    static inline AdEvent adAsked;
+    static inline ReportEvent reported;
 
     void Start() override;
     virtual void DoEnable();
@@ -67,7 +74,9 @@ class LevelUpgradeButton : public UpgradeButton {
 
   protected:
     void Purchase() const override { clicked.Invoke(); }
-    bool AtLastLevel() const override { return Self::ReportedLevel() >= DataManagement::RecordLimits::kMaxUpgradeLevel; }
+    bool AtLastLevel() const override {
+        return Self::ReportedLevel() >= DataManagement::RecordLimits::kMaxUpgradeLevel;
+    }
     RewardCallback Rewarded() const override { return &OnRewarded; }
     const char* PlacementName() const override { return Self::kPlacement; }
 

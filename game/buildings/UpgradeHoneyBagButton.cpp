@@ -1,7 +1,7 @@
 #include "buildings/UpgradeHoneyBagButton.h"
 
+#include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
-#include "frame/SettingsManager.h"
 
 double UpgradeHoneyBagButton::Price() {
     return ValueOf(SettingsManager::Instance().upgradeBagCost);

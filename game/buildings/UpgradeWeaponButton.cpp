@@ -1,7 +1,7 @@
 #include "buildings/UpgradeWeaponButton.h"
 
+#include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
-#include "frame/SettingsManager.h"
 
 double UpgradeWeaponButton::Price() {
     return ValueOf(SettingsManager::Instance().upgradePlayerDamageCost);

@@ -4,7 +4,6 @@
 #include "bees/AoeGatherAbility.h"
 #include "bees/Bee.h"
 #include "bees/Tamable.h"
-#include "content/MaterialLibrary.h"
 #include "content/PhysicsLayers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ModelKit.h"
 #include "engine/render/ParticleSystem.h"
+#include "world/MaterialLibrary.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ using namespace eng::ModelKit;
 
 struct BeeLook {
     vec4 body;
-    float size;       // body radius, metres
-    bool aoe;         // carries the area gather
+    float size;  // body radius, metres
+    bool aoe;    // carries the area gather
     float aoeCooldown;
 };
 
@@ -79,7 +79,7 @@ void BuildWildBee(Object& root, const BeeLook& look, BeeRarity rarity) {
 
 // Ends its object a while after it starts (one-shot effects).
 class Lifetime : public Component {
-public:
+  public:
     float seconds = 1.5f;
     void Start() override {
         Invoke("end", seconds, [this] { Destroy(object()); });

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "content/GameContent.h"
-#include "content/MaterialLibrary.h"
 #include "content/PhysicsLayers.h"
+#include "effects/Effects.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -19,6 +19,7 @@
 #include "world/Flower.h"
 #include "world/FlowerDamagePS.h"
 #include "world/FlowerRecolor.h"
+#include "world/MaterialLibrary.h"
 #include "world/ShatteredFlower.h"
 
 namespace content {

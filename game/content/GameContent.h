@@ -20,7 +20,6 @@ inline constexpr const char* kFlowerTemplate = "Flower";
 inline constexpr const char* kKeeperTemplate = "Keeper";
 inline constexpr const char* kHoneyBallTemplate = "HoneyBall";
 inline constexpr const char* kFloatingInfoTemplate = "FloatingInfo";
-inline constexpr const char* kFlowerDamageTemplate = "FlowerDamageParticles";
 
 void RegisterMaterials();
 // Flower model templates named as the catalogue's rows name them, and the "Flower" template.

@@ -15,7 +15,6 @@
 
 #include "balance/IslandData.h"
 #include "content/GameContent.h"
-#include "content/MaterialLibrary.h"
 #include "content/Navigation.h"
 #include "content/PhysicsLayers.h"
 #include "engine/core/Log.h"
@@ -30,6 +29,7 @@
 #include "player/PlayerBase.h"
 #include "world/Flower.h"
 #include "world/Grass.h"
+#include "world/MaterialLibrary.h"
 #include "world/ZonePlate.h"
 
 namespace content {

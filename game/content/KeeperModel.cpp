@@ -3,7 +3,6 @@
 #include "bees/BeeTamer.h"
 #include "bees/HoneyBall.h"
 #include "content/GameContent.h"
-#include "content/MaterialLibrary.h"
 #include "content/Navigation.h"
 #include "content/PhysicsLayers.h"
 #include "engine/core/Object.h"
@@ -23,6 +22,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerEventCatcher.h"
 #include "ui/FloatingInfo.h"
+#include "world/MaterialLibrary.h"
 
 namespace content {
 namespace {

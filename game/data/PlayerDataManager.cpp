@@ -7,11 +7,8 @@
 #include "data/NumberText.h"
 #include "data/RecordLimits.h"
 #include "engine/core/Clock.h"
-#include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
-#include "platform/SendPointMsg.h"
 
 namespace DataManagement {
 namespace {
@@ -54,19 +51,7 @@ void PlayerDataManager::ChangeGold(double value) {
     if (value > 0) totalGoldEarned = std::min(totalGoldEarned + value, std::numeric_limits<double>::max());
     gold = std::max(gold + value, 0.0);
     goldChanged.Invoke();
-
-    // Gold milestones 100, 1000, 10000...: the stored text grows by one "0" per milestone passed,
-    // at most one per change however large.
-    std::string milestone = eng::Prefs::GetString("GoldChanged", "100");
-    double threshold = 0;
-    if (!eng::ParseDouble(milestone, threshold)) {
-        milestone = "100";  // an unreadable stored milestone starts the series again
-        threshold = 100;
-    }
-    if (gold >= threshold) {
-        eng::Prefs::SetString("GoldChanged", milestone + "0");
-        SendPointMsg::Instance().SendMsg("money", milestone, "0");
-    }
+    goldTotalChanged.Invoke(gold);
 }
 
 void PlayerDataManager::ChangeCurrency(int currencyLevel, double value) {
@@ -202,7 +187,8 @@ BoosterData& PlayerDataManager::AddBooster(BoosterType type, int count) {
     if (!entry) entry = &boosters.emplace_back(BoosterData{type, 0, {}});
     const int64_t result = int64_t{entry->count} + count;
     if (result < 0 || result > kMaxBoosters) {
-        Refuse(NumberText(count) + " boosters of type " + NumberText(type) + " on " + NumberText(entry->count));
+        Refuse(NumberText(count) + " boosters of type " + NumberText(type) + " on " +
+               NumberText(entry->count));
         return *entry;
     }
     entry->count = static_cast<int32_t>(result);
@@ -251,7 +237,8 @@ void PlayerDataManager::AddBoosterTime(BoosterType type, float seconds) {
     eng::DateTime from = entry->estimatedTime < now ? now : entry->estimatedTime;
     // Checked in seconds before it becomes ticks: a NaN or huge span has no tick count.
     const double end = from.SecondsSince(eng::DateTime{0}) + static_cast<double>(seconds);
-    if (!std::isfinite(seconds) || end < 0 || end > static_cast<double>(kLastTick / eng::DateTime::kTicksPerSecond))
+    if (!std::isfinite(seconds) || end < 0 ||
+        end > static_cast<double>(kLastTick / eng::DateTime::kTicksPerSecond))
         return Refuse(NumberText(seconds) + " s of booster time");
     entry->estimatedTime = from.AddSeconds(seconds);
 }

@@ -47,6 +47,9 @@ class PlayerDataManager : public DataManager<PlayerDataManager> {
     double totalGoldEarned = 0;         // sum of positive gold changes
 
     static inline eng::Event<> goldChanged;
+    // Raised after goldChanged (after all its listeners) with the new total: for listeners that
+    // follow this record's gold rather than the game's (the gold milestone reports).
+    static inline eng::Event<double> goldTotalChanged;
     static inline eng::Event<> beesChanged;
     static inline eng::Event<> currenciesChanged;
     static inline eng::Event<BoosterType> boosterAdded;

@@ -10,7 +10,6 @@
 #include "buildings/UpgradeBeeButton.h"
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
-#include "content/stations/StationTemplates.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -20,16 +19,12 @@
 #include "engine/core/Time.h"
 #include "flow/BeeRoster.h"
 #include "flow/LevelManager.h"
-#include "platform/AdvManager.h"
-#include "platform/CustomAnalyticsManager.h"
-#include "platform/SendPointMsg.h"
 #include "player/CameraController.h"
 #include "player/HoneyBag.h"
 #include "player/HoneyCollector.h"
 #include "player/Player.h"
 #include "player/PlayerBase.h"
 #include "player/TeleportButton.h"
-#include "ui/UIManager.h"
 
 void GameManager::Initialize() {
     currentMinute = static_cast<int64_t>(Record().totalPlayTime / 60.0);
@@ -37,7 +32,7 @@ void GameManager::Initialize() {
 
 void GameManager::AfterInit() {
     EnsureStations();
-    stations::EnsureHud();
+    hudNeeded.Invoke();
     Player* keeper = Keeper();
     if (!keeper) return;
     // The recorded roster comes back around the keeper; the record already lists these bees.
@@ -50,7 +45,7 @@ void GameManager::AfterInit() {
 }
 
 void GameManager::Start() {
-    AdvManager::ShowBanner();
+    adAsked.Invoke(AdAsk::ShowBanner);
     SubscribeGameplay();
 }
 
@@ -80,7 +75,7 @@ void GameManager::EnsureStations() {
     LevelManager* lm = LevelManager::Existing();
     Level* level = lm ? lm->currentLevel.get() : nullptr;
     if (!level || stationsPlacedOn_ == level) return;
-    stations::PlaceStations(*level);
+    stationsNeeded.Invoke(*level);
     stationsPlacedOn_ = level;
 }
 
@@ -162,7 +157,7 @@ void GameManager::OnUpgradeWeapon() {
 void GameManager::OnHoneyCollected(int32_t currencyLevel, double amount) {
     if (eng::Prefs::GetInt(kHaveCollectedHoneyKey, 0) != 1) {
         eng::Prefs::SetInt(kHaveCollectedHoneyKey, 1);
-        SendPointMsg::Instance().SendMsg("pickhoney", "0", "0");
+        reported.Invoke("pickhoney", "0", "0");
     }
     if (currencyLevel < 0) {
         Record().ChangeGold(amount);  // the gold channel
@@ -188,13 +183,11 @@ void GameManager::OnWildHiveMerged(BuildingWildBeeHive& hive) {
 void GameManager::OnBaseEntered(PlayerBase&) {
     eng::Log::Info("saved");
     PlayerDataManager::Save();
-    SendPointMsg::Instance().SendMsg("loading_step2", "0", "0");
+    reported.Invoke("loading_step2", "0", "0");
 }
 
 void GameManager::OnIslandCompleted() {
-    auto& analytics = CustomAnalyticsManager::Instance();
-    analytics.TrackLevelTimeSpent();
-    analytics.TrackLevelCompleted();
+    islandCompleting.Invoke();
     auto& r = Record();
     r.levelNumber += 1;
     if (r.isBonusLevel)
@@ -205,7 +198,7 @@ void GameManager::OnIslandCompleted() {
     PickArtifactButton::clicked.Invoke();  // as if the artifact had been picked up
     if (Level* level = LevelManager::Instance().currentLevel.get()) r.totalDifficulty += level->difficult;
     r.ClearUsedObjectsIDs();
-    UIManager::Instance().FadeInOut([this] {
+    ChangeScreen([this] {
         LevelManager::Instance().LoadLevel();
         EnsureStations();
         Player* keeper = Keeper();
@@ -217,11 +210,16 @@ void GameManager::OnIslandCompleted() {
 }
 
 void GameManager::OnTeleportHome() {
-    UIManager::Instance().FadeInOut([this] {
+    ChangeScreen([this] {
         Player* keeper = Keeper();
         PlayerBase* base = CurrentBase();
         if (keeper && base && base->teleportPoint)
             keeper->TeleportTo(base->teleportPoint->transform.position());
         if (cameraController) cameraController->RefreshCamera();
     });
+}
+
+void GameManager::ChangeScreen(std::function<void()> change) {
+    screenChangeAsked.Invoke(change);
+    if (change) change();
 }

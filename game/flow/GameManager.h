@@ -9,14 +9,16 @@
 // button events are subscribed at the manager's first frame, so anything raised before it is not
 // handled. The game manager never unsubscribes.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "bees/Tamable.h"
+#include "core/Singleton.h"
 #include "data/GameTypes.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "frame/Singleton.h"
+#include "flow/PlatformAsks.h"
 
 namespace eng {
 class Camera;
@@ -30,12 +32,12 @@ class PlayerBase;
 
 class GameManager : public Singleton<GameManager> {
   public:
-    eng::Ref<CameraController> cameraController;  // the follow camera
-    eng::Ref<eng::Camera> worldUICamera;          // event camera of the stations' world panels
-    eng::Ref<Player> player;                      // the keeper; his `bees` is the roster
-    std::string honeyBallTemplate = "HoneyBall";  // balls of the markets and boats
+    eng::Ref<CameraController> cameraController;          // the follow camera
+    eng::Ref<eng::Camera> worldUICamera;                  // event camera of the stations' world panels
+    eng::Ref<Player> player;                              // the keeper; his `bees` is the roster
+    std::string honeyBallTemplate = "HoneyBall";          // balls of the markets and boats
     std::string psTameHearth = Tamable::kHeartsTemplate;  // effect shown on a newly tamed bee
-    int64_t currentMinute = 0;                    // last whole minute of total play time announced
+    int64_t currentMinute = 0;                            // last whole minute of total play time announced
 
     static constexpr const char* kHaveCollectedHoneyKey = "haveCollectedHoney";
     static constexpr float kWildHiveIncomeStep = 0.05f;  // offline income multiplier per hive merge
@@ -47,6 +49,22 @@ class GameManager : public Singleton<GameManager> {
     static inline eng::Event<> beesUpgraded;
     static inline eng::Event<> weaponUpgraded;
     static inline eng::Event<> bagUpgraded;
+
+    // What the scene answers (frame/ and content/ subscribe): the stations of an island placed
+    // for the first time, the screen's HUD at start, and an island change or the way home shown
+    // as a fade. A screen change listener that hides the change takes the function (leaving it
+    // empty) and runs it once the screen is dark; a change nobody took runs at once.
+    static inline eng::Event<Level&> stationsNeeded;
+    static inline eng::Event<> hudNeeded;
+    static inline eng::Event<std::function<void()>&> screenChangeAsked;
+    // Offline income on coming back: the gold offered (the offer window opens for more than 0).
+    static inline eng::Event<double> offlineIncomeOffered;
+    // The platform's part: the banner at the first frame, the island's analytics as it is
+    // completed (before the record moves on), and the reports "pickhoney" (the first honey ever
+    // collected) and "loading_step2" (the base entered, after the save).
+    static inline AdEvent adAsked;
+    static inline eng::Event<> islandCompleting;
+    static inline ReportEvent reported;
 
     void Initialize() override;
     void AfterInit() override;
@@ -64,6 +82,8 @@ class GameManager : public Singleton<GameManager> {
     static constexpr double kOfflineMinimumSeconds = 180;
     static constexpr double kOfflineMaximumSeconds = 10800;
     void OnApplicationFocus(bool focused) override;
+    // Pays offline income the player took (the offer window's answer).
+    static void TakeOfflineIncome(double gold);
     void CheckOfflineIncome();
     void GiveOutIncome(double seconds);
 
@@ -88,6 +108,7 @@ class GameManager : public Singleton<GameManager> {
     // Every island gets its stations once, whichever path created it (start-up, island change,
     // developer reset).
     void EnsureStations();
+    void ChangeScreen(std::function<void()> change);
     eng::Ref<Level> stationsPlacedOn_;
     eng::vec3 KeeperPosition() const;
 };

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
-#include "frame/ToolBox.h"
+#include "flow/WorldDynamicNode.h"
 
 void LevelManager::ReplaceLevel(const std::string& templateName, bool recolour) {
     availableMaterials = levelsMaterials;
@@ -23,10 +23,8 @@ void LevelManager::ReplaceLevel(const std::string& templateName, bool recolour) 
         eng::DestroyImmediate(old->object());
     }
     currentLevel = nullptr;
-    ToolBox* root = ToolBox::Existing();
-    eng::Object* parent = root ? root->WorldDynamic.get() : nullptr;
-    eng::Object* made = eng::Instantiate(templateName, eng::vec3(0.0f), eng::Identity(),
-                                         parent ? &parent->transform : nullptr);
+    eng::Object* made =
+        eng::Instantiate(templateName, eng::vec3(0.0f), eng::Identity(), WorldDynamicNode::Parent());
     Level* level = made ? made->GetComponent<Level>() : nullptr;
     if (!level) {
         eng::Log::Error("island template without a Level: " + templateName);

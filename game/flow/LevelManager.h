@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "balance/IslandInPlay.h"
+#include "core/Singleton.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Material.h"
 #include "flow/Level.h"
-#include "frame/Singleton.h"
 #include "world/WaterRenderer.h"
 
-class LevelManager : public Singleton<LevelManager> {
+// It is the rules' source of the island in play (IslandInPlay.h) while it exists.
+class LevelManager : public Singleton<LevelManager>, public IslandInPlay {
   public:
     eng::Ref<WaterRenderer> waterRenderer;
     std::vector<WaterColorsPack> waterColorsPacks;  // 0: default for regular islands, 1: for bonus islands
@@ -23,6 +25,11 @@ class LevelManager : public Singleton<LevelManager> {
     std::vector<eng::MaterialPtr> availableMaterials;
     int currentLevelIndex = -1;
     float bonusLevelProbability = 1.25f;
+
+    void Awake() override { IslandInPlay::Register(this); }
+    void OnDestroy() override { IslandInPlay::Unregister(this); }
+    int HireBeeLevel() const override { return currentLevel ? currentLevel->hireBeeLevel : 0; }
+    int Difficulty() const override { return currentLevel ? currentLevel->difficult : 0; }
 
     void Initialize() override {}
     void AfterInit() override { FirstLoadLevel(); }

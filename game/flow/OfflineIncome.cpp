@@ -6,8 +6,6 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/Clock.h"
 #include "flow/GameManager.h"
-#include "ui/OfflineIncomeWindow.h"
-#include "ui/UIManager.h"
 
 void GameManager::OnApplicationFocus(bool focused) {
     PlayerDataManager& r = Record();
@@ -34,10 +32,12 @@ void GameManager::CheckOfflineIncome() {
 }
 
 void GameManager::GiveOutIncome(double seconds) {
-    OfflineIncomeWindow* window = UIManager::Instance().GetWindow<OfflineIncomeWindow>();
-    if (!window) window = &CreateOfflineIncomeWindow();
     double amount = std::min(seconds, kOfflineMaximumSeconds) / kOfflineMaximumSeconds *
-                    static_cast<double>(Record().offlineIncomeMultiplier) * DataManager::Instance().GetChangeLevelCost() *
-                    0.5;
-    if (amount > 0) window->Show(amount);
+                    static_cast<double>(Record().offlineIncomeMultiplier) *
+                    DataManager::Instance().GetChangeLevelCost() * 0.5;
+    offlineIncomeOffered.Invoke(amount);
+}
+
+void GameManager::TakeOfflineIncome(double gold) {
+    Record().ChangeGold(gold);
 }

@@ -1,8 +1,8 @@
 #include "frame/ABVersion.h"
 
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
 #include "flow/LevelManager.h"
-#include "frame/SettingsManager.h"
 
 void ABVersion::ExecuteAll() {
     for (const auto& s : substitutions)

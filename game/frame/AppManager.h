@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/MonoSingleton.h"
+#include "core/MonoSingleton.h"
 
 class AppManager : public MonoSingleton<AppManager> {
   public:

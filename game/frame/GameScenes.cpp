@@ -1,27 +1,33 @@
 #include "frame/GameScenes.h"
 
+#include "audio/SoundManager.h"
 #include "balance/Content.h"
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
+#include "content/ApplyContent.h"
 #include "content/BeeTemplates.h"
 #include "content/GameContent.h"
 #include "content/HiveModels.h"
 #include "content/WildLife.h"
-#include "frame/SettingsManager.h"
+#include "content/stations/StationTemplates.h"
+#include "effects/EffectsManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
-#include "frame/InputManager.h"
+#include "flow/WorldDynamicNode.h"
+#include "frame/CheatsPanel.h"
 #include "frame/LoadManager.h"
 #include "frame/PlayerManager.h"
+#include "frame/ProgressReset.h"
 #include "frame/ToolBox.h"
 #include "frame/ToolBoxPanels.h"
 #include "platform/AdManager.h"
-#include "platform/CheatsPanel.h"
 #include "platform/CustomAnalyticsManager.h"
-#include "ui/EffectsManager.h"
+#include "platform/PlatformCues.h"
+#include "player/InputManager.h"
+#include "ui/Setting.h"
 #include "ui/SettingsPanel.h"
-#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 #include "ui/motion/ButtonClick.h"
 
@@ -40,13 +46,16 @@ eng::Object& BuildDeveloperPanel(LoadManager& loader) {
         const char* label;
         void (LoadManager::*op)();
     };
-    const Entry entries[] = {{"Start game", &LoadManager::StartGame},   {"Clear data", &LoadManager::ClearData},
-                             {"Variant: Control", &LoadManager::LoadAB1}, {"Variant: AB1", &LoadManager::LoadAB2},
+    const Entry entries[] = {{"Start game", &LoadManager::StartGame},
+                             {"Clear data", &LoadManager::ClearData},
+                             {"Variant: Control", &LoadManager::LoadAB1},
+                             {"Variant: AB1", &LoadManager::LoadAB2},
                              {"Variant: AB3", &LoadManager::LoadAB3}};
     float y = 150;
     eng::Ref<LoadManager> ref = &loader;
     for (const Entry& e : entries) {
-        eng::Button& b = eng::ui::CreateButton(e.label, root, {420, 70}, {0, y}, eng::vec4(1.0f, 0.78f, 0.25f, 1));
+        eng::Button& b =
+            eng::ui::CreateButton(e.label, root, {420, 70}, {0, y}, eng::vec4(1.0f, 0.78f, 0.25f, 1));
         b.object().AddComponent<ButtonClick>();
         eng::ui::CreateText("Label", b.transform(), e.label, 30, {400, 60});
         auto op = e.op;
@@ -74,19 +83,26 @@ void BuildGameScene() {
     // The settings panel wakes first: its creation writes the player's switches (a new player's
     // both on), so the music the sound manager starts in the root's second pass already follows
     // them.
-    BuildSettingsPanel();
+    // The platform listens before anything of the game can raise what it answers.
+    AttachPlatformCues();
+    Setting& settings = BuildSettingsPanel();
+    Setting::resetConfirmed.Add(settings, ResetProgress);
     // Then the root: its creation step runs both manager passes, after the whole scene has been
     // built, so every manager placed below is found by its accessor.
     eng::Object& root = eng::CreateObject("ToolBox");
     auto& box = root.AddComponent<ToolBox>();
     box.World = &eng::CreateObject("World");
     box.WorldDynamic = &eng::CreateObject("WorldDynamic");
+    box.WorldDynamic->AddComponent<WorldDynamicNode>();
     BuildToolBoxPanels(box);
 
     eng::Object& managers = eng::CreateObject("Managers");
     Place<SettingsManager>(managers);
     Place<LevelManager>(managers);
     Place<GameManager>(managers);
+    GameManager& game = GameManager::Instance();
+    GameManager::stationsNeeded.Add(game, stations::PlaceStations);
+    GameManager::hudNeeded.Add(game, [] { stations::EnsureHud(); });
     Place<SoundManager>(managers);
     Place<PlayerManager>(managers);
     Place<UIManager>(managers);

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/Singleton.h"
+#include "core/Singleton.h"
 
 // Has no state; both start-up passes do nothing.
 class PlayerManager : public Singleton<PlayerManager> {};

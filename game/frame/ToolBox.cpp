@@ -1,14 +1,14 @@
 #include "frame/ToolBox.h"
 
+#include "balance/SettingsManager.h"
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/BuildingHoneyBagMarket.h"
 #include "data/PlayerDataManager.h"
+#include "data/PlayerSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "flow/GameManager.h"
-#include "frame/PlayerSettings.h"
-#include "frame/SettingsManager.h"
 #include "player/PlayerBase.h"
 
 void ToolBox::Awake() {

@@ -8,15 +8,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "frame/Singleton.h"
 
 class ABVersion;
 class BuildingActivator;
 
 class ToolBox : public Singleton<ToolBox> {
-public:
+  public:
     eng::Ref<eng::Object> WorldDynamic;  // run-time world content (island, tamed bees) goes under it
     eng::Ref<eng::Object> World;         // the static world node
     std::vector<std::shared_ptr<ABVersion>> ABVersions;
@@ -34,6 +34,6 @@ public:
     // The managers in their start-up order.
     static std::vector<Manager*> ManagersInOrder();
 
-private:
+  private:
     eng::Routine UnloadLoop();
 };

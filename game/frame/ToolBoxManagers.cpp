@@ -1,15 +1,15 @@
+#include "audio/SoundManager.h"
+#include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
+#include "effects/EffectsManager.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
-#include "frame/InputManager.h"
 #include "frame/PlayerManager.h"
 #include "frame/ToolBox.h"
 #include "platform/AdManager.h"
 #include "platform/CustomAnalyticsManager.h"
-#include "ui/EffectsManager.h"
-#include "ui/SoundManager.h"
+#include "player/InputManager.h"
 #include "ui/UIManager.h"
-#include "balance/DataManager.h"
-#include "frame/SettingsManager.h"
 
 // The start-up order of the managers. Each accessor finds the scene's instance or makes one, so
 // the passes never skip a manager.

@@ -1,8 +1,8 @@
 #include "platform/AndroidVibration.h"
 
+#include "data/PlayerSettings.h"
 #include "engine/host/AndroidPlayer.h"
 #include "engine/host/HostBridge.h"
-#include "frame/PlayerSettings.h"
 
 void AndroidVibration::Init() {
     eng::HostBridge& host = eng::HostBridge::Current();
@@ -12,9 +12,10 @@ void AndroidVibration::Init() {
     playerClass = host.FindClass(eng::android::kPlayerClass);
     currentActivity =
         playerClass ? host.GetStaticField(playerClass, eng::android::kCurrentActivityField).AsObject() : 0;
-    vibrator = currentActivity
-                   ? host.Call(currentActivity, "getSystemService", {eng::HostValue::String("vibrator")}).AsObject()
-                   : 0;
+    vibrator =
+        currentActivity
+            ? host.Call(currentActivity, "getSystemService", {eng::HostValue::String("vibrator")}).AsObject()
+            : 0;
     context = currentActivity ? host.Call(currentActivity, "getApplicationContext", {}).AsObject() : 0;
 }
 

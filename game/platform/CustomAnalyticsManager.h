@@ -1,10 +1,10 @@
 #pragma once
 // Listens to the game manager's progress events and offers named tracking points. Apart from
 // resetting the island's play time it records nothing; reports go through SendPointMsg.
-#include "frame/Singleton.h"
+#include "core/Singleton.h"
 
 class CustomAnalyticsManager : public Singleton<CustomAnalyticsManager> {
-public:
+  public:
     void AfterInit() override;
 
     void TrackLevelTimeSpent();

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "core/MonoSingleton.h"
 #include "engine/host/HttpsClient.h"
-#include "frame/MonoSingleton.h"
 
 struct ReportSettings {
     std::string endpoint;  // "https://host[:port]"; empty: reports go to the host only

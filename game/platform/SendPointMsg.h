@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/MonoSingleton.h"
+#include "core/MonoSingleton.h"
 
 class SendPointMsg : public MonoSingleton<SendPointMsg> {
-public:
+  public:
     int lastPlayTimeCount = 0;
     float playTimeCountdown = 15;
 
@@ -21,7 +21,8 @@ public:
     void Update() override;
     void SendMsg(const std::string& evt, const std::string& s1, const std::string& s2);
 
-    using Forwarder = std::function<void(const std::string& evt, const std::string& s1, const std::string& s2)>;
+    using Forwarder =
+        std::function<void(const std::string& evt, const std::string& s1, const std::string& s2)>;
     static void AddForwarder(Forwarder f);
     static void ClearForwarders();
     static std::string ReportFilePath();

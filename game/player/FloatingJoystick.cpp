@@ -3,7 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/InputManager.h"
+#include "player/InputManager.h"
 
 void FloatingJoystick::Start() {
     eng::Joystick::Start();

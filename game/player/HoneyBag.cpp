@@ -5,13 +5,13 @@
 #include <string>
 
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
-#include "frame/SettingsManager.h"
 #include "player/HoneyCollector.h"
 
 HoneyBag::HoneyBag() : nextTextureUpdate(eng::Clock::UtcNow()) {}

@@ -7,7 +7,6 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "player/Player.h"
-#include "ui/UIManager.h"
 
 void HoneySeller::OnTriggerEnter(eng::Collider& other) {
     HoneyBall* ball = other.object().GetComponentInParent<HoneyBall>();
@@ -19,8 +18,8 @@ void HoneySeller::OnTriggerEnter(eng::Collider& other) {
         eng::vec3 at =
             (keeper ? keeper->transform().position() : transform().position()) + eng::vec3(0, 3, 0);
         const auto& sprites = DataManager::Instance().rewardSprites;
-        UIManager::Instance().CreateFloatingInfo("+ " + GameExtensions::ToShortView(gold), at,
-                                                 sprites.empty() ? std::string() : sprites.front());
+        floatingTextAsked.Invoke("+ " + GameExtensions::ToShortView(gold), at,
+                                 sprites.empty() ? std::string() : sprites.front());
     }
     Record().ChangeGold(gold);
     currencySold.Invoke(ball->currencyLevel, gold);

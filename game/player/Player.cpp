@@ -1,11 +1,11 @@
 #include "player/Player.h"
 
+#include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
-#include "frame/SettingsManager.h"
 #include "player/CameraController.h"
 #include "player/HoneyBag.h"
 #include "player/PlayerController.h"

@@ -1,10 +1,10 @@
 #include "player/PlayerBase.h"
 
+#include "balance/SettingsManager.h"
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/BuildingHoneyBagMarket.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
-#include "frame/SettingsManager.h"
 #include "player/Player.h"
 
 // Only the keeper's body volume counts (the volume on the object that carries the Player), so his

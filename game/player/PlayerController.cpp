@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "balance/SettingsManager.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -10,9 +11,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "frame/InputManager.h"
-#include "frame/SettingsManager.h"
 #include "player/FloatingJoystick.h"
+#include "player/InputManager.h"
 #include "player/Player.h"
 #include "player/PlayerEventCatcher.h"
 #include "world/Flower.h"

@@ -7,8 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "platform/AdvManager.h"
-#include "platform/SendPointMsg.h"
 
 void PickArtifactButton::Awake() {
     button_ = GetComponent<eng::Button>();
@@ -50,8 +48,8 @@ void TeleportButton::Awake() {
 
 void TeleportButton::OnClick() {
     buttonClicked.Invoke();
-    AdvManager::ShowInterstitial();
-    SendPointMsg::Instance().SendMsg("gohome", std::to_string(Record().levelNumber), "0");
+    adAsked.Invoke(AdAsk::ShowInterstitial);
+    reported.Invoke("gohome", std::to_string(Record().levelNumber), "0");
 }
 
 void TeleportRuneShaker::Awake() {

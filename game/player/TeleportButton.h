@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "flow/PlatformAsks.h"
 
 namespace eng {
 class Button;
@@ -48,6 +49,10 @@ class TeleportBox : public eng::Component {
 class TeleportButton : public eng::Component {
   public:
     static inline eng::Event<> buttonClicked;
+    // A press asks for an interstitial and reports "gohome" with the island number.
+    static inline AdEvent adAsked;
+    static inline ReportEvent reported;
+
     void Awake() override;
     void OnClick();
 

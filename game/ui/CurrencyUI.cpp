@@ -9,15 +9,6 @@
 
 namespace hud {
 
-eng::Object* InstantiateElement(const std::string& templateName, eng::Transform& parent) {
-    eng::Object* o = eng::Instantiate(templateName, parent.position(), parent.rotation(), &parent);
-    if (o) {
-        o->transform.localPosition = eng::vec3(0.0f);
-        o->transform.localRotation = eng::Identity();
-    }
-    return o;
-}
-
 void SyncCurrencyEntries(std::vector<eng::Ref<CurrencyUI>>& list, const std::string& templateName,
                          eng::Transform& parent,
                          const std::function<void(CurrencyUI&, const Currency&)>& update) {

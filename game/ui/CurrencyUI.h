@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/PanelElement.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -24,8 +25,6 @@ class CurrencyUI : public eng::Component {
 };
 
 namespace hud {
-// Makes an element from a template under `parent`, in the parent's plane (no offset, no turn).
-eng::Object* InstantiateElement(const std::string& templateName, eng::Transform& parent);
 // Keeps `list` holding one CurrencyUI per grade with honey in the record: `update` is called for
 // each such entry in record order (made from `templateName` under `parent` when missing); the
 // entry of a grade whose amount is 0 is destroyed. Shared by the currencies box and the bag bar.

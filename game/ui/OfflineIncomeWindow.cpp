@@ -4,8 +4,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Ui.h"
-#include "platform/AdvManager.h"
-#include "platform/SendPointMsg.h"
+#include "flow/GameManager.h"
 #include "ui/UIManager.h"
 #include "ui/motion/ButtonClick.h"
 
@@ -24,29 +23,29 @@ void OfflineIncomeWindow::Show(double earned) {
     if (eng::Text* t = earnedText.get()) t->text = GameExtensions::ToShortView(earned);
     object().SetActive(true);
     if (eng::Object* c = content.get()) c->SetActive(true);
-    AdvManager::HideBanner();
-    AdvManager::ShowNative();
+    adAsked.Invoke(AdAsk::HideBanner);
+    adAsked.Invoke(AdAsk::ShowNative);
 }
 
 void OfflineIncomeWindow::Hide(double value) {
-    Record().ChangeGold(value);
+    GameManager::TakeOfflineIncome(value);
     if (eng::Object* c = content.get()) c->SetActive(false);
     object().SetActive(false);
-    AdvManager::ShowInterstitial();
-    AdvManager::HideNative();
-    AdvManager::ReShowBanner();  // the banner was hidden by Show, not yet requested
+    adAsked.Invoke(AdAsk::ShowInterstitial);
+    adAsked.Invoke(AdAsk::HideNative);
+    adAsked.Invoke(AdAsk::ReShowBanner);  // the banner was hidden by Show, not yet requested
 }
 
 void OfflineIncomeWindow::OnDoubleClicked() {
     eng::Ref<OfflineIncomeWindow> self = this;
-    AdvManager::ShowRewardedVideo(
+    rewardedVideoAsked.Invoke(
         [self](bool watched) {
             OfflineIncomeWindow* w = self.get();
             if (watched) {
                 if (w) w->Hide(w->earnedGold * 2);
-                SendPointMsg::Instance().SendMsg("OffLineReward", "1", "0");
+                reported.Invoke("OffLineReward", "1", "0");
             } else {
-                SendPointMsg::Instance().SendMsg("OffLineReward", "0", "0");
+                reported.Invoke("OffLineReward", "0", "0");
             }
         },
         std::string(kRewardTag));
@@ -63,7 +62,8 @@ OfflineIncomeWindow& CreateOfflineIncomeWindow() {
     Image& shade = ui::CreateImage("Content", canvas.transform(), {4000, 4000}, {0, 0}, vec4(0, 0, 0, 0.45f));
     // The panel sits in the upper part of the screen: the host draws its native advertisement in
     // the slot below it while the window is up.
-    Image& panel = ui::CreateImage("Panel", shade.transform(), {560, 360}, {0, 140}, vec4(1.0f, 0.97f, 0.89f, 1));
+    Image& panel =
+        ui::CreateImage("Panel", shade.transform(), {560, 360}, {0, 140}, vec4(1.0f, 0.97f, 0.89f, 1));
     panel.cornerRadius = 30;
     const vec4 ink(0.33f, 0.2f, 0.09f, 1), white(1);
     Text& title = ui::CreateText("Title", panel.transform(), "Welcome back!", 40, {520, 56}, {0, 125});
@@ -74,12 +74,13 @@ OfflineIncomeWindow& CreateOfflineIncomeWindow() {
     amount.color = vec4(0.95f, 0.7f, 0.1f, 1);
     amount.outlineColor = ink;
     amount.outlineWidth = 3;
-    Button& ok = ui::CreateButton("OkButton", panel.transform(), {220, 90}, {-125, -110}, vec4(0.36f, 0.73f, 0.3f, 1));
+    Button& ok =
+        ui::CreateButton("OkButton", panel.transform(), {220, 90}, {-125, -110}, vec4(0.36f, 0.73f, 0.3f, 1));
     ok.GetComponent<Image>()->cornerRadius = 22;
     ok.object().AddComponent<ButtonClick>();
     ui::CreateText("Label", ok.transform(), "Take", 34, {200, 60}).color = white;
-    Button& twice =
-        ui::CreateButton("DoubleButton", panel.transform(), {220, 90}, {125, -110}, vec4(0.9f, 0.24f, 0.55f, 1));
+    Button& twice = ui::CreateButton("DoubleButton", panel.transform(), {220, 90}, {125, -110},
+                                     vec4(0.9f, 0.24f, 0.55f, 1));
     twice.GetComponent<Image>()->cornerRadius = 22;
     twice.object().AddComponent<ButtonClick>();
     ui::CreateText("Label", twice.transform(), "x2  AD", 34, {200, 60}).color = white;

@@ -3,6 +3,7 @@
 // advertisement to take it twice. A failed advertisement pays nothing and leaves the window open,
 // so the single amount can still be taken.
 #include "engine/core/Handle.h"
+#include "flow/PlatformAsks.h"
 #include "ui/Window.h"
 
 namespace eng {
@@ -12,8 +13,14 @@ class Text;
 }  // namespace eng
 
 class OfflineIncomeWindow : public Window {
-public:
+  public:
     static constexpr const char* kRewardTag = "OffLineReward";
+
+    // The window's advertisements (the banner and native ad around it, an interstitial on
+    // closing, the rewarded one for twice the gold) and the rewarded one's result report.
+    static inline AdEvent adAsked;
+    static inline RewardedVideoEvent rewardedVideoAsked;
+    static inline ReportEvent reported;
 
     eng::Ref<eng::Object> content;
     eng::Ref<eng::Text> earnedText;

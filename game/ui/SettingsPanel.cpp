@@ -9,7 +9,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
-#include "frame/Setting.h"
+#include "ui/Setting.h"
 #include "ui/motion/ButtonClick.h"
 
 namespace {
@@ -176,7 +176,7 @@ Setting& BuildSettingsPanel() {
     s.volumeText = &Label(bar.transform(), "100%", 24, {150, 30}, {0, 0}, kWhite, 2);
     s.volumeUp = &RoundedButton("VolumeUp", p, {60, 60}, {180, soundsY}, kAmber, "+", 40);
 
-    // In the order of the choices' indices (frame/PlayerSettings.h).
+    // In the order of the choices' indices (data/PlayerSettings.h).
     s.notation = ChoiceRow(p, "Notation", "Numbers", 2, {"1.2M", "1.2e6"});
     s.frameRate = ChoiceRow(p, "FrameRate", "Frame rate", -64, {"30 fps", "60 fps"});
     s.shadows = ChoiceRow(p, "Shadows", "Shadows", -130, {"Off", "Low", "High"});

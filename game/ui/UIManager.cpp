@@ -1,10 +1,32 @@
 #include "ui/UIManager.h"
 
+#include "boosters/PickableBooster.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "flow/GameManager.h"
+#include "player/HoneySeller.h"
 #include "ui/FloatingInfo.h"
+#include "ui/OfflineIncomeWindow.h"
+
+void UIManager::Awake() {
+    PanelTiming::Register(this);
+    GameManager::screenChangeAsked.Add(*this, [this](std::function<void()>& change) {
+        FadeInOut(std::move(change));
+        change = nullptr;
+    });
+    GameManager::offlineIncomeOffered.Add(*this, [this](double gold) {
+        OfflineIncomeWindow* window = GetWindow<OfflineIncomeWindow>();
+        if (!window) window = &CreateOfflineIncomeWindow();
+        if (gold > 0) window->Show(gold);
+    });
+    auto floating = [this](const std::string& text, eng::vec3 at, const std::string& icon) {
+        CreateFloatingInfo(text, at, icon);
+    };
+    HoneySeller::floatingTextAsked.Add(*this, floating);
+    PickableBooster::floatingTextAsked.Add(*this, floating);
+}
 
 void UIManager::FadeInOut(std::function<void()> action) {
     eng::Image* overlay = fade.get();

@@ -2,14 +2,19 @@
 // The interface canvas's manager: finds windows by class, fades the screen to black and back
 // around a scene change (island change, the way home), and makes floating reward texts that rise
 // and fade above a point in the world.
+//
+// Gameplay does not call it: from its creation it answers the gameplay events that ask for these
+// (the game manager's screen changes and offline income offer, the floating texts of the seller
+// and the booster pickups), and it is the station panels' timing.
 #include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "buildings/PanelTiming.h"
+#include "core/Singleton.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "frame/Singleton.h"
 #include "ui/Window.h"
 
 namespace eng {
@@ -18,7 +23,7 @@ class Object;
 }  // namespace eng
 class FloatingInfo;
 
-class UIManager : public Singleton<UIManager> {
+class UIManager : public Singleton<UIManager>, public PanelTiming {
   public:
     static constexpr float kFadeInSeconds = 0.5f;
     static constexpr float kFadeOutSeconds = 1.0f;
@@ -29,6 +34,10 @@ class UIManager : public Singleton<UIManager> {
     eng::Ref<eng::Image> fade;               // full-screen black overlay, transparent at rest
     float buildingUIAnimationSpeed = 0.25f;  // seconds of the station panels' open and close
     std::string floatingInfoTemplate = "FloatingInfo";
+
+    void Awake() override;
+    void OnDestroy() override { PanelTiming::Unregister(this); }
+    float PanelStageSeconds() const override { return buildingUIAnimationSpeed; }
 
     void Initialize() override {}
     void AfterInit() override {}

@@ -1,8 +1,8 @@
 #include "world/ColliderToggle.h"
 
+#include "balance/SettingsManager.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
-#include "frame/SettingsManager.h"
 #include "player/Player.h"
 
 void ColliderToggle::Start() {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "balance/DataManager.h"
-#include "content/MaterialLibrary.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -17,6 +16,7 @@
 #include "player/Player.h"
 #include "world/FlowerRecolor.h"
 #include "world/IGatherer.h"
+#include "world/MaterialLibrary.h"
 
 int Flower::ModelIndex() const {
     if (customIndexForModel >= 1 && Record().levelNumber <= 3) return customIndexForModel;

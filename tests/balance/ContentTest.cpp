@@ -15,11 +15,12 @@
 #include "balance/Content.h"
 #include "balance/DataManager.h"
 #include "balance/GameExtensions.h"
+#include "balance/SettingsManager.h"
+#include "content/ApplyContent.h"
 #include "content/GameContent.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "frame/ABVersion.h"
-#include "frame/SettingsManager.h"
 #include "frame/ToolBox.h"
 #include "tests/balance/Pacing.h"
 #include "tests/support/TestWorld.h"
@@ -152,12 +153,14 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
         {Set(island, "/places/SellMarket", {0, 90}), island,
          "/places/SellMarket: the place lies 24.7 m beyond the island's shore"},
         {Set(island, "/base/center", {0, -30}), island, "/base: a corner of the deck lies"},
-        {Set(island, "/places/SelMarket", {7.5, 4.5}), island, "/places/SelMarket: unknown place \"SelMarket\""},
+        {Set(island, "/places/SelMarket", {7.5, 4.5}), island,
+         "/places/SelMarket: unknown place \"SelMarket\""},
         {Remove(island, "/places/LevelChanger"), island, "/places: missing place \"LevelChanger\""},
         {Remove(island, "/places/WildHive2"), island,
          "/places/WildHive3: WildHive2 is missing, and wild hives are placed up to the first gap"},
         {Set(island, "/patches/0/pinned", 12), island,
-         "/patches/0/pinned: flower model 12 cannot be pinned: the catalogue's flower models from 1 to 9 can"},
+         "/patches/0/pinned: flower model 12 cannot be pinned: the catalogue's flower models from 1 to 9 "
+         "can"},
         {Set(island, "/waterColors", {"#FFFFFF"}), island, "/waterColors: holds 1 colours"},
         {Set(island, "/name", "Island01"), island,
          "/name: a second island named \"Island01\" (the first is in Island01.json)"},
@@ -184,14 +187,16 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
          "/currencies/0/price: number 0 is outside (0, inf]"},
         {Replace("catalogue.json", "\"price\": 1.2,", "\"price\": \"cheap\","), "catalogue.json",
          "/currencies/1/price: expected a number, found string"},
-        {Replace("catalogue.json", "\"beeTypes\": [", "\"beeTypes\": [,"), "catalogue.json", "parse error at line"},
+        {Replace("catalogue.json", "\"beeTypes\": [", "\"beeTypes\": [,"), "catalogue.json",
+         "parse error at line"},
         {Replace("catalogue.json", "\"color\": \"#F5C542\"", "\"color\": \"#F5C54\""), "catalogue.json",
          "/currencies/0/color: colour \"#F5C54\" is not #RRGGBB or #RRGGBBAA"},
         {Replace("catalogue.json", "{\"hp\": 120,", "{\"hq\": 120,"), "catalogue.json",
          "/flowers/0/hq: unknown key \"hq\""},
         {Replace("catalogue.json", "\"speed\": \"icon_booster_speed\"", "\"fast\": \"icon_booster_speed\""),
          "catalogue.json", "/rewardSprites/fast: unknown key"},
-        {Replace("catalogue.json", "{\"beeType\": \"Epic\", \"beeTemplate\"", "{\"beeType\": \"Rare\", \"beeTemplate\""),
+        {Replace("catalogue.json", "{\"beeType\": \"Epic\", \"beeTemplate\"",
+                 "{\"beeType\": \"Rare\", \"beeTemplate\""),
          "catalogue.json", "/beeTypes/2/beeType: a second row for the same rarity"},
         {Replace("catalogue.json", "{\"currencyLevel\": 1,", "{\"currencyLevel\": 0,"), "catalogue.json",
          "/currencies/1/currencyLevel: a second row for grade 0"},
@@ -200,9 +205,11 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
          "/settings/basePlayerSpeed: number 1e+30 is outside (0, 50]"},
         {Replace("tuning.json", "\"class\": \"BeeDamageControl\"", "\"class\": \"BeeDamageControll\""),
          "tuning.json", "/formulas/BeePowerControl/class: unknown formula class \"BeeDamageControll\""},
-        {Replace("tuning.json", "\"playerDamage\": \"KeeperDamageControl\"", "\"playerDamage\": \"BagCapacityControl\""),
+        {Replace("tuning.json", "\"playerDamage\": \"KeeperDamageControl\"",
+                 "\"playerDamage\": \"BagCapacityControl\""),
          "tuning.json",
-         "/roles/playerDamage: asset \"BagCapacityControl\" is a PlayerBagCapacityControl, which cannot fill"},
+         "/roles/playerDamage: asset \"BagCapacityControl\" is a PlayerBagCapacityControl, which cannot "
+         "fill"},
         {Replace("tuning.json", "\"portionPerPiece\": 30", "\"portionPerPiece\": 0"), "tuning.json",
          "/settings/portionPerPiece: number 0 is outside [1, 10000]"},
         {Replace("tuning.json", "\"sellEveryHoney\": 2", "\"sellEveryHoney\": 2.5"), "tuning.json",
@@ -210,10 +217,12 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
         // Variants.
         {Set("variants.json", "/variants/2/substitutions/1/levels/3", "BonusIsland09"), "variants.json",
          "/variants/2/substitutions/1/levels/3: no island named \"BonusIsland09\" in islands/"},
-        {Set("variants.json", "/variants/1/substitutions/0/beeTypes/1/beeTemplate", "BeeRaer"), "variants.json",
+        {Set("variants.json", "/variants/1/substitutions/0/beeTypes/1/beeTemplate", "BeeRaer"),
+         "variants.json",
          "/variants/1/substitutions/0/beeTypes/1/beeTemplate: no template named \"BeeRaer\""},
         {Replace("variants.json", "\"hireBeeCost\": \"HireReworked\"", "\"hireBeeCost\": \"HireRewroked\""),
-         "variants.json", "/variants/1/substitutions/0/roles/hireBeeCost: no formula asset named \"HireRewroked\""},
+         "variants.json",
+         "/variants/1/substitutions/0/roles/hireBeeCost: no formula asset named \"HireRewroked\""},
         {Replace("variants.json", "\"version\": \"AB3_EarlierBonusLevel\"", "\"version\": \"Control\""),
          "variants.json", "/variants/2/version: a second variant named \"Control\""},
         {Replace("variants.json", "\"type\": \"levels\"", "\"type\": \"islands\""), "variants.json",
@@ -248,7 +257,8 @@ TEST_F(ContentTest, RewardIconsWithoutPictureAreNotedNotRefused) {
     EXPECT_EQ(notes[3], (copy / "catalogue.json").string() +
                             ": /rewardSprites/speed: no picture named \"icon_booster_speed\" yet; the reward "
                             "texts show no icon");
-    Set("catalogue.json", "/rewardSprites", {{"gold", "gold"}, {"bee", "bee"}, {"power", "power"}, {"speed", "speed"}})(copy);
+    Set("catalogue.json", "/rewardSprites",
+        {{"gold", "gold"}, {"bee", "bee"}, {"power", "power"}, {"speed", "speed"}})(copy);
     ASSERT_TRUE(LoadContent(copy.string(), &error, &names)) << error;
     EXPECT_TRUE(LoadedContent()->notes.empty());
 }
@@ -277,14 +287,16 @@ TEST_F(ContentTest, TheProgramStopsOnBrokenContentAndRunsOnAGoodCopy) {
     for (const Run& run : runs) {
         FreshCopy();
         run.damage(copy);
-        std::string command = std::string(MEADOWHIVE_BINARY) + " --headless --frames 30 --seed 1 --data-dir " +
+        std::string command = std::string(MEADOWHIVE_BINARY) +
+                              " --headless --frames 30 --seed 1 --data-dir " +
                               (fs::path(dataDir) / "data").string() + " --content " + copy.string() + " >" +
                               out.string() + " 2>" + err.string();
         int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << command;
         EXPECT_EQ(WEXITSTATUS(status), run.exit) << command << "\n" << ReadText(err);
         EXPECT_EQ(ReadText(err), run.message);
-        if (run.exit == 0) EXPECT_NE(ReadText(out).find("headless run ended after 30 frames"), std::string::npos);
+        if (run.exit == 0)
+            EXPECT_NE(ReadText(out).find("headless run ended after 30 frames"), std::string::npos);
     }
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "balance/BalanceFormulae.h"
+#include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/World.h"
 #include "flow/LevelManager.h"
-#include "frame/SettingsManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

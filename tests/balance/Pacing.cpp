@@ -9,10 +9,10 @@
 
 #include "balance/Content.h"
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/World.h"
 #include "flow/LevelManager.h"
-#include "frame/SettingsManager.h"
 
 namespace {
 constexpr double kRespawnSeconds = 300, kUpgradeShare = 0.4;
@@ -132,14 +132,16 @@ std::vector<PacingIsland> PacingIslands(std::size_t count) {
         PacingIsland island;
         island.difficulty = data.difficult;
         for (const IslandPatchData& p : data.patches) {
-            if (island.flowersPerTier.size() <= size_t(p.tier)) island.flowersPerTier.resize(size_t(p.tier) + 1);
+            if (island.flowersPerTier.size() <= size_t(p.tier))
+                island.flowersPerTier.resize(size_t(p.tier) + 1);
             island.flowersPerTier[size_t(p.tier)] += p.count;
         }
         out.push_back(island);
     }
     // The loaded content holds at least 3 regular islands; repeats follow from the third on.
     size_t designed = out.size();
-    for (size_t next = 2; out.size() < count; next = next + 1 < designed ? next + 1 : 2) out.push_back(out[next]);
+    for (size_t next = 2; out.size() < count; next = next + 1 < designed ? next + 1 : 2)
+        out.push_back(out[next]);
     out.resize(count);
     return out;
 }

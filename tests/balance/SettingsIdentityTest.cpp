@@ -1,6 +1,7 @@
 // The settings panel's switches and the installation's user id.
 #include <cctype>
 
+#include "audio/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -8,9 +9,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "frame/AppManager.h"
-#include "frame/Setting.h"
 #include "tests/support/TestWorld.h"
-#include "ui/SoundManager.h"
+#include "ui/Setting.h"
 
 namespace {
 

@@ -4,13 +4,14 @@
 
 #include "balance/Content.h"
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
+#include "content/ApplyContent.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "flow/LevelManager.h"
 #include "frame/ABVersion.h"
-#include "frame/SettingsManager.h"
 #include "frame/ToolBox.h"
 #include "tests/support/TestWorld.h"
 

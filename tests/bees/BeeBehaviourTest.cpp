@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "balance/SettingsManager.h"
 #include "bees/AoeGatherAbility.h"
 #include "bees/Bee.h"
 #include "bees/HoneyBall.h"
@@ -18,7 +19,6 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Colliders.h"
 #include "flow/BeeRoster.h"
-#include "frame/SettingsManager.h"
 #include "player/HoneyBag.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"

@@ -4,12 +4,13 @@
 #include "bees/Bee.h"
 #include "bees/BeeSpawner.h"
 #include "bees/BeeTamer.h"
+#include "content/ApplyContent.h"
 #include "content/BeeTemplates.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "flow/BeeRoster.h"
 #include "flow/LevelManager.h"
 #include "player/Player.h"
@@ -21,7 +22,7 @@ using namespace eng;
 namespace {
 
 class Bees : public testing_support::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         PlayerDataManager::Clear();
@@ -142,7 +143,7 @@ TEST_F(Bees, TamerIsReadyOnlyAfterAFifthOfARealSecond) {
     EXPECT_EQ(bee.beeState, BeeState::Following);
     EXPECT_EQ(keeper->bees.size(), 1u);
     EXPECT_EQ(RecordLevels(BeeRarity::Rare), (std::vector<int>{0}));
-    EXPECT_FALSE(bee.owner);  // owned only after the taming turn
+    EXPECT_FALSE(bee.owner);       // owned only after the taming turn
     tamer.OnTriggerEnter(volume);  // an owned bee touching the tamer is ignored
     EXPECT_EQ(keeper->bees.size(), 1u);
     Time::timeScale = 1;

@@ -2,6 +2,7 @@
 
 #include "balance/Content.h"
 #include "buildings/BuildingWildBeeHive.h"
+#include "content/ApplyContent.h"
 #include "content/BeeTemplates.h"
 #include "content/HiveModels.h"
 #include "content/WildLife.h"
@@ -17,7 +18,7 @@ using namespace eng;
 namespace {
 
 class WildHive : public testing_support::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         PlayerDataManager::Clear();

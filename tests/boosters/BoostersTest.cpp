@@ -9,10 +9,12 @@
 
 #include "balance/Content.h"
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
 #include "bees/Bee.h"
 #include "boosters/BoosterHud.h"
 #include "boosters/BoostersController.h"
 #include "boosters/PickableBooster.h"
+#include "content/ApplyContent.h"
 #include "content/BeeTemplates.h"
 #include "content/BoosterContent.h"
 #include "content/GameContent.h"
@@ -28,7 +30,7 @@
 #include "flow/BeeRoster.h"
 #include "flow/Level.h"
 #include "flow/LevelManager.h"
-#include "frame/SettingsManager.h"
+#include "platform/PlatformCues.h"
 #include "platform/SendPointMsg.h"
 #include "tests/platform/RecordingHost.h"
 #include "tests/player/KeeperFixture.h"
@@ -47,6 +49,7 @@ class BoostersTest : public KeeperFixture {
   protected:
     void SetUp() override {
         KeeperFixture::SetUp();
+        AttachPlatformCues();  // the platform listener of the game scene
         PlayerDataManager::Clear();
         std::string error;
         ASSERT_TRUE(LoadContent(MEADOWHIVE_CONTENT_DIR, &error)) << error;

@@ -18,6 +18,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "flow/Level.h"
+#include "platform/PlatformCues.h"
 #include "platform/SendPointMsg.h"
 #include "player/CameraController.h"
 #include "player/PlayerBase.h"
@@ -31,6 +32,7 @@ class TeleportTest : public RecordingHostWorld {
   protected:
     void SetUp() override {
         RecordingHostWorld::SetUp();
+        AttachPlatformCues();  // the platform listener of the game scene
         PlayerDataManager::Clear();
         SendPointMsg::AddForwarder([this](const std::string& e, const std::string& a, const std::string& b) {
             reports.push_back(e + "," + a + "," + b);
@@ -142,7 +144,6 @@ TEST_F(BoostersSceneTest, TheGameSceneHasTheControllerPickupsAndAWorkingWayHome)
     eng::vec3 d = keeper->transform().position() - base->teleportPoint->transform.position();
     EXPECT_LT(glm::length(eng::vec2(d.x, d.z)), 1.0f);
 }
-
 
 // A booster still running when the game was closed counts down on the HUD after the restart,
 // although the controller resumed it before the HUD's box had subscribed.

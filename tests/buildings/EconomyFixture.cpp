@@ -1,5 +1,6 @@
 #include "tests/buildings/EconomyFixture.h"
 
+#include "balance/SettingsManager.h"
 #include "bees/HoneyBall.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
@@ -8,7 +9,6 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "flow/GameManager.h"
-#include "frame/SettingsManager.h"
 #include "player/HoneyBag.h"
 #include "player/Player.h"
 

@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Ui.h"
 #include "flow/LevelManager.h"
+#include "platform/PlatformCues.h"
 #include "platform/SDKProxy.h"
 #include "platform/SendPointMsg.h"
 #include "player/PlayerBase.h"
@@ -32,6 +33,7 @@ class PurchaseButtons : public EconomyWorld {
   protected:
     void SetUp() override {
         EconomyWorld::SetUp();
+        AttachPlatformCues();  // the platform listener of the game scene
         SendPointMsg::AddForwarder([this](const std::string& e, const std::string& a, const std::string& b) {
             reports.push_back({e, a, b});
         });

@@ -3,19 +3,19 @@
 
 #include <vector>
 
+#include "balance/SettingsManager.h"
 #include "bees/HoneyBall.h"
 #include "buildings/BuildingSellMarket.h"
+#include "buildings/SelledInfo.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/ui/Ui.h"
-#include "frame/SettingsManager.h"
 #include "player/HoneySeller.h"
 #include "player/Player.h"
 #include "tests/buildings/EconomyFixture.h"
-#include "ui/SelledInfo.h"
 
 namespace {
 

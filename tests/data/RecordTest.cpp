@@ -12,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "platform/PlatformCues.h"
 #include "platform/SendPointMsg.h"
 #include "tests/support/TestWorld.h"
 
@@ -23,6 +24,7 @@ class RecordTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
+        AttachPlatformCues();  // the platform listener of the game scene
         SendPointMsg::AddForwarder([this](const std::string& e, const std::string& a, const std::string& b) {
             reports.push_back(e + "|" + a + "|" + b);
         });
@@ -110,9 +112,11 @@ TEST_F(RecordTest, ChangesThatWouldLeaveTheRecordsRangesAreRefused) {
         {"negative honey payment", [](PlayerDataManager& r) { r.DecreaseCurrency(-4); }},
         {"a 1001st bee of a kind", [](PlayerDataManager& r) { r.AddBee(BeeRarity::Rare, 2); }},
         {"a bee of level 2^31-1", [](PlayerDataManager& r) { r.AddBee(BeeRarity::Common, 2147483647); }},
-        {"boosters past the stock limit", [](PlayerDataManager& r) { r.AddBooster(BoosterType::Speed, 2147483647); }},
+        {"boosters past the stock limit",
+         [](PlayerDataManager& r) { r.AddBooster(BoosterType::Speed, 2147483647); }},
         {"NaN booster time", [&](PlayerDataManager& r) { r.AddBoosterTime(BoosterType::Speed, float(nan)); }},
-        {"booster time past year 9999", [](PlayerDataManager& r) { r.AddBoosterTime(BoosterType::Speed, 1e38f); }},
+        {"booster time past year 9999",
+         [](PlayerDataManager& r) { r.AddBoosterTime(BoosterType::Speed, 1e38f); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,7 +264,8 @@ TEST_F(RecordTest, BoosterStockPerType) {
     rec.RemoveBooster(BoosterType::Power, 1);  // no event
     EXPECT_EQ(rec.GetBoosterCount(BoosterType::Power), 0);
     EXPECT_EQ(added.size(), 3u);
-    rec.RemoveBooster(BoosterType::Speed, 6);  // more than the stock: refused, a stored record never goes below 0
+    rec.RemoveBooster(BoosterType::Speed,
+                      6);  // more than the stock: refused, a stored record never goes below 0
     EXPECT_EQ(rec.GetBoosterCount(BoosterType::Speed), 5);
 
     PlayerDataManager other;

@@ -1,10 +1,13 @@
 // The effects and sound managers as the game scene starts them: through the root's two passes.
 #include <gtest/gtest.h>
 
+#include "audio/SoundManager.h"
 #include "balance/Content.h"
 #include "buildings/UpgradeWeaponButton.h"
-#include "content/Effects.h"
 #include "data/PlayerDataManager.h"
+#include "data/PlayerSettings.h"
+#include "effects/Effects.h"
+#include "effects/EffectsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Input.h"
@@ -14,12 +17,9 @@
 #include "engine/ui/Button.h"
 #include "flow/GameManager.h"
 #include "frame/GameScenes.h"
-#include "frame/PlayerSettings.h"
-#include "frame/Setting.h"
 #include "player/Player.h"
 #include "tests/support/TestWorld.h"
-#include "ui/EffectsManager.h"
-#include "ui/SoundManager.h"
+#include "ui/Setting.h"
 #include "world/FlowerDamagePS.h"
 
 namespace {

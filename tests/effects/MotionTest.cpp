@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "effects/ParticleSystemAutoDestroy.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -12,7 +13,6 @@
 #include "tests/support/TestWorld.h"
 #include "ui/motion/ButtonClick.h"
 #include "ui/motion/CameraFacing.h"
-#include "ui/motion/ParticleSystemAutoDestroy.h"
 #include "ui/motion/Pulse.h"
 #include "ui/motion/Rotate.h"
 #include "ui/motion/UIPulse.h"

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <set>
 
+#include "audio/Music.h"
+#include "audio/SoundManager.h"
+#include "audio/Sounds.h"
 #include "buildings/HireBeeButton.h"
 #include "buildings/UpgradeBeeButton.h"
-#include "content/Sounds.h"
 #include "data/PlayerDataManager.h"
+#include "data/PlayerSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -16,9 +19,6 @@
 #include "engine/core/World.h"
 #include "player/PlayerEventCatcher.h"
 #include "tests/support/TestWorld.h"
-#include "frame/PlayerSettings.h"
-#include "ui/Music.h"
-#include "ui/SoundManager.h"
 #include "world/Flower.h"
 
 namespace {

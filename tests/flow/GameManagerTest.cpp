@@ -8,6 +8,7 @@
 
 #include "balance/BalanceFormulae.h"
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
 #include "bees/Bee.h"
 #include "buildings/BuildingWildBeeHive.h"
 #include "buildings/HireBeeButton.h"
@@ -23,7 +24,7 @@
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
-#include "frame/SettingsManager.h"
+#include "platform/PlatformCues.h"
 #include "platform/SendPointMsg.h"
 #include "player/HoneyBag.h"
 #include "player/HoneyCollector.h"
@@ -42,6 +43,7 @@ class Manager : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
+        AttachPlatformCues();  // the platform listener of the game scene
         SendPointMsg::AddForwarder(
             [this](const std::string& e, const std::string&, const std::string&) { reports.push_back(e); });
         SettingsManager::Instance().playerBagCapacity = std::make_shared<Capacity>();

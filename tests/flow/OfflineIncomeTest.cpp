@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "balance/Content.h"
+#include "content/ApplyContent.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
+#include "platform/PlatformCues.h"
 #include "tests/platform/RecordingHost.h"
 #include "tests/support/TestWorld.h"
 #include "ui/OfflineIncomeWindow.h"
@@ -15,9 +17,11 @@ using namespace eng;
 namespace {
 
 class OfflineIncome : public testing_support::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
+        AttachPlatformCues();   // the platform listener of the game scene
+        UIManager::Instance();  // the interface listener of the game scene
         PlayerDataManager::Clear();
         ApplyContent();
         gm = &GameManager::Instance();

@@ -10,11 +10,11 @@
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
 #include "frame/GameScenes.h"
-#include "frame/InputManager.h"
 #include "frame/LoadManager.h"
 #include "frame/MsgDispatcher.h"
 #include "frame/ToolBox.h"
 #include "platform/SendPointMsg.h"
+#include "player/InputManager.h"
 #include "tests/support/TestWorld.h"
 
 using namespace eng;
@@ -22,7 +22,7 @@ using namespace eng;
 namespace {
 
 class Frame : public testing_support::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         PlayerDataManager::Clear();
@@ -93,8 +93,8 @@ TEST_F(Frame, DeveloperLaunchWaitsForThePanel) {
 TEST_F(Frame, FirstAssetUnloadComes1800SecondsAfterTheRootStarts) {
     RegisterGameScenes({});
     World::Get().LoadScene(0);
-    for (int i = 0; i < 1799; ++i) World::Get().Frame(1.0f / 3.0f), World::Get().Frame(1.0f / 3.0f),
-                                   World::Get().Frame(1.0f / 3.0f);
+    for (int i = 0; i < 1799; ++i)
+        World::Get().Frame(1.0f / 3.0f), World::Get().Frame(1.0f / 3.0f), World::Get().Frame(1.0f / 3.0f);
     EXPECT_EQ(Application::unloadCount, 0);
     Frames(6, 1.0f / 3.0f);
     EXPECT_EQ(Application::unloadCount, 1);
@@ -174,7 +174,7 @@ TEST_F(Frame, DispatcherDeliversPerRegistrationOverASnapshot) {
 TEST_F(Frame, DailyPlayCounterCountsGameTimeAndRestartsOnANewDay) {
     auto& r = SendPointMsg::Instance();
     EXPECT_FALSE(Prefs::GetString("RRRecordDate").empty());
-    Frames(1);   // Start
+    Frames(1);           // Start
     Frames(185, 0.25f);  // 46 s
     EXPECT_EQ(Prefs::GetInt("playTimeCount"), 45);
     EXPECT_EQ(r.lastPlayTimeCount, 45);

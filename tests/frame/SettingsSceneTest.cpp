@@ -3,10 +3,14 @@
 
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "balance/GameExtensions.h"
+#include "balance/SettingsManager.h"
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/BuildingHoneyBagMarket.h"
+#include "buildings/UpgradeHoneyBagButton.h"
 #include "data/PlayerDataManager.h"
+#include "data/PlayerSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -18,19 +22,14 @@
 #include "engine/ui/Graphic.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
-#include "frame/PlayerSettings.h"
-#include "frame/Setting.h"
-#include "frame/SettingsManager.h"
 #include "frame/ToolBox.h"
-#include "player/PlayerBase.h"
-#include "buildings/BuildingHoneyBagMarket.h"
-#include "buildings/UpgradeHoneyBagButton.h"
 #include "player/Player.h"
+#include "player/PlayerBase.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/IslandScene.h"
 #include "ui/GoldBox.h"
 #include "ui/OfflineIncomeWindow.h"
-#include "ui/SoundManager.h"
+#include "ui/Setting.h"
 #include "ui/motion/ButtonClick.h"
 
 namespace {
@@ -127,7 +126,8 @@ TEST_F(SettingsScene, AChoiceTappedIsStoredAndAppliedAtOnce) {
     Frames(1);
     EXPECT_EQ(gold->textUI->text, "2.50e15");
     for (UpgradeHoneyBagButton* b : bags)
-        if (b->textUI) EXPECT_EQ(b->textUI->text, GameExtensions::ToShortView(b->GetCost(), NumberNotation::Scientific));
+        if (b->textUI)
+            EXPECT_EQ(b->textUI->text, GameExtensions::ToShortView(b->GetCost(), NumberNotation::Scientific));
     EXPECT_EQ(eng::Prefs::GetInt(kNumberNotationSetting.key, -1), 1);
     EXPECT_EQ(Chosen(panel->notation), "01");
 

@@ -1,13 +1,14 @@
 // The game's bridge against the desktop stand-in host, as the headless program runs it.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "data/PlayerSettings.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/GamepadRumble.h"
 #include "engine/ui/Button.h"
-#include "frame/PlayerSettings.h"
 #include "platform/AdvManager.h"
+#include "platform/PlatformCues.h"
 #include "platform/SDKProxy.h"
 #include "tests/support/TestWorld.h"
 #include "ui/motion/ButtonClick.h"
@@ -25,6 +26,7 @@ class DesktopHostGameTest : public testing_support::TestWorld {
         auto h = std::make_unique<eng::DesktopHost>(o);
         eng::DesktopHost& ref = *h;
         eng::HostBridge::Install(std::move(h));
+        AttachPlatformCues();  // the platform listener of the game scene
         return ref;
     }
     void TearDown() override {
@@ -87,9 +89,9 @@ TEST_F(DesktopHostGameTest, AButtonPressRumblesTheGamepadWhileVibrationIsOn) {
     kVibrateSetting.Store(true);
     button.Click();
     using eng::DesktopDevice;
-    EXPECT_EQ(rumbles, (std::vector<std::pair<float, uint32_t>>{
-                           {DesktopDevice::kVibrateStrength, 5},
-                           {DesktopDevice::kMediumImpact.strength, DesktopDevice::kMediumImpact.milliseconds}}))
+    EXPECT_EQ(rumbles, (std::vector<std::pair<float, uint32_t>>{{DesktopDevice::kVibrateStrength, 5},
+                                                                {DesktopDevice::kMediumImpact.strength,
+                                                                 DesktopDevice::kMediumImpact.milliseconds}}))
         << "the tap's vibrate(5), then the feedback package's medium impact, which is what is felt";
     eng::GamepadRumble::Install(nullptr, nullptr);
 }

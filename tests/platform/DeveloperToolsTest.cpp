@@ -18,11 +18,11 @@
 #include "flow/BeeRoster.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
-#include "player/PlayerBase.h"
-#include "player/PlayerController.h"
-#include "platform/CheatsManager.h"
+#include "frame/CheatsManager.h"
 #include "platform/ScreenShot.h"
 #include "platform/ShowFPS.h"
+#include "player/PlayerBase.h"
+#include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/IslandScene.h"
 
@@ -74,7 +74,8 @@ TEST_F(DeveloperTools, DeveloperBuildsShowTheButtonTheLineAndTakeScreenshots) {
     const std::string& line = eng::FindObjectOfType<ShowFPS>()->line();
     // 1 / (1/60 s) truncates to 59 in single precision; the average runs over real time.
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(line, m, std::regex(R"((\S*) Control FPS: (\d+) AVG: (\d+)   time: (\d+\.\d))")))
+    ASSERT_TRUE(
+        std::regex_match(line, m, std::regex(R"((\S*) Control FPS: (\d+) AVG: (\d+)   time: (\d+\.\d))")))
         << line;
     EXPECT_EQ(m[1].str(), Record().appVersion);
     EXPECT_NEAR(std::stoi(m[2].str()), 60, 1);
@@ -147,7 +148,8 @@ TEST_F(DeveloperTools, ResetLeavesANewPlayersRecordNoBeesIslandZeroAndTheKeeperA
     Frames(120);
     ASSERT_EQ(LevelManager::Instance().currentLevelIndex, 1);
     const double startDamage = keeper->baseDamage;
-    for (int i = 0; i < 3; ++i) BeeRoster::AddBee(*keeper, BeeRarity::Common, 0, keeper->transform().position());
+    for (int i = 0; i < 3; ++i)
+        BeeRoster::AddBee(*keeper, BeeRarity::Common, 0, keeper->transform().position());
     Record().ChangeGold(1234);
     Record().weaponLevel = 4;
     keeper->UpdateDamage();
@@ -158,10 +160,12 @@ TEST_F(DeveloperTools, ResetLeavesANewPlayersRecordNoBeesIslandZeroAndTheKeeperA
 
     cheats->ResetGame();
     using Store = DataManagement::DataManager<PlayerDataManager>;
-    EXPECT_TRUE(Store::GetFieldsData(Record()) == Store::GetFieldsData(PlayerDataManager{})) << "equal to a new record";
+    EXPECT_TRUE(Store::GetFieldsData(Record()) == Store::GetFieldsData(PlayerDataManager{}))
+        << "equal to a new record";
     EXPECT_TRUE(keeper->bees.empty());
     Frames(2);  // the bees' objects go at the end of the frame
-    for (Bee* b : eng::World::Get().FindObjectsOfType<Bee>()) EXPECT_FALSE(b->owner) << "no bee of the keeper";
+    for (Bee* b : eng::World::Get().FindObjectsOfType<Bee>())
+        EXPECT_FALSE(b->owner) << "no bee of the keeper";
     EXPECT_EQ(LevelManager::Instance().currentLevelIndex, 0);
     PlayerBase* base = GameManager::CurrentBase();
     ASSERT_TRUE(base);

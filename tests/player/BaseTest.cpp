@@ -12,6 +12,7 @@
 #include "player/PlayerBase.h"
 #include "tests/player/KeeperFixture.h"
 #include "ui/FloatingInfo.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ class SellerTest : public KeeperFixture {
     std::vector<std::pair<int, double>> sold;
     void SetUp() override {
         KeeperFixture::SetUp();
+        UIManager::Instance();  // the interface listener of the game scene
         DataManager::Instance().currenciesData = {{0, 2.0}, {1, 3.0}};
         DataManager::Instance().rewardSprites = {"icon_gold"};
         eng::Templates::Register("FloatingInfo", [](eng::Object& root) {

@@ -7,7 +7,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/Input.h"
 #include "engine/physics/Colliders.h"
-#include "frame/InputManager.h"
+#include "player/InputManager.h"
 #include "player/PlayerEventCatcher.h"
 #include "tests/player/KeeperFixture.h"
 #include "world/Flower.h"
@@ -220,7 +220,7 @@ TEST_F(ControllerTest, ATeleportBuildsTheFlowerListAfterTheVolumesThereSwitchOn)
     volume->SetEnabled(false);  // far away, as the flower's own toggle leaves it
     Frames(1);
     keeper->TeleportTo({78, 0, 80});
-    volume->SetEnabled(true);   // what the toggle does in the next frame's updates
+    volume->SetEnabled(true);  // what the toggle does in the next frame's updates
     EXPECT_TRUE(controller->nearestFlowers.empty());
     Frames(2);
     ASSERT_EQ(controller->nearestFlowers.size(), 1u);

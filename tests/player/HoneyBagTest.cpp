@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "balance/DataManager.h"
+#include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Prefs.h"
-#include "frame/SettingsManager.h"
 #include "player/HoneyCollector.h"
 #include "tests/player/KeeperFixture.h"
 

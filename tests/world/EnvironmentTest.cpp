@@ -6,6 +6,8 @@
 #include <set>
 
 #include "balance/Content.h"
+#include "balance/SettingsManager.h"
+#include "content/ApplyContent.h"
 #include "content/GameContent.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
@@ -18,7 +20,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "flow/LevelManager.h"
-#include "frame/SettingsManager.h"
 #include "player/Player.h"
 #include "player/PlayerBase.h"
 #include "tests/support/TestWorld.h"

@@ -9,6 +9,7 @@
 #include "buildings/BuildingSellMarket.h"
 #include "buildings/HireBeeButton.h"
 #include "buildings/NextLevelButton.h"
+#include "buildings/SelledInfo.h"
 #include "buildings/UpgradeBeeButton.h"
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
@@ -26,7 +27,6 @@
 #include "ui/CurrenciesBox.h"
 #include "ui/CurrencyUI.h"
 #include "ui/GoldBox.h"
-#include "ui/SelledInfo.h"
 #include "ui/UICurrenciesFill.h"
 #include "ui/UICurrentBagFill.h"
 #include "ui/motion/ButtonClick.h"
@@ -48,7 +48,6 @@ const vec4 kBagBlue = Rgb(60, 150, 230);
 const vec4 kWeaponRed = Rgb(225, 80, 70);
 const vec4 kWood = Rgb(156, 102, 56);
 const vec4 kWoodDark = Rgb(110, 70, 36);
-
 
 eng::MaterialPtr Lit(vec4 c) {
     return eng::Material::Create("Lit", c);

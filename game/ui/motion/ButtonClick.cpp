@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "platform/AndroidVibration.h"
 
 void ButtonClick::Start() {
     button = GetComponent<eng::Button>();
@@ -11,7 +10,7 @@ void ButtonClick::Start() {
 }
 
 void ButtonClick::Click() {
-    AndroidVibration::VibrateHapticMedium();
+    clicked.Invoke();
     eng::Tween::Complete(object());
     eng::Tween::Scale(transform(), eng::vec3(kBump), kLegSeconds)
         .SetRelative()

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "balance/Content.h"
+#include "data/PlayerSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/host/jni/JniHost.h"
 #include "engine/ui/Button.h"
-#include "frame/PlayerSettings.h"
 #include "platform/AndroidManager.h"
 #include "platform/AndroidVibration.h"
 #include "platform/TapticHelper.h"
@@ -71,7 +71,8 @@ TEST_F(HapticsJniTest, TheButtonTapGoesOutOnlyWhileVibrationIsExactlyOn) {
         AndroidVibration::playerClass = 0;
         AndroidVibration::VibrateHapticMedium();
         EXPECT_EQ(TakeCalls(), c.calls);
-        EXPECT_EQ(AndroidVibration::playerClass != 0, c.stored == 1) << "no class is even looked up while off";
+        EXPECT_EQ(AndroidVibration::playerClass != 0, c.stored == 1)
+            << "no class is even looked up while off";
     }
 }
 
@@ -79,7 +80,8 @@ TEST_F(HapticsJniTest, OnePressOfAGameButtonBumpsAndTaps) {
     std::string error;
     ASSERT_TRUE(LoadContent(MEADOWHIVE_CONTENT_DIR, &error)) << error;
     ASSERT_TRUE(island_testing::StartGameScene());
-    EXPECT_EQ(eng::Prefs::GetInt(kVibrateSetting.key, -1), 1) << "the settings panel switched a new player's on";
+    EXPECT_EQ(eng::Prefs::GetInt(kVibrateSetting.key, -1), 1)
+        << "the settings panel switched a new player's on";
     eng::Object* gear = eng::World::Get().Find("SettingsButton");
     ASSERT_TRUE(gear);
     ASSERT_TRUE(gear->GetComponent<ButtonClick>());
@@ -98,11 +100,13 @@ TEST_F(HapticsJniTest, EveryOperationReachesTheDeviceClasses) {
     AndroidVibration::Vibrate();
     AndroidVibration::Cancel();
     AndroidVibration::VibrateHaptic();  // not gated: the key is absent here
-    EXPECT_EQ(TakeCalls(),
-              "getSystemService(vibrator)\ngetApplicationContext()\nvibrate(250)\nvibrate([0, 100, 50, 100], 2)\n"
-              "vibrate(400)\ncancel()\nvibrate(5)");
+    EXPECT_EQ(
+        TakeCalls(),
+        "getSystemService(vibrator)\ngetApplicationContext()\nvibrate(250)\nvibrate([0, 100, 50, 100], 2)\n"
+        "vibrate(400)\ncancel()\nvibrate(5)");
     EXPECT_TRUE(AndroidVibration::HasVibrator());
-    EXPECT_EQ(TakeCalls(), "getSystemService(vibrator)\nhasVibrator()") << "the service name read from Context";
+    EXPECT_EQ(TakeCalls(), "getSystemService(vibrator)\nhasVibrator()")
+        << "the service name read from Context";
     SetVibratorPresent(false);
     EXPECT_FALSE(AndroidVibration::HasVibrator());
     TakeCalls();
@@ -124,9 +128,11 @@ TEST_F(HapticsJniTest, GeneralCallsCarryEveryKindAndFailQuietly) {
     eng::HostRef view = host->GetField(activity, "playerView").AsObject();
     EXPECT_EQ(host->Call(view, "performHapticFeedback", {HostValue::Int(1)}), HostValue::Bool(true));
     EXPECT_EQ(host->Call(view, "performHapticFeedback", {HostValue::Int(7)}), HostValue::Bool(false));
-    eng::HostRef vibrator = host->Call(activity, "getSystemService", {HostValue::String("vibrator")}).AsObject();
+    eng::HostRef vibrator =
+        host->Call(activity, "getSystemService", {HostValue::String("vibrator")}).AsObject();
     ASSERT_NE(vibrator, 0u);
-    EXPECT_TRUE(host->Call(activity, "getSystemService", {HostValue::String("sensor")}).isNone()) << "Java null";
+    EXPECT_TRUE(host->Call(activity, "getSystemService", {HostValue::String("sensor")}).isNone())
+        << "Java null";
     EXPECT_TRUE(host->Call(vibrator, "vibrate", {HostValue::Long(3)}).isNone()) << "void";
     TakeCalls();
 

@@ -1,0 +1,53 @@
+#include "data/PlayerSettings.h"
+
+#include <algorithm>
+
+#include "balance/GameExtensions.h"
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
+#include "engine/render/RenderSettings.h"
+
+bool SettingSwitch::IsOn() const {
+    return eng::Prefs::GetInt(key, 0) == 1;
+}
+
+bool SettingSwitch::PanelValue() const {
+    return eng::Prefs::GetInt(key, newPlayer ? 1 : 0) != 0;
+}
+
+void SettingSwitch::Store(bool on) const {
+    eng::Prefs::SetInt(key, on ? 1 : 0);
+    eng::Prefs::Save();
+}
+
+int SettingLevel::Get() const {
+    return std::clamp(eng::Prefs::GetInt(key, newPlayer), min, max);
+}
+
+void SettingLevel::Store(int value) const {
+    eng::Prefs::SetInt(key, std::clamp(value, min, max));
+    eng::Prefs::Save();
+}
+
+int SettingChoice::Get() const {
+    int index = eng::Prefs::GetInt(key, newPlayer);
+    return index >= 0 && index < count ? index : newPlayer;
+}
+
+void SettingChoice::Store(int index) const {
+    if (index < 0 || index >= count) return;
+    eng::Prefs::SetInt(key, index);
+    eng::Prefs::Save();
+}
+
+void ApplyNumberNotation() {
+    GameExtensions::SetNotation(static_cast<NumberNotation>(kNumberNotationSetting.Get()));
+}
+
+void ApplyFrameRate() {
+    eng::Application::targetFrameRate = kFrameRates[kFrameRateSetting.Get()];
+}
+
+void ApplyShadowQuality() {
+    eng::RenderSettings::shadowDistance = kShadowDistances[kShadowQualitySetting.Get()];
+}
