@@ -87,7 +87,7 @@ std::string ScientificText(double v, int decimals) {
 bool ParseDouble(std::string_view text, double& out) {
     // strtod skips leading blanks and takes a leading "+", "inf" and hex forms; a decimal number
     // is refused unless it is all digits, point, sign and exponent.
-    if (text.empty() || text.size() > 400 || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos)
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos)
         return false;
     if (text[0] == '+') return false;
     std::string s(text);
