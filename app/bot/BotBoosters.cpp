@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "app/bot/BotAds.h"
-#include "app/bot/BotPursuit.h"
 #include "app/bot/BotHands.h"
 #include "app/bot/BotHarvest.h"
+#include "app/bot/BotPursuit.h"
 #include "app/bot/BotWorldView.h"
 #include "boosters/Booster.h"
-#include "boosters/BoosterHud.h"
 #include "boosters/BoostersController.h"
 #include "boosters/PickableBooster.h"
+#include "boosters/UseBoosterButton.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"

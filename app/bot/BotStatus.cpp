@@ -26,7 +26,7 @@ namespace {
 AutoplayStats stats;
 long long minuteShown = 0;  // the last game minute a line was printed for
 double honeyThisMinute = 0;
-double honeyHeld = 0;  // the record's honey at its last change
+double honeyHeld = 0;              // the record's honey at its last change
 int boostersOwned[3] = {0, 0, 0};  // by BoosterType, to tell a booster added from an empty record
 
 const char* RarityName(BeeRarity r) {
@@ -128,8 +128,8 @@ void PrintMinute(const Player& keeper) {
     if (minute <= minuteShown) return;
     minuteShown = minute;
     int owned = 0, gathering = 0;
-    for (const eng::Ref<eng::Component>& ref : keeper.bees) {
-        auto* bee = dynamic_cast<Bee*>(ref.get());
+    for (const eng::Ref<Bee>& ref : keeper.bees) {
+        Bee* bee = ref.get();
         if (!bee || bee->owner.get() != &keeper) continue;
         ++owned;
         bool busy = bee->beeState == BeeState::Returning || bee->beeState == BeeState::Loaded;

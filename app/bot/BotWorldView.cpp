@@ -2,8 +2,8 @@
 
 #include "bees/Bee.h"
 #include "bees/HoneyBall.h"
-#include "boosters/BoosterHud.h"
 #include "boosters/PickableBooster.h"
+#include "boosters/UseBoosterButton.h"
 #include "buildings/BuildingLevelChanger.h"
 #include "buildings/BuildingSellMarket.h"
 #include "buildings/BuildingWildBeeHive.h"

@@ -37,6 +37,7 @@ struct Device {
     bool registered = false;
     bool hooked = false;
     std::vector<Ref<AudioSource>> sources;
+    std::vector<Ref<AudioSource>> advancing;  // the frame's copy of `sources` (storage kept)
 };
 
 Device& D() {
@@ -185,8 +186,9 @@ void Audio::EnsureRegistered() {
     if (!d.registered) {
         d.registered = true;
         World::Get().AddSystem(Stage::Late, [] {
-            auto list = D().sources;
-            for (auto& r : list)
+            Device& dev = D();
+            dev.advancing.assign(dev.sources.begin(), dev.sources.end());
+            for (auto& r : dev.advancing)
                 if (AudioSource* s = r.get()) s->Advance(Time::unscaledDeltaTime);
         });
     }

@@ -1,10 +1,15 @@
 #pragma once
 // Multicast events. Used both as static class events (`static inline eng::Event<> goldChanged;`)
 // and as instance callbacks. A subscription made with an owner component ends by itself when that
-// component is destroyed. Invoke walks a snapshot of the subscriptions taken when it starts, so a
+// component is destroyed. Invoke walks the subscriptions as they were when it started, so a
 // callback that subscribes or unsubscribes affects only later invocations. The one exception is a
 // subscription whose owner died during the walk: it is skipped, since its callback would touch a
 // dead component.
+//
+// Invoking allocates nothing: instead of copying the list, a walk covers the subscriptions that
+// existed when it began, and a subscription ended meanwhile is only marked (with the walk count at
+// that moment, so that a walk begun later, nested in a callback, leaves it out); the list is
+// compacted when the outermost walk ends.
 //
 // Every event registers itself so that tests can reset all of them (EventRegistry::ClearAll).
 #include <algorithm>
@@ -20,14 +25,14 @@ namespace eng {
 using SubscriptionId = uint64_t;
 
 class EventBase {
-public:
+  public:
     EventBase();
     virtual ~EventBase();
     EventBase(const EventBase&) = delete;
     EventBase& operator=(const EventBase&) = delete;
     virtual void Clear() = 0;
 
-protected:
+  protected:
     static SubscriptionId NextId();
 };
 
@@ -37,7 +42,7 @@ struct EventRegistry {
 
 template <class... Args>
 class Event : public EventBase {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     SubscriptionId Add(Fn fn) { return AddImpl(SlotId{}, false, std::move(fn)); }
@@ -47,20 +52,24 @@ public:
     }
     void Remove(SubscriptionId id) {
         for (auto& s : subs_)
-            if (s->id == id) s->removed = true;
-        Compact();
+            if (s->id == id && !s->removed) MarkRemoved(*s);
+        if (depth_ == 0) Compact();
     }
     void Invoke(Args... args) {
         if (subs_.empty()) return;
-        auto snapshot = subs_;
-        for (auto& s : snapshot) {
-            if (s->owned && !slots::Get(s->owner)) {
-                s->removed = true;
+        const uint64_t walk = ++walks_;
+        const size_t n = subs_.size();
+        ++depth_;
+        for (size_t i = 0; i < n && i < subs_.size(); ++i) {
+            Sub& s = *subs_[i];
+            if (s.removed && s.removedAtWalk < walk) continue;  // ended before this walk began
+            if (s.owned && !slots::Get(s.owner)) {
+                if (!s.removed) MarkRemoved(s);
                 continue;
             }
-            s->fn(args...);
+            s.fn(args...);  // a Sub stays where it is when the list grows meanwhile
         }
-        Compact();
+        if (--depth_ == 0) Compact();
     }
     void operator()(Args... args) { Invoke(args...); }
     size_t count() const {
@@ -70,19 +79,31 @@ public:
         return n;
     }
     bool empty() const { return count() == 0; }
-    void Clear() override { subs_.clear(); }
+    void Clear() override {
+        if (depth_ == 0) {
+            subs_.clear();
+            return;
+        }
+        for (auto& s : subs_)
+            if (!s->removed) MarkRemoved(*s);
+    }
 
-private:
+  private:
     struct Sub {
         SubscriptionId id;
         SlotId owner;
         bool owned;
         bool removed = false;
         Fn fn;
+        uint64_t removedAtWalk = 0;  // the walk count when it was removed
     };
+    void MarkRemoved(Sub& s) {
+        s.removed = true;
+        s.removedAtWalk = walks_;
+    }
     static SlotId SlotIdOf(const Component& c);
     SubscriptionId AddImpl(SlotId owner, bool owned, Fn fn) {
-        auto s = std::make_shared<Sub>(Sub{NextId(), owner, owned, false, std::move(fn)});
+        auto s = std::make_shared<Sub>(Sub{NextId(), owner, owned, false, std::move(fn), 0});
         subs_.push_back(s);
         return s->id;
     }
@@ -94,6 +115,8 @@ private:
                     subs_.end());
     }
     std::vector<std::shared_ptr<Sub>> subs_;
+    uint64_t walks_ = 0;  // invocations begun
+    int depth_ = 0;       // invocations running
 };
 
 SlotId ComponentSlotId(const Component& c);

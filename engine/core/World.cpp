@@ -22,7 +22,9 @@ World& World::Get() {
     return *current;
 }
 
-void World::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+void World::AddResetHook(std::function<void()> hook) {
+    ResetHooks().push_back(std::move(hook));
+}
 
 void World::Reset() {
     if (current) {
@@ -132,8 +134,12 @@ void World::Destroy(Component& c) {
     destroyCompQueue_.push_back(&c);
 }
 
-void World::DestroyImmediate(Object& o) { DestroyNow(o); }
-void World::DestroyImmediate(Component& c) { DestroyComponentNow(c); }
+void World::DestroyImmediate(Object& o) {
+    DestroyNow(o);
+}
+void World::DestroyImmediate(Component& c) {
+    DestroyComponentNow(c);
+}
 
 void World::DestroyNow(Object& o) {
     if (o.destroyed_) return;
@@ -169,7 +175,8 @@ void World::Compact() {
     dirty_ = false;
     auto dead = [](Component* c) { return c->destroyed_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
+                        pendingStart_.end());
     pendingWake_.erase(std::remove_if(pendingWake_.begin(), pendingWake_.end(), dead), pendingWake_.end());
     for (auto& o : objects_) {
         if (o->destroyed_) continue;
@@ -181,7 +188,9 @@ void World::Compact() {
                    objects_.end());
 }
 
-void World::RegisterScene(int index, std::function<void()> build) { scenes_[index] = std::move(build); }
+void World::RegisterScene(int index, std::function<void()> build) {
+    scenes_[index] = std::move(build);
+}
 
 void World::LoadScene(int index) {
     pendingScene_ = index;
@@ -222,14 +231,25 @@ int World::AddSystem(Stage stage, SystemFn fn) {
 }
 
 void World::RemoveSystem(int id) {
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](auto& s) { return s.id == id; }),
-                   systems_.end());
+    // While systems run, one removed is only marked (it no longer runs), so the walk's indices hold.
+    for (System& s : systems_)
+        if (s.id == id) s.removed = true;
+    if (runningSystems_ == 0)
+        systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](auto& s) { return s.removed; }),
+                       systems_.end());
 }
 
 void World::RunSystems(Stage s) {
-    auto copy = systems_;
-    for (auto& sys : copy)
-        if (sys.stage == s) sys.fn();
+    // The systems there were when the stage began; one added meanwhile runs from the next stage on.
+    const size_t n = systems_.size();
+    ++runningSystems_;
+    for (size_t i = 0; i < n && i < systems_.size(); ++i) {
+        if (systems_[i].stage != s || systems_[i].removed) continue;
+        systems_[i].fn();  // a system added meanwhile goes to the end and moves none
+    }
+    if (--runningSystems_ == 0)
+        systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](auto& s) { return s.removed; }),
+                       systems_.end());
 }
 
 void World::Frame(float dt) {
@@ -257,25 +277,27 @@ void World::Frame(float dt) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         ++steps;
     }
-    if (steps == kMaxFixedSteps) fixedAccumulator_ = std::min(fixedAccumulator_, double(Time::fixedDeltaTime));
+    if (steps == kMaxFixedSteps)
+        fixedAccumulator_ = std::min(fixedAccumulator_, double(Time::fixedDeltaTime));
     Time::inFixedStep = false;
     Time::deltaTime = scaled;
 
-    // 3. Start.
+    // 3. Start. The batch and the waiting list are members so that their storage is kept from
+    // frame to frame: a frame allocates nothing for components that wait to start.
     if (!pendingStart_.empty()) {
-        std::vector<Component*> batch;
-        batch.swap(pendingStart_);
-        std::vector<Component*> waiting;
-        for (Component* c : batch) {
+        startBatch_.swap(pendingStart_);
+        startWaiting_.clear();
+        for (Component* c : startBatch_) {
             if (c->destroyed_ || c->started_) continue;
             if (c->isActiveAndEnabled()) {
                 c->started_ = true;
                 c->Start();
             } else {
-                waiting.push_back(c);
+                startWaiting_.push_back(c);
             }
         }
-        pendingStart_.insert(pendingStart_.begin(), waiting.begin(), waiting.end());
+        startBatch_.clear();
+        pendingStart_.insert(pendingStart_.begin(), startWaiting_.begin(), startWaiting_.end());
     }
 
     // 4. Update.
@@ -306,12 +328,12 @@ void World::Frame(float dt) {
 
 void World::EndOfFrame() {
     while (!destroyQueue_.empty() || !destroyCompQueue_.empty()) {
-        std::vector<Component*> comps;
-        comps.swap(destroyCompQueue_);
-        for (Component* c : comps) DestroyComponentNow(*c);
-        std::vector<Object*> objs;
-        objs.swap(destroyQueue_);
-        for (Object* o : objs) DestroyNow(*o);
+        destroyCompBatch_.swap(destroyCompQueue_);
+        for (Component* c : destroyCompBatch_) DestroyComponentNow(*c);
+        destroyCompBatch_.clear();
+        destroyObjBatch_.swap(destroyQueue_);
+        for (Object* o : destroyObjBatch_) DestroyNow(*o);
+        destroyObjBatch_.clear();
     }
     Compact();
     RunPendingLoads();
@@ -330,7 +352,9 @@ void World::SetFocus(bool focused) {
 // --- routines -------------------------------------------------------------------------------
 
 namespace {
-double WaitSecondsOf(const RoutineWait& w) { return w.seconds; }
+double WaitSecondsOf(const RoutineWait& w) {
+    return w.seconds;
+}
 }  // namespace
 
 RoutineHandle World::StartRoutine(Component& owner, Routine r) {
@@ -388,7 +412,9 @@ void World::RunRoutines() {
         bool ready = false;
         switch (w.kind) {
             case RoutineWait::Kind::None:
-            case RoutineWait::Kind::NextFrame: ready = true; break;
+            case RoutineWait::Kind::NextFrame:
+                ready = true;
+                break;
             case RoutineWait::Kind::GameSeconds:
                 e.remaining -= Time::deltaTime;
                 ready = e.remaining <= 0;
@@ -397,7 +423,9 @@ void World::RunRoutines() {
                 e.remaining -= Time::unscaledDeltaTime;
                 ready = e.remaining <= 0;
                 break;
-            case RoutineWait::Kind::Until: ready = !w.until || w.until(); break;
+            case RoutineWait::Kind::Until:
+                ready = !w.until || w.until();
+                break;
         }
         if (!ready) continue;
         Routine::Handle h = e.h;

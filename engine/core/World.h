@@ -29,6 +29,7 @@
 //
 // Tree changes during the walks are safe: the walks run over the list as it was when the walk
 // began, skip what died meanwhile, and memory is only freed at the end of the frame.
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -44,7 +45,7 @@ namespace eng {
 enum class Stage { Input, FixedStep, Tween, Late, Draw };
 
 class World {
-public:
+  public:
     static constexpr int kMaxFixedSteps = 8;
 
     // The current world. Reset() tears everything down (hooks run) and starts an empty world:
@@ -121,7 +122,7 @@ public:
 
     ~World();
 
-private:
+  private:
     friend class Object;
     friend class Component;
     World() = default;
@@ -159,6 +160,7 @@ private:
         int id;
         Stage stage;
         SystemFn fn;
+        bool removed = false;
     };
 
     std::vector<std::unique_ptr<Object>> objects_;
@@ -167,9 +169,13 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> destroyCompQueue_;
+    // Frame scratch whose storage is kept (see Frame and EndOfFrame).
+    std::vector<Component*> startBatch_, startWaiting_, destroyCompBatch_;
+    std::vector<Object*> destroyObjBatch_;
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;
-    std::vector<System> systems_;
+    std::deque<System> systems_;  // a deque: adding one keeps the others in place
+    int runningSystems_ = 0;      // RunSystems calls under way
     std::map<int, std::function<void()>> scenes_;
     int activeScene_ = -1;
     int pendingScene_ = -1;
@@ -192,9 +198,15 @@ struct BuildScope {
 inline Object& CreateObject(std::string name, Transform* parent = nullptr) {
     return World::Get().CreateObject(std::move(name), parent);
 }
-inline void Destroy(Object& o) { World::Get().Destroy(o); }
-inline void Destroy(Component& c) { World::Get().Destroy(c); }
-inline void DestroyImmediate(Object& o) { World::Get().DestroyImmediate(o); }
+inline void Destroy(Object& o) {
+    World::Get().Destroy(o);
+}
+inline void Destroy(Component& c) {
+    World::Get().Destroy(c);
+}
+inline void DestroyImmediate(Object& o) {
+    World::Get().DestroyImmediate(o);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     return World::Get().FindObjectOfType<T>(includeInactive);

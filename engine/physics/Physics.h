@@ -53,6 +53,11 @@ class Physics {
     // meshes are tested against their Bullet shape (with its margin).
     static std::vector<Collider*> OverlapSphere(vec3 center, float radius, uint32_t layerMask = kAllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Collide);
+    // The same into `out` (cleared first): a caller that queries every frame keeps `out` and
+    // allocates nothing once it has grown to the size.
+    static void OverlapSphere(vec3 center, float radius, std::vector<Collider*>& out,
+                              uint32_t layerMask = kAllLayers,
+                              QueryTriggers triggers = QueryTriggers::Collide);
 
     // The nearest collider hit along the ray within maxDistance. Triggers are skipped unless asked for,
     // so ground picking is not stopped by flower volumes. `direction` need not be normalised.

@@ -102,7 +102,8 @@ float ThinnestHalfExtent(const btCollisionShape& s) {
 
 // Objects whose bounds meet a box: from the broad phase (proxies) and the query-only tree (leaves).
 struct Candidates : btBroadphaseAabbCallback, btDbvt::ICollide {
-    std::vector<btCollisionObject*> out;
+    explicit Candidates(std::vector<btCollisionObject*>& into) : out(into) { out.clear(); }
+    std::vector<btCollisionObject*>& out;
     bool process(const btBroadphaseProxy* proxy) override {
         out.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
         return true;
@@ -518,7 +519,11 @@ void PhysicsWorld::Step(float dt) {
 
     GatherPairs();
     // Compare with the previous step: both lists are sorted by serials.
+    // The list's storage is kept from step to step (taken out, so a step started by a hook gets its
+    // own).
     std::vector<std::pair<Report, Pair>> reports;
+    reports.swap(reports_);
+    reports.clear();
     size_t i = 0, j = 0;
     while (i < touching_.size() || j < scratch_.size()) {
         if (j == scratch_.size() || (i < touching_.size() && touching_[i] < scratch_[j])) {
@@ -535,6 +540,7 @@ void PhysicsWorld::Step(float dt) {
         if (r != Report::Exit && !StillTouching(p)) continue;  // ended by a hook meanwhile
         Deliver(r, p, nullptr);
     }
+    reports_.swap(reports);
 }
 
 void PhysicsWorld::GatherPairs() {
@@ -596,8 +602,15 @@ void PhysicsWorld::Deliver(Report r, const Pair& p, const Collider* leaving) {
 std::vector<Collider*> PhysicsWorld::OverlapSphere(vec3 center, float radius, uint32_t layerMask,
                                                    QueryTriggers triggers) {
     std::vector<Collider*> out;
+    OverlapSphere(center, radius, layerMask, triggers, out);
+    return out;
+}
+
+void PhysicsWorld::OverlapSphere(vec3 center, float radius, uint32_t layerMask, QueryTriggers triggers,
+                                 std::vector<Collider*>& out) {
+    out.clear();
     radius = std::max(radius, 0.0f);
-    Candidates found;
+    Candidates found(candidates_);
     btVector3 c = Bt(center), r(radius, radius, radius);
     broadphase_->aabbTest(c - r, c + r, found);
     queryOnly_.collideTV(queryOnly_.m_root, btDbvtVolume::FromMM(c - r, c + r), found);
@@ -675,7 +688,6 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(vec3 center, float radius, ui
     }
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
     out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
 }
 
 bool PhysicsWorld::Raycast(vec3 origin, vec3 dir, float maxDistance, RaycastHit& hit, uint32_t layerMask,
@@ -803,6 +815,15 @@ std::vector<Collider*> Physics::OverlapSphere(vec3 center, float radius, uint32_
                                               QueryTriggers triggers) {
     if (!instance) return {};
     return instance->OverlapSphere(center, radius, layerMask, triggers);
+}
+
+void Physics::OverlapSphere(vec3 center, float radius, std::vector<Collider*>& out, uint32_t layerMask,
+                            QueryTriggers triggers) {
+    if (!instance) {
+        out.clear();
+        return;
+    }
+    instance->OverlapSphere(center, radius, layerMask, triggers, out);
 }
 
 bool Physics::Raycast(vec3 origin, vec3 direction, float maxDistance, RaycastHit& hit, uint32_t layerMask,

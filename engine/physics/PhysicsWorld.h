@@ -46,6 +46,9 @@ class PhysicsWorld {
 
     std::vector<Collider*> OverlapSphere(vec3 center, float radius, uint32_t layerMask,
                                          QueryTriggers triggers);
+    // The same into `out` (cleared first), with no allocation once `out` has grown to the size.
+    void OverlapSphere(vec3 center, float radius, uint32_t layerMask, QueryTriggers triggers,
+                       std::vector<Collider*>& out);
     bool Raycast(vec3 origin, vec3 dir, float maxDistance, RaycastHit& hit, uint32_t layerMask,
                  QueryTriggers triggers);
 
@@ -89,7 +92,9 @@ class PhysicsWorld {
     std::vector<Collider*> colliders_;  // in the world
     std::vector<Pair> touching_;        // trigger pairs touching after the last step, sorted
     std::vector<Pair> scratch_;
-    std::vector<Collider*> woken_;  // static colliders moved in this step
+    std::vector<Collider*> woken_;                  // static colliders moved in this step
+    std::vector<std::pair<Report, Pair>> reports_;  // a step's reports (storage kept)
+    std::vector<btCollisionObject*> candidates_;    // an overlap query's broad-phase finds
     int systemId_ = 0;
 };
 

@@ -11,10 +11,10 @@ namespace eng {
 namespace {
 void StepAll() {
     float dt = Time::deltaTime;
-    auto animators = Registry<Animator>::List();
+    const auto& animators = Registry<Animator>::Snapshot();
     for (Animator* a : animators)
         if (!a->IsDestroyed() && a->isActiveAndEnabled()) a->Step(dt);
-    auto players = Registry<ClipPlayer>::List();
+    const auto& players = Registry<ClipPlayer>::Snapshot();
     for (ClipPlayer* p : players)
         if (!p->IsDestroyed() && p->isActiveAndEnabled()) p->Step(dt);
 }

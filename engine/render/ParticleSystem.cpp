@@ -14,7 +14,7 @@ uint64_t nextSeed = 0x9E3779B97F4A7C15ull;
 
 void StepAll() {
     float dt = Time::deltaTime;
-    auto snapshot = Registry<ParticleSystem>::List();
+    const auto& snapshot = Registry<ParticleSystem>::Snapshot();
     for (ParticleSystem* p : snapshot)
         if (!p->IsDestroyed() && p->isActiveAndEnabled()) p->Simulate(dt);
 }

@@ -14,6 +14,14 @@ struct Registry {
         static std::vector<T*> all;
         return all;
     }
+    // A copy of the list as it is now, for a walk whose steps may add or remove instances. The
+    // copy's storage is kept from call to call (a walk each frame allocates nothing), so one walk
+    // of a type must end before the next begins.
+    static const std::vector<T*>& Snapshot() {
+        static std::vector<T*> copy;
+        copy.assign(List().begin(), List().end());
+        return copy;
+    }
     static void Add(T* p) { List().push_back(p); }
     static void Remove(T* p) {
         auto& l = List();

@@ -15,7 +15,7 @@ std::vector<Bee*> Booster::OwnedBees() const {
     std::vector<Bee*> out;
     if (Player* p = player.get())
         for (auto& ref : p->bees)
-            if (auto* bee = dynamic_cast<Bee*>(ref.get())) out.push_back(bee);
+            if (Bee* bee = ref.get()) out.push_back(bee);
     return out;
 }
 

@@ -1,7 +1,7 @@
 #include "boosters/BoostersController.h"
 
 #include "balance/SettingsManager.h"
-#include "boosters/BoosterHud.h"
+#include "boosters/UseBoosterButton.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"

@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
-#include "player/CameraController.h"
 #include "player/Player.h"
 
 float Building::AnimationStageTime() {
@@ -92,7 +91,6 @@ void Building::Activate(eng::Object&) {
     for (auto& o : hidingObjects)
         if (o) o->SetActive(true);
     activated.Invoke(*this);
-    CameraController::buildingActivated.Invoke();
 }
 
 void Building::DeActivate(eng::Object&) {
@@ -100,7 +98,6 @@ void Building::DeActivate(eng::Object&) {
     for (auto& o : hidingObjects)
         if (o) o->SetActive(false);
     deActivated.Invoke(*this);
-    CameraController::buildingDeactivated.Invoke();
 }
 
 namespace {

@@ -39,6 +39,8 @@ template <class Self>
 class NextLevelButtonOf : public NextLevelButtonBase {
   public:
     static inline eng::Event<> clicked;  // the next island was paid for
+    // The developer tools' free pass: raises `clicked` with nothing paid.
+    static void PassFree() { clicked.Invoke(); }
 
   protected:
     double Funds() const override { return Self::AvailableFunds(); }

@@ -2,9 +2,13 @@
 
 #include <string>
 
-#include "boosters/BoosterHud.h"
+#include "boosters/BoostEffect.h"
+#include "boosters/BoosterTimer.h"
+#include "boosters/BoostersBox.h"
 #include "boosters/BoostersController.h"
 #include "boosters/PickableBooster.h"
+#include "boosters/UseBoosterButton.h"
+#include "content/stations/StationParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -12,12 +16,15 @@
 #include "engine/render/ModelKit.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
-#include "content/stations/StationParts.h"
 #include "engine/ui/Ui.h"
 #include "flow/Level.h"
 #include "flow/LevelManager.h"
 #include "player/CameraController.h"
-#include "player/TeleportButton.h"
+#include "teleport/PickArtifactButton.h"
+#include "teleport/TeleportArtifact.h"
+#include "teleport/TeleportBox.h"
+#include "teleport/TeleportButton.h"
+#include "teleport/TeleportRuneShaker.h"
 #include "ui/motion/ButtonClick.h"
 
 namespace content {

@@ -1,6 +1,5 @@
 // The keeper (a beekeeper in a straw hat with a sickle in his right hand and the honey bag on his
 // back), the honey ball and the floating reward text.
-#include "bees/BeeTamer.h"
 #include "bees/HoneyBall.h"
 #include "content/GameContent.h"
 #include "content/Navigation.h"
@@ -16,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Ui.h"
 #include "player/AttackCollider.h"
+#include "player/BeeTamer.h"
 #include "player/HoneyBag.h"
 #include "player/HoneyCollector.h"
 #include "player/Player.h"

@@ -39,6 +39,12 @@ void AddUnique(std::vector<int32_t>& ids, int id) {
 
 using namespace RecordLimits;
 
+void PlayerDataManager::ResetToNew() {
+    Clear();
+    beesChanged.Invoke();
+    currenciesChanged.Invoke();
+}
+
 // ---- gold and honey ----
 
 void PlayerDataManager::ChangeGold(double value) {

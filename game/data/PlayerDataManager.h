@@ -54,6 +54,10 @@ class PlayerDataManager : public DataManager<PlayerDataManager> {
     static inline eng::Event<> currenciesChanged;
     static inline eng::Event<BoosterType> boosterAdded;
 
+    // Back to a new player's record (Clear), announced by the record's own events for its lists
+    // (beesChanged, currenciesChanged), as ChangeGold announces gold, since it was replaced whole.
+    static void ResetToNew();
+
     // Gold and honey. A change that would leave the record's ranges (gold or an amount not a
     // finite number, more honey than a grade may hold, a grade past the last one, a negative
     // payment) is refused and logged, and raises no event. Gold is clamped at 0 as ever.

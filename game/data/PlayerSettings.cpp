@@ -51,3 +51,23 @@ void ApplyFrameRate() {
 void ApplyShadowQuality() {
     eng::RenderSettings::shadowDistance = kShadowDistances[kShadowQualitySetting.Get()];
 }
+
+int StoredNumber::Get() const {
+    return eng::Prefs::GetInt(key, absent);
+}
+
+void StoredNumber::Store(int value) const {
+    eng::Prefs::SetInt(key, value);
+}
+
+bool StoredText::Has() const {
+    return eng::Prefs::HasKey(key);
+}
+
+std::string StoredText::Get() const {
+    return eng::Prefs::GetString(key, absent);
+}
+
+void StoredText::Store(const std::string& value) const {
+    eng::Prefs::SetString(key, value);
+}

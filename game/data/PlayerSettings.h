@@ -1,6 +1,6 @@
 #pragma once
-// The player's settings as the preference store keeps them: the one definition of each key and
-// of what an absent key means.
+// The preference store's keys: the one definition of each key and of what an absent key means,
+// for the player's settings and for what the game keeps there for itself (the end of this file).
 //
 // A new installation has none of these keys. The settings panel writes the new player's values
 // when it is created, and the game scene creates it before any manager runs, so the music plays
@@ -9,6 +9,8 @@
 // Switches are stored as 1 (on) or 0 (off). Whoever acts on a switch (the background music, the
 // button vibration) acts only on a stored 1: an absent key, or any other value, counts as off.
 // The panel shows a stored value other than 0 as on, and an absent key as the new player's value.
+#include <string>
+
 struct SettingSwitch {
     const char* key;
     bool newPlayer;  // what the panel shows, and then stores, while the key is absent
@@ -57,3 +59,36 @@ inline constexpr SettingChoice kShadowQualitySetting{"shadowQuality", 2, 3};
 void ApplyNumberNotation();
 void ApplyFrameRate();
 void ApplyShadowQuality();
+
+// What the game keeps in the preference store for itself, outside the progress record. A number
+// or text read while its key is absent reads as `absent`; storing does not flush to disk (the
+// store is saved with the record and on quitting).
+struct StoredNumber {
+    const char* key;
+    int absent;
+
+    int Get() const;
+    void Store(int value) const;
+};
+struct StoredText {
+    const char* key;
+    const char* absent;
+
+    bool Has() const;
+    std::string Get() const;
+    void Store(const std::string& value) const;
+};
+
+// 1 after the first honey ever collected (its report goes out once).
+inline constexpr StoredNumber kHaveCollectedHoney{"haveCollectedHoney", 0};
+// The grade of the honey that came into the bag last: the bag's colour.
+inline constexpr StoredNumber kFinalCurrencyLevel{"finalCurrencyLevel", 0};
+// 1 once the player has received a booster of the kind (its HUD section shows from then on).
+inline constexpr StoredNumber kSpeedBoosterPicked{"HavePickSpeed", 0};
+inline constexpr StoredNumber kPowerBoosterPicked{"HavePickdamage", 0};
+// The next gold milestone to report, as text ("100", "1000", ...).
+inline constexpr StoredText kGoldMilestone{"GoldChanged", "100"};
+// The local day of the daily play-time count, and the count in seconds.
+inline constexpr StoredText kPlayTimeDay{"RRRecordDate", ""};
+inline constexpr StoredNumber kPlayTimeCount{"playTimeCount", 0};
+inline constexpr StoredText kUserId{"UserId", ""};  // made once from the device and the time

@@ -88,7 +88,7 @@ void EffectsManager::OnBeesUpgraded() {
     Player* keeper = GameManager::Keeper();
     if (!keeper) return;
     // A copy: a burst's creation must not be able to disturb the walk over the keeper's list.
-    std::vector<eng::Ref<eng::Component>> bees = keeper->bees;
+    std::vector<eng::Ref<Bee>> bees = keeper->bees;
     for (const auto& b : bees)
         if (eng::Component* bee = b.get()) BurstOn(beeUpgradePS, bee->object());
 }

@@ -9,20 +9,17 @@
 #include "player/Player.h"
 
 namespace BeeRoster {
-namespace {
-Bee* AsBee(const eng::Ref<eng::Component>& r) { return dynamic_cast<Bee*>(r.get()); }
-}  // namespace
 
 int Count(const Player& keeper, int level, BeeRarity kind) {
     int n = 0;
     for (auto& r : keeper.bees)
-        if (Bee* b = AsBee(r); b && b->level == level && b->beeType == kind) ++n;
+        if (Bee* b = r.get(); b && b->level == level && b->beeType == kind) ++n;
     return n;
 }
 
 bool TakeBee(Player& keeper, int level, BeeRarity kind) {
     for (auto it = keeper.bees.begin(); it != keeper.bees.end(); ++it) {
-        Bee* b = AsBee(*it);
+        Bee* b = it->get();
         if (!b || b->level != level || b->beeType != kind) continue;
         keeper.bees.erase(it);
         b->CancelFlower();
@@ -71,7 +68,7 @@ void TryMergeTamedBees(Player& keeper, Bee& tamed) {
 
 void RecalculateAndUpdateBeesLevels(Player& keeper) {
     for (auto& r : keeper.bees)
-        if (Bee* b = AsBee(r)) b->UpdateLevel(b->level);
+        if (Bee* b = r.get()) b->UpdateLevel(b->level);
 }
 
 }  // namespace BeeRoster

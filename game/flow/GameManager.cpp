@@ -11,9 +11,9 @@
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
 #include "data/PlayerDataManager.h"
+#include "data/PlayerSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -24,7 +24,8 @@
 #include "player/HoneyCollector.h"
 #include "player/Player.h"
 #include "player/PlayerBase.h"
-#include "player/TeleportButton.h"
+#include "teleport/PickArtifactButton.h"
+#include "teleport/TeleportButton.h"
 
 void GameManager::Initialize() {
     currentMinute = static_cast<int64_t>(Record().totalPlayTime / 60.0);
@@ -155,8 +156,8 @@ void GameManager::OnUpgradeWeapon() {
 }
 
 void GameManager::OnHoneyCollected(int32_t currencyLevel, double amount) {
-    if (eng::Prefs::GetInt(kHaveCollectedHoneyKey, 0) != 1) {
-        eng::Prefs::SetInt(kHaveCollectedHoneyKey, 1);
+    if (kHaveCollectedHoney.Get() != 1) {
+        kHaveCollectedHoney.Store(1);
         reported.Invoke("pickhoney", "0", "0");
     }
     if (currencyLevel < 0) {
@@ -195,7 +196,7 @@ void GameManager::OnIslandCompleted() {
     else
         LevelManager::Instance().RollBonusLevel();
     r.hasTeleportArtifact = true;
-    PickArtifactButton::clicked.Invoke();  // as if the artifact had been picked up
+    PickArtifactButton::GiveArtifact();
     if (Level* level = LevelManager::Instance().currentLevel.get()) r.totalDifficulty += level->difficult;
     r.ClearUsedObjectsIDs();
     ChangeScreen([this] {

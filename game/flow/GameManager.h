@@ -15,6 +15,7 @@
 #include "bees/Tamable.h"
 #include "core/Singleton.h"
 #include "data/GameTypes.h"
+#include "data/PlayerSettings.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -39,7 +40,7 @@ class GameManager : public Singleton<GameManager> {
     std::string psTameHearth = Tamable::kHeartsTemplate;  // effect shown on a newly tamed bee
     int64_t currentMinute = 0;                            // last whole minute of total play time announced
 
-    static constexpr const char* kHaveCollectedHoneyKey = "haveCollectedHoney";
+    static constexpr const char* kHaveCollectedHoneyKey = kHaveCollectedHoney.key;
     static constexpr float kWildHiveIncomeStep = 0.05f;  // offline income multiplier per hive merge
 
     static inline eng::Event<int64_t> newMinuteInGame;

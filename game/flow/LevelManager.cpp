@@ -10,6 +10,36 @@
 #include "engine/core/Templates.h"
 #include "flow/WorldDynamicNode.h"
 
+void LevelManager::Awake() {
+    IslandInPlay::Register(this);
+    IslandInWorld::Register(this);
+}
+
+void LevelManager::OnDestroy() {
+    IslandInPlay::Unregister(this);
+    IslandInWorld::Unregister(this);
+}
+
+int LevelManager::HireBeeLevel() const {
+    Level* level = currentLevel.get();
+    return level ? level->hireBeeLevel : 0;
+}
+
+int LevelManager::Difficulty() const {
+    Level* level = currentLevel.get();
+    return level ? level->difficult : 0;
+}
+
+eng::Transform* LevelManager::IslandNode() const {
+    Level* level = currentLevel.get();
+    return level ? &level->transform() : nullptr;
+}
+
+eng::MaterialPtr LevelManager::LeafMaterial() const {
+    Level* level = currentLevel.get();
+    return level && !level->usedMaterials.empty() ? level->usedMaterials.back() : nullptr;
+}
+
 void LevelManager::ReplaceLevel(const std::string& templateName, bool recolour) {
     availableMaterials = levelsMaterials;
     if (Level* old = currentLevel.get()) {

@@ -11,10 +11,12 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Material.h"
 #include "flow/Level.h"
+#include "world/IslandInWorld.h"
 #include "world/WaterRenderer.h"
 
-// It is the rules' source of the island in play (IslandInPlay.h) while it exists.
-class LevelManager : public Singleton<LevelManager>, public IslandInPlay {
+// It is the rules' and the flowers' source of the island in play (IslandInPlay.h,
+// IslandInWorld.h) while it exists.
+class LevelManager : public Singleton<LevelManager>, public IslandInPlay, public IslandInWorld {
   public:
     eng::Ref<WaterRenderer> waterRenderer;
     std::vector<WaterColorsPack> waterColorsPacks;  // 0: default for regular islands, 1: for bonus islands
@@ -26,10 +28,13 @@ class LevelManager : public Singleton<LevelManager>, public IslandInPlay {
     int currentLevelIndex = -1;
     float bonusLevelProbability = 1.25f;
 
-    void Awake() override { IslandInPlay::Register(this); }
-    void OnDestroy() override { IslandInPlay::Unregister(this); }
-    int HireBeeLevel() const override { return currentLevel ? currentLevel->hireBeeLevel : 0; }
-    int Difficulty() const override { return currentLevel ? currentLevel->difficult : 0; }
+    void Awake() override;
+    void OnDestroy() override;
+    int HireBeeLevel() const override;
+    int Difficulty() const override;
+    eng::Transform* IslandNode() const override;
+    // The last of the island's materials (its colour scheme's leaves).
+    eng::MaterialPtr LeafMaterial() const override;
 
     void Initialize() override {}
     void AfterInit() override { FirstLoadLevel(); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/PlayerSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -23,11 +24,11 @@ void AppManager::SetVersion() {
 }
 
 std::string AppManager::GetUserId() {
-    if (eng::Prefs::HasKey(kUserIdKey)) {
-        userId = eng::Prefs::GetString(kUserIdKey);
+    if (kUserId.Has()) {
+        userId = kUserId.Get();
     } else {
         userId = GetMd5Str(deviceInfo + std::to_string(GetTimeStamp(false)));
-        eng::Prefs::SetString(kUserIdKey, userId);
+        kUserId.Store(userId);
         eng::Prefs::Save();
     }
     eng::Log::Info("userid : " + userId);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/MonoSingleton.h"
+#include "data/PlayerSettings.h"
 
 class AppManager : public MonoSingleton<AppManager> {
   public:
@@ -16,7 +17,7 @@ class AppManager : public MonoSingleton<AppManager> {
     std::string benchmarkLevel = "0";
     std::string deviceInfo;
 
-    static constexpr const char* kUserIdKey = "UserId";
+    static constexpr const char* kUserIdKey = kUserId.key;
 
     void Awake() override { Init(); }
 

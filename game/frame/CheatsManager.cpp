@@ -42,7 +42,7 @@ void CheatsManager::AddGold() {
 }
 
 void CheatsManager::NextLevel() {
-    NextLevelButton::clicked.Invoke();
+    NextLevelButton::PassFree();
 }
 
 void CheatsManager::ResetGame() {

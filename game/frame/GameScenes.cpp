@@ -4,6 +4,7 @@
 #include "balance/Content.h"
 #include "balance/DataManager.h"
 #include "balance/SettingsManager.h"
+#include "bees/HoneyBallMaker.h"
 #include "content/ApplyContent.h"
 #include "content/BeeTemplates.h"
 #include "content/GameContent.h"
@@ -111,6 +112,7 @@ void BuildGameScene() {
     Place<DataManager>(managers);
     Place<EffectsManager>(managers);
     Place<CustomAnalyticsManager>(managers);
+    managers.AddComponent<HoneyBallMaker>();
 
     // Designer values reach the settings, the catalogue and the root's variants before anything
     // reads them; the root's start then applies the player's variant on top.

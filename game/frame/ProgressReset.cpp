@@ -1,5 +1,6 @@
 #include "frame/ProgressReset.h"
 
+#include "bees/Bee.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -10,16 +11,14 @@
 #include "player/PlayerBase.h"
 
 void ResetProgress() {
-    PlayerDataManager::Clear();
-    // The record was replaced whole: its lists announce the change as ChangeGold(0) does the gold
-    // below, so that the bee hum stops and the bag shows empty.
-    PlayerDataManager::beesChanged.Invoke();
-    PlayerDataManager::currenciesChanged.Invoke();
+    // The record's lists announce the change, as ChangeGold(0) does the gold below, so that the
+    // bee hum stops and the bag shows empty.
+    PlayerDataManager::ResetToNew();
 
     Player* keeper = GameManager::Keeper();
     if (keeper) {
         for (auto& bee : keeper->bees)
-            if (eng::Component* b = bee.get()) eng::Destroy(b->object());
+            if (Bee* b = bee.get()) eng::Destroy(b->object());
         keeper->bees.clear();
         keeper->UpdateHoneyBag();
         keeper->UpdateDamage();

@@ -3,20 +3,20 @@
 #include <optional>
 #include <string>
 
-#include "boosters/BoosterHud.h"
+#include "boosters/UseBoosterButton.h"
 #include "buildings/BuildingLevelChanger.h"
 #include "buildings/UpgradeButton.h"
 #include "core/MonoSingleton.h"
 #include "data/PlayerDataManager.h"
+#include "data/PlayerSettings.h"
 #include "engine/core/FloatText.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prefs.h"
 #include "flow/GameManager.h"
 #include "platform/AdvManager.h"
 #include "platform/AndroidVibration.h"
 #include "platform/CustomAnalyticsManager.h"
 #include "platform/SendPointMsg.h"
-#include "player/TeleportButton.h"
+#include "teleport/TeleportButton.h"
 #include "ui/OfflineIncomeWindow.h"
 #include "ui/motion/ButtonClick.h"
 
@@ -72,14 +72,14 @@ void PlatformCues::Awake() {
 }
 
 void PlatformCues::OnGoldChanged(double gold) {
-    std::string milestone = eng::Prefs::GetString(kGoldMilestoneKey, "100");
+    std::string milestone = kGoldMilestone.Get();
     double threshold = 0;
     if (!eng::ParseDouble(milestone, threshold)) {
-        milestone = "100";
+        milestone = kGoldMilestone.absent;
         threshold = 100;
     }
     if (gold >= threshold) {
-        eng::Prefs::SetString(kGoldMilestoneKey, milestone + "0");
+        kGoldMilestone.Store(milestone + "0");
         Report("money", milestone, "0");
     }
 }

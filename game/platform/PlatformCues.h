@@ -5,7 +5,7 @@
 // the reports file reads as it would if each had sent its own.
 //
 // It also keeps the gold milestones: on every gold change, once gold reaches the stored milestone
-// (100, 1000, 10000 ... under the preference "GoldChanged"), the report "money" with that
+// (100, 1000, 10000 ... kept as kGoldMilestone, data/PlayerSettings.h), the report "money" with that
 // milestone goes out and the stored text grows by one "0": at most one milestone per change,
 // however large. An unreadable stored milestone starts the series again at 100.
 //
@@ -15,8 +15,6 @@
 
 class PlatformCues : public eng::Component {
   public:
-    static constexpr const char* kGoldMilestoneKey = "GoldChanged";
-
     void Awake() override;
 
   private:

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/PlayerSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -15,31 +15,38 @@ std::vector<SendPointMsg::Forwarder>& Forwarders() {
 }
 }  // namespace
 
-void SendPointMsg::AddForwarder(Forwarder f) { Forwarders().push_back(std::move(f)); }
-void SendPointMsg::ClearForwarders() { Forwarders().clear(); }
-std::string SendPointMsg::ReportFilePath() { return eng::DataFolder::Path() + "/reports.jsonl"; }
+void SendPointMsg::AddForwarder(Forwarder f) {
+    Forwarders().push_back(std::move(f));
+}
+void SendPointMsg::ClearForwarders() {
+    Forwarders().clear();
+}
+std::string SendPointMsg::ReportFilePath() {
+    return eng::DataFolder::Path() + "/reports.jsonl";
+}
 
 void SendPointMsg::Awake() {
     // The daily counter restarts on the first start of each local day.
     std::string today = eng::Clock::LocalDate("%Y%m%d");
-    if (today != eng::Prefs::GetString("RRRecordDate", "")) {
-        eng::Prefs::SetString("RRRecordDate", today);
-        eng::Prefs::SetInt("playTimeCount", 0);
+    if (today != kPlayTimeDay.Get()) {
+        kPlayTimeDay.Store(today);
+        kPlayTimeCount.Store(0);
     }
 }
 
 void SendPointMsg::Update() {
     playTimeCountdown -= eng::Time::deltaTime;
     if (playTimeCountdown <= 0) {
-        int value = eng::Prefs::GetInt("playTimeCount", 0) + 15;
+        int value = kPlayTimeCount.Get() + 15;
         lastPlayTimeCount = value;
         playTimeCountdown = 15;
-        eng::Prefs::SetInt("playTimeCount", value);
+        kPlayTimeCount.Store(value);
     }
 }
 
 void SendPointMsg::SendMsg(const std::string& evt, const std::string& s1, const std::string& s2) {
-    nlohmann::json line = {{"time", eng::Clock::UtcNow().ToUnixSeconds()}, {"event", evt}, {"par1", s1}, {"par2", s2}};
+    nlohmann::json line = {
+        {"time", eng::Clock::UtcNow().ToUnixSeconds()}, {"event", evt}, {"par1", s1}, {"par2", s2}};
     std::string path = ReportFilePath();
     std::string text;
     eng::DataFolder::ReadFile(path, text);

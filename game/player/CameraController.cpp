@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "buildings/Building.h"
 #include "data/GameTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -19,8 +20,8 @@ void CameraController::Awake() {
         target = player;
     });
     if (isFreezeOnBuildingActivated) {
-        buildingActivated.Add(*this, [this] { isFreezed = true; });
-        buildingDeactivated.Add(*this, [this] { isFreezed = false; });
+        Building::activated.Add(*this, [this](Building&) { isFreezed = true; });
+        Building::deActivated.Add(*this, [this](Building&) { isFreezed = false; });
     }
 }
 

@@ -16,8 +16,6 @@ class CameraController : public eng::Component {
   public:
     // Stations raise these when their panel opens and closes (hooked up by the building code), so
     // the camera does not depend on it.
-    static inline eng::Event<> buildingActivated;
-    static inline eng::Event<> buildingDeactivated;
 
     eng::Ref<eng::Object> target;
     eng::Ref<eng::Object> player;  // where baseExit sends the camera back

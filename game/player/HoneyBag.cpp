@@ -7,9 +7,9 @@
 #include "balance/DataManager.h"
 #include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
+#include "data/PlayerSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "player/HoneyCollector.h"
@@ -17,7 +17,7 @@
 HoneyBag::HoneyBag() : nextTextureUpdate(eng::Clock::UtcNow()) {}
 
 void HoneyBag::Awake() {
-    finalCurrencyLevel = eng::Prefs::GetInt(kFinalCurrencyKey, 0);
+    finalCurrencyLevel = kFinalCurrencyLevel.Get();
     if (eng::Object* h = honey.get())
         if (auto* r = h->GetComponent<eng::MeshRenderer>()) {
             r->material();
@@ -33,7 +33,7 @@ void HoneyBag::Awake() {
 
 void HoneyBag::RememberGrade(int32_t level) {
     finalCurrencyLevel = level;
-    eng::Prefs::SetInt(kFinalCurrencyKey, level);
+    kFinalCurrencyLevel.Store(level);
 }
 
 void HoneyBag::AddCurrency(int32_t level, double value) {
@@ -55,8 +55,11 @@ void HoneyBag::RefreshLook() {
     bool any = std::any_of(rec.currencies.begin(), rec.currencies.end(),
                            [](const Currency& c) { return c.amount > 0; });
     if (!any) return;
-    texture = eng::Texture::Create(kTextureSize, kTextureSize,
-                                   DataManager::Instance().GetColorByCurrencyType(finalCurrencyLevel));
+    eng::vec4 color = DataManager::Instance().GetColorByCurrencyType(finalCurrencyLevel);
+    // The texture holds one colour: it is made again only when that colour changes.
+    if (texture && textureColor_ == color) return;
+    texture = eng::Texture::Create(kTextureSize, kTextureSize, color);
+    textureColor_ = color;
     texture->name = "RainbowTexture";
     texture->Apply();
     if (material) {

@@ -5,6 +5,7 @@
 // per second and whose colour is that of the last grade that came in.
 #include <cstdint>
 
+#include "data/PlayerSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -17,7 +18,7 @@ class Object;
 
 class HoneyBag : public eng::Component {
   public:
-    static constexpr const char* kFinalCurrencyKey = "finalCurrencyLevel";
+    static constexpr const char* kFinalCurrencyKey = kFinalCurrencyLevel.key;
     static constexpr int kTextureSize = 128;
 
     int32_t upgradeLevel = 0;       // the record's bagLevel, copied by UpdateBag
@@ -48,4 +49,6 @@ class HoneyBag : public eng::Component {
   private:
     void RefreshLook();
     void RememberGrade(int32_t level);
+
+    eng::vec4 textureColor_{0.0f};  // the colour `texture` was made with
 };

@@ -1,6 +1,7 @@
 #include "player/Player.h"
 
 #include "balance/SettingsManager.h"
+#include "bees/Bee.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -9,11 +10,22 @@
 #include "player/CameraController.h"
 #include "player/HoneyBag.h"
 #include "player/PlayerController.h"
-#include "world/IGatherer.h"
 
 void Player::Awake() {
     current_ = this;
+    IKeeper::SetCurrent(*this);
     playerController = GetComponent<PlayerController>();
+}
+
+void Player::TameBee(Bee& bee) {
+    Record().AddBee(bee.beeType, bee.level);
+    bees.push_back(&bee);
+    bee.Tame(*this);
+    beeTamed.Invoke(bee);
+}
+
+eng::vec3 Player::KeeperPosition() const {
+    return transform().position();
 }
 
 void Player::Start() {
@@ -46,14 +58,12 @@ void Player::TeleportTo(eng::vec3 point) {
     transform().SetPosition(point);
     if (pc) pc->SetAgentEnabled(true);
     for (auto& ref : bees) {
-        eng::Component* bee = ref.get();
+        Bee* bee = ref.get();
         if (!bee) continue;
         bee->transform().SetPosition(transform().position() + eng::Random::insideUnitSphere() * 5.0f +
                                      eng::vec3(0, 5, 0));
-        if (auto* g = dynamic_cast<IGatherer*>(bee)) {
-            g->CancelFlower();
-            g->ResetChangePositionCooldown();
-        }
+        bee->CancelFlower();
+        bee->ResetChangePositionCooldown();
     }
     if (pc) pc->CheckCollidersAfterArrival();
     playerTeleported.Invoke(*this);

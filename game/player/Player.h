@@ -9,31 +9,34 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "world/IKeeper.h"
 
 class Bee;
 class HoneyBag;
 class PlayerController;
 
-class Player : public eng::Component {
+class Player : public eng::Component, public IKeeper {
   public:
     static inline eng::Event<Bee&> beeTamed;
     static inline eng::Event<Player&> playerTeleported;
 
     eng::Ref<PlayerController> playerController;
     eng::Ref<HoneyBag> honeyBag;
-    // The tamed bees in taming order; each is a bee component implementing IGatherer.
-    std::vector<eng::Ref<eng::Component>> bees;
+    std::vector<eng::Ref<Bee>> bees;  // the roster: the tamed and hired bees in the order they came
     double baseDamage = 25;
     float damageMultiplier = 1;  // raised by the power booster
     float speedMultiplier = 1;   // designer-visible; no rule reads it
 
     // The keeper in the scene (the last one that woke), or null.
     static Player* Current() { return current_.get(); }
+    eng::vec3 KeeperPosition() const override;
 
     // Playback speed of the keeper's animations (also sets the animator's speed).
     float speed() const { return speed_; }
     void SetSpeed(float s);
 
+    // Takes the bee: record, roster, the bee's taming turn, then beeTamed.
+    void TameBee(Bee& bee);
     void UpdateDamage();
     void UpdateHoneyBag();
     void TeleportTo(eng::vec3 point);

@@ -136,7 +136,8 @@ void PlayerController::AimAndStance(eng::vec2 d) {
 
 void PlayerController::CheckAttackColliders() {
     collidedAttackableObjects.clear();
-    for (eng::Collider* col : eng::Physics::OverlapSphere(transform().position(), reach())) {
+    eng::Physics::OverlapSphere(transform().position(), reach(), overlaps_);
+    for (eng::Collider* col : overlaps_) {
         for (auto& c : col->object().components()) {
             auto* a = dynamic_cast<IAttackable*>(c.get());
             if (!a || c->IsDestroyed()) continue;
@@ -170,20 +171,28 @@ IAttackable* PlayerController::GetNearestAim() {
 void PlayerController::CheckColliders() {
     CheckAttackColliders();
     eng::vec3 p = transform().position();
-    std::vector<Flower*> found;
-    for (eng::Collider* col : eng::Physics::OverlapSphere(p, kFlowerSearchRadius))
+    std::vector<Flower*>& found = foundFlowers_;  // storage kept: the search runs while he walks
+    found.clear();
+    eng::Physics::OverlapSphere(p, kFlowerSearchRadius, overlaps_);
+    for (eng::Collider* col : overlaps_)
         if (Flower* f = col->GetComponent<Flower>();
             f && f->isAlive && std::find(found.begin(), found.end(), f) == found.end())
             found.push_back(f);
-    std::stable_sort(found.begin(), found.end(), [p](Flower* a, Flower* b) {
-        return glm::distance(a->transform().position(), p) < glm::distance(b->transform().position(), p);
-    });
-    // Bees take the first free flower: those the keeper is not hitting come first.
-    std::stable_partition(found.begin(), found.end(), [this](Flower* f) {
+    // Nearest first, and bees take the first free flower: those the keeper is not hitting come
+    // first. An insertion sort keeps equal ones in the order found and needs no buffer (the
+    // standard stable sort allocates one).
+    auto hit = [this](Flower* f) {
         AttackableRef ref{eng::Ref<eng::Component>(f)};
-        return std::find(collidedAttackableObjects.begin(), collidedAttackableObjects.end(), ref) ==
+        return std::find(collidedAttackableObjects.begin(), collidedAttackableObjects.end(), ref) !=
                collidedAttackableObjects.end();
-    });
+    };
+    auto before = [&](Flower* a, Flower* b) {
+        bool ha = hit(a), hb = hit(b);
+        if (ha != hb) return hb;
+        return glm::distance(a->transform().position(), p) < glm::distance(b->transform().position(), p);
+    };
+    for (size_t k = 1; k < found.size(); ++k)
+        for (size_t m = k; m > 0 && before(found[m], found[m - 1]); --m) std::swap(found[m], found[m - 1]);
     nearestFlowers.assign(found.begin(), found.end());
 }
 

@@ -14,6 +14,7 @@
 
 namespace eng {
 class Animator;
+class Collider;
 class NavMeshAgent;
 class Object;
 class ParticleSystem;
@@ -80,6 +81,9 @@ class PlayerController : public eng::Component {
     void CloseWindow();
     float DistanceTo(const AttackableRef& a) const;
     float moveSpeed_ = 10;
-    bool walking_ = false;             // steered last frame, by any input
-    int64_t arrivalCheckFrame_ = -1;   // frame whose LateUpdate rebuilds the flower list, -1: none
+    bool walking_ = false;            // steered last frame, by any input
+    int64_t arrivalCheckFrame_ = -1;  // frame whose LateUpdate rebuilds the flower list, -1: none
+    // The reach searches' lists, kept so that a search allocates nothing once they have grown.
+    std::vector<eng::Collider*> overlaps_;
+    std::vector<Flower*> foundFlowers_;
 };

@@ -9,30 +9,27 @@
 
 namespace hud {
 
-void SyncCurrencyEntries(std::vector<eng::Ref<CurrencyUI>>& list, const std::string& templateName,
-                         eng::Transform& parent,
-                         const std::function<void(CurrencyUI&, const Currency&)>& update) {
+CurrencyUI* SyncCurrencyEntry(std::vector<eng::Ref<CurrencyUI>>& list, const std::string& templateName,
+                              eng::Transform& parent, const Currency& c) {
     list.erase(std::remove_if(list.begin(), list.end(), [](const eng::Ref<CurrencyUI>& e) { return !e; }),
                list.end());
-    for (const Currency& c : Record().currencies) {
-        auto it = std::find_if(list.begin(), list.end(), [&](const eng::Ref<CurrencyUI>& e) {
-            return e->currencyLevel == c.currencyLevel;
-        });
-        if (c.amount > 0) {
-            if (it == list.end()) {
-                eng::Object* o = InstantiateElement(templateName, parent);
-                CurrencyUI* entry = o ? o->GetComponent<CurrencyUI>() : nullptr;
-                if (!entry) continue;
-                entry->currencyLevel = c.currencyLevel;
-                list.push_back(entry);
-                it = list.end() - 1;
-            }
-            update(**it, c);
-        } else if (it != list.end()) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const eng::Ref<CurrencyUI>& e) {
+        return e->currencyLevel == c.currencyLevel;
+    });
+    if (c.amount <= 0) {
+        if (it != list.end()) {
             eng::Destroy((*it)->object());
             list.erase(it);
         }
+        return nullptr;
     }
+    if (it != list.end()) return it->get();
+    eng::Object* o = InstantiateElement(templateName, parent);
+    CurrencyUI* entry = o ? o->GetComponent<CurrencyUI>() : nullptr;
+    if (!entry) return nullptr;
+    entry->currencyLevel = c.currencyLevel;
+    list.push_back(entry);
+    return entry;
 }
 
 void DropLeftGrades(std::vector<eng::Ref<CurrencyUI>>& list) {

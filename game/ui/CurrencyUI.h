@@ -25,12 +25,12 @@ class CurrencyUI : public eng::Component {
 };
 
 namespace hud {
-// Keeps `list` holding one CurrencyUI per grade with honey in the record: `update` is called for
-// each such entry in record order (made from `templateName` under `parent` when missing); the
-// entry of a grade whose amount is 0 is destroyed. Shared by the currencies box and the bag bar.
-void SyncCurrencyEntries(std::vector<eng::Ref<CurrencyUI>>& list, const std::string& templateName,
-                         eng::Transform& parent,
-                         const std::function<void(CurrencyUI&, const Currency&)>& update);
+// Keeps `list` holding one CurrencyUI per grade with honey in the record, called for each of the
+// record's currencies in order: the entry of `c`'s grade (made from `templateName` under `parent`
+// when missing), or null when `c` holds no honey (its entry, if any, is destroyed). Shared by the
+// currencies box and the bag bar, which lay the entries out as they come.
+CurrencyUI* SyncCurrencyEntry(std::vector<eng::Ref<CurrencyUI>>& list, const std::string& templateName,
+                              eng::Transform& parent, const Currency& c);
 // Destroys the entries of grades that are no longer in the record at all.
 void DropLeftGrades(std::vector<eng::Ref<CurrencyUI>>& list);
 }  // namespace hud

@@ -22,14 +22,15 @@ void UICurrentBagFill::Update() {
     if (auto* bar = GetComponent<eng::RectTransform>()) bar->sizeDelta.y = barHeight;
 
     float stacked = 0;  // segments stack upwards from the bar's bottom in bag order
-    hud::SyncCurrencyEntries(
-        currencyUIs, currencyUITemplate, transform(), [&](CurrencyUI& e, const Currency& c) {
-            if (auto* r = e.GetComponent<eng::RectTransform>()) {
-                r->sizeDelta.y = fill > 0 ? static_cast<float>(barHeight / fill * c.amount) : 0.0f;
-                r->anchoredPosition.y = stacked;
-                stacked += r->sizeDelta.y;
-            }
-            if (e.image) e.image->color = DataManager::Instance().GetColorByCurrencyType(c.currencyLevel);
-        });
+    for (const Currency& c : Record().currencies) {
+        CurrencyUI* e = hud::SyncCurrencyEntry(currencyUIs, currencyUITemplate, transform(), c);
+        if (!e) continue;
+        if (auto* r = e->GetComponent<eng::RectTransform>()) {
+            r->sizeDelta.y = fill > 0 ? static_cast<float>(barHeight / fill * c.amount) : 0.0f;
+            r->anchoredPosition.y = stacked;
+            stacked += r->sizeDelta.y;
+        }
+        if (e->image) e->image->color = DataManager::Instance().GetColorByCurrencyType(c.currencyLevel);
+    }
     hud::DropLeftGrades(currencyUIs);
 }

@@ -3,7 +3,7 @@
 #include "balance/SettingsManager.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
-#include "player/Player.h"
+#include "world/IKeeper.h"
 
 void ColliderToggle::Start() {
     toggledCollider_ = GetComponent<eng::Collider>();
@@ -13,9 +13,9 @@ void ColliderToggle::Start() {
 
 void ColliderToggle::Update() {
     eng::Collider* col = toggledCollider_.get();
-    Player* keeper = Player::Current();
+    IKeeper* keeper = IKeeper::Current();
     if (!col || !keeper) return;
-    float d = glm::distance(keeper->transform().position(), transform().position());
+    float d = glm::distance(keeper->KeeperPosition(), transform().position());
     if (isColliderOn_ && d > toggleRadius_) {
         col->SetEnabled(false);
         isColliderOn_ = false;

@@ -12,10 +12,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"
-#include "flow/LevelManager.h"
-#include "player/Player.h"
 #include "world/FlowerRecolor.h"
 #include "world/IGatherer.h"
+#include "world/IKeeper.h"
+#include "world/IslandInWorld.h"
 #include "world/MaterialLibrary.h"
 
 int Flower::ModelIndex() const {
@@ -55,9 +55,8 @@ void Flower::SetupModel() {
     flowerModel = model;
     if (!model) return;
     if (auto* recolor = model->GetComponent<FlowerRecolor>()) {
-        eng::MaterialPtr leaf;
-        if (Level* level = LevelManager::Instance().currentLevel.get())
-            if (!level->usedMaterials.empty()) leaf = level->usedMaterials.back();
+        const IslandInWorld* island = IslandInWorld::Source();
+        eng::MaterialPtr leaf = island ? island->LeafMaterial() : nullptr;
         // A level without materials keeps the model's own leaves.
         recolor->Recolor(MaterialLibrary::GetOrCreate(data.petalMaterial, data.color), leaf);
     }
@@ -76,7 +75,7 @@ float Flower::BendAngle(float dx) {
 }
 
 void Flower::OnTriggerEnter(eng::Collider& other) {
-    if (other.GetComponent<Player>()) BendAway(other.object());
+    if (other.GetComponent<IKeeper>()) BendAway(other.object());
 }
 
 void Flower::BendAway(eng::Object& other) {

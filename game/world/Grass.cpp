@@ -6,14 +6,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
-#include "player/Player.h"
+#include "world/IKeeper.h"
 
 float Grass::BendAngle(float dx) {
     return std::clamp(150.0f / dx, -80.0f, 80.0f);
 }
 
 void Grass::OnTriggerEnter(eng::Collider& other) {
-    if (!other.GetComponent<Player>()) return;
+    if (!other.GetComponent<IKeeper>()) return;
     float angle = BendAngle(transform().position().x - other.transform().position().x);
     eng::Tween::Complete(object());
     eng::Tween::Complete(object());

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "bees/HoneyBall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
-#include "flow/LevelManager.h"
-#include "player/Player.h"
 #include "world/Flower.h"
+#include "world/HoneyBallFactory.h"
 #include "world/IGatherer.h"
+#include "world/IKeeper.h"
+#include "world/IslandInWorld.h"
 
 namespace {
 const eng::vec4 kOutlineColor{1.0f, 0.92156863f, 0.019607844f, 0.56078434f};
@@ -62,27 +62,28 @@ void ShatteredFlower::BreakOff(eng::Object& piece, eng::Object* changer) {
     int level = f ? f->rewardCurrencyLevel : 0;
     double share = (f ? f->rewardValue : 0) * packShare;
     if (!changer) return;
-    if (Player* keeper = changer->GetComponent<Player>()) {
+    const HoneyBallFactory* balls = HoneyBallFactory::Source();
+    if (IKeeper* keeper = changer->GetComponent<IKeeper>()) {
         auto& col = piece.AddComponent<eng::MeshCollider>();
         if (auto* r = piece.GetComponent<eng::MeshRenderer>(); r && r->mesh) col.SetMesh(r->mesh->positions);
         col.SetConvex(true);
         col.SetTrigger(false);
         auto& rb = piece.AddComponent<eng::Rigidbody>();
         rb.SetCollisionDetectionMode(eng::CollisionDetectionMode::Continuous);
-        if (Level* lvl = LevelManager::Instance().currentLevel.get())
-            piece.transform.SetParent(&lvl->transform());
-        eng::vec3 away = piece.transform.position() - keeper->transform().position();
+        if (const IslandInWorld* island = IslandInWorld::Source())
+            if (eng::Transform* node = island->IslandNode()) piece.transform.SetParent(node);
+        eng::vec3 away = piece.transform.position() - keeper->KeeperPosition();
         if (glm::length(away) > 0) away = glm::normalize(away);
         rb.AddForce(away * 250.0f);
         rb.AddForce({0, 900, 0});
         rb.AddTorque(transform().up() * 10.0f);
-        piece.AddComponent<HoneyBall>().Init(level, share, keeper, true);
+        if (balls) balls->MakeHoneyBall(piece, level, share, keeper, true);
         return;
     }
     for (auto& c : changer->components())
         if (auto* bee = dynamic_cast<IGatherer*>(c.get()); bee && !c->IsDestroyed()) {
-            HoneyBall& ball = piece.AddComponent<HoneyBall>().Init(level, share, Player::Current(), false);
-            bee->AttachHoneyBall(ball);
+            if (balls)
+                bee->AttachHoneyBall(balls->MakeHoneyBall(piece, level, share, IKeeper::Current(), false));
             return;
         }
     // Any other changer: the piece stays outlined on the model and counts as gone.

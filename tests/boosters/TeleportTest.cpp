@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "boosters/BoosterHud.h"
+#include "boosters/BoosterKeys.h"
+#include "boosters/BoostersBox.h"
 #include "boosters/BoostersController.h"
 #include "boosters/PickableBooster.h"
 #include "content/BoosterContent.h"
@@ -22,7 +23,11 @@
 #include "platform/SendPointMsg.h"
 #include "player/CameraController.h"
 #include "player/PlayerBase.h"
-#include "player/TeleportButton.h"
+#include "teleport/PickArtifactButton.h"
+#include "teleport/TeleportArtifact.h"
+#include "teleport/TeleportBox.h"
+#include "teleport/TeleportButton.h"
+#include "teleport/TeleportRuneShaker.h"
 #include "tests/platform/RecordingHost.h"
 #include "tests/world/IslandScene.h"
 

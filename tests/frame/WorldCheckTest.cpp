@@ -8,7 +8,6 @@
 #include <string>
 
 #include "bees/Bee.h"
-#include "bees/BeeTamer.h"
 #include "bees/HoneyBall.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Clock.h"
@@ -17,6 +16,7 @@
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
 #include "frame/WorldCheck.h"
+#include "player/BeeTamer.h"
 #include "player/HoneyBag.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/IslandScene.h"
@@ -65,7 +65,7 @@ TEST_F(WorldCheckTest, AGameAsItPlaysPasses) {
     ASSERT_NE(wild, nullptr);
     Frames(2);
     Bee& tamed = *wild->GetComponent<Bee>();
-    TameBee(*keeper, tamed);
+    keeper->TameBee(tamed);
     ASSERT_FALSE(tamed.owner);
     eng::CheckResult turning = CheckWorld();
     EXPECT_TRUE(turning.ok) << turning.message;

@@ -1,6 +1,7 @@
 // The follow camera, the floating stick and the interface manager's services.
 #include <gtest/gtest.h>
 
+#include "buildings/Building.h"
 #include "data/GameTypes.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
@@ -72,12 +73,13 @@ TEST_F(CameraTest, KeepsItsHeightWhileFollowingButSnapsToTheTargetsHeight) {
 TEST_F(CameraTest, HoldsStillForStationsOnlyWhenTheDesignerAsksForIt) {
     for (bool freeze : {false, true}) {
         Make(freeze);
-        CameraController::buildingActivated.Invoke();
+        Building& station = eng::CreateObject("Station").AddComponent<Building>();
+        station.Activate(*keeper);
         eng::vec3 before = cam->transform().position();
         keeper->transform.localPosition = {20, 0, 0};
         Frames(10);
         EXPECT_EQ(cam->transform().position() == before, freeze) << freeze;
-        CameraController::buildingDeactivated.Invoke();
+        station.DeActivate(*keeper);
         eng::World::Get().DestroyImmediate(cam->object());
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "bees/Bee.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Input.h"
 #include "engine/physics/Colliders.h"
@@ -23,7 +24,7 @@ struct Target : eng::Component, IAttackable {
     void Attacked(double, eng::Object*) override { ++hits; }
 };
 
-struct TeleportedBee : eng::Component, IGatherer {
+struct TeleportedBee : Bee {
     bool cancelled = false, reset = false;
     void CancelFlower() override { cancelled = true; }
     void AttachHoneyBall(HoneyBall&) override {}

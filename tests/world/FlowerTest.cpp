@@ -7,6 +7,7 @@
 
 #include "balance/DataManager.h"
 #include "bees/HoneyBall.h"
+#include "bees/HoneyBallMaker.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -61,6 +62,7 @@ class FlowerTest : public testing_support::TestWorld {
         for (int i = 0; i < 10; ++i) dm.flowersData.push_back({100.0 * (i + 1), 10.0 * (i + 1)});
         eng::Object& level = eng::CreateObject("Level");
         LevelManager::Instance().currentLevel = &level.AddComponent<Level>();
+        eng::CreateObject("HoneyBalls").AddComponent<HoneyBallMaker>();  // as the game scene has it
     }
 
     Flower& MakeFlower(int tier = 0, int custom = -1) {

@@ -1,4 +1,4 @@
-#include "bees/BeeTamer.h"
+#include "player/BeeTamer.h"
 
 #include "bees/Bee.h"
 #include "data/PlayerDataManager.h"
@@ -11,7 +11,7 @@ void BeeTamer::Awake() {
     if (Player* p = GetComponentInParent<Player>()) {
         eng::Ref<Player> keeper = p;
         tamed.Add(*this, [keeper](Bee& bee) {
-            if (Player* k = keeper.get()) TameBee(*k, bee);
+            if (Player* k = keeper.get()) k->TameBee(bee);
         });
     }
 }
@@ -25,11 +25,4 @@ void BeeTamer::OnTriggerEnter(eng::Collider& other) {
     if (!isReady_) return;
     Bee* bee = other.object().GetComponentInParent<Bee>();
     if (bee && bee->beeState == BeeState::Wild) tamed.Invoke(*bee);
-}
-
-void TameBee(Player& player, Bee& bee) {
-    Record().AddBee(bee.beeType, bee.level);
-    player.bees.push_back(&bee);
-    bee.Tame(player);
-    Player::beeTamed.Invoke(bee);
 }

@@ -8,7 +8,7 @@
 class Bee;
 
 class BeeTamer : public eng::Component {
-public:
+  public:
     static constexpr double kReadyDelay = 0.2;  // real seconds
 
     eng::Event<Bee&> tamed;
@@ -17,11 +17,7 @@ public:
     void Awake() override;
     void OnTriggerEnter(eng::Collider& other) override;
 
-private:
+  private:
     eng::Routine BecomeReady();
     bool isReady_ = false;
 };
-
-class Player;
-// The keeper takes the bee: record, roster, the bee's taming turn, then Player::beeTamed.
-void TameBee(Player& player, Bee& bee);

@@ -1,0 +1,34 @@
+#pragma once
+// A booster kind's use button on the HUD: a press with one of its kind owned raises
+// buttonClicked (the controller starts it); with none owned it offers a rewarded advertisement
+// (its RVIcon shows), whose success adds one booster that is not started: the player presses
+// again to use it.
+#include "data/GameTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "flow/PlatformAsks.h"
+
+namespace eng {
+class Button;
+class Object;
+}  // namespace eng
+
+class UseBoosterButton : public eng::Component {
+  public:
+    static inline eng::Event<BoosterType> buttonClicked;
+    // With none of its kind owned a press asks for a rewarded advertisement; its result is
+    // reported ("<kind's report name>", "1"/"0", "0").
+    static inline RewardedVideoEvent rewardedVideoAsked;
+    static inline ReportEvent reported;
+
+    BoosterType boosterType = BoosterType::Speed;
+    eng::Ref<eng::Object> UseText;
+    eng::Ref<eng::Object> RVIcon;
+
+    void Awake() override;
+    void OnClick();
+
+  private:
+    eng::Ref<eng::Button> button_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The way home. Pressing the button raises buttonClicked (the game manager fades the screen and
+// puts the keeper at the base's teleport point), asks for an interstitial and reports "gohome".
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "flow/PlatformAsks.h"
+
+namespace eng {
+class Button;
+}
+
+class TeleportButton : public eng::Component {
+  public:
+    static inline eng::Event<> buttonClicked;
+    // A press asks for an interstitial and reports "gohome" with the island number.
+    static inline AdEvent adAsked;
+    static inline ReportEvent reported;
+
+    void Awake() override;
+    void OnClick();
+
+  private:
+    eng::Ref<eng::Button> button_;
+};
