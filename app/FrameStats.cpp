@@ -1,6 +1,10 @@
 #include "app/FrameStats.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/heap.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -40,7 +44,12 @@ void FrameStats::Print() const {
 }
 
 double PeakMemoryMiB() {
+#if defined(__EMSCRIPTEN__)
+    // The page's WebAssembly memory only grows, so its size now is its peak.
+    return double(emscripten_get_heap_size()) / 1048576.0;
+#else
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+#endif
 }

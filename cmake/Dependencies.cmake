@@ -5,6 +5,7 @@ find_package(nlohmann_json 3.10 REQUIRED)
 find_package(glm REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
+set(MEADOWHIVE_HTTPS_LIBS CURL::libcurl OpenSSL::Crypto)  # the report client's transport
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 

@@ -2,7 +2,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,12 +16,22 @@
 namespace eng {
 namespace {
 
+// The loopback device (ALC_SOFT_loopback) is looked up by name at run time. Its types and values
+// are the extension's published ones, written here because not every OpenAL ships alext.h (the
+// browser's does not, and answers the lookup with nothing: "no loopback device").
+using LoopbackOpenDevice = ALCdevice* (*)(const ALCchar*);
+using RenderSamples = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+constexpr ALCint kFormatChannels = 0x1990;  // ALC_FORMAT_CHANNELS_SOFT
+constexpr ALCint kFormatType = 0x1991;      // ALC_FORMAT_TYPE_SOFT
+constexpr ALCint kStereo = 0x1501;          // ALC_STEREO_SOFT
+constexpr ALCint kShort = 0x1402;           // ALC_SHORT_SOFT
+
 struct Device {
     Audio::Backend backend = Audio::Backend::Untried;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     uint64_t generation = 0;
-    LPALCRENDERSAMPLESSOFT render = nullptr;  // loopback only
+    RenderSamples render = nullptr;  // loopback only
     float master = 1.0f;
     bool toldSilent = false;
     bool registered = false;
@@ -100,7 +109,7 @@ bool Audio::Open() {
 bool Audio::OpenLoopback(int frequency) {
     Close();
     Device& d = D();
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+    auto open = reinterpret_cast<LoopbackOpenDevice>(
         alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     if (!open) {
         GoSilent("no loopback device");
@@ -111,18 +120,12 @@ bool Audio::OpenLoopback(int frequency) {
         GoSilent("no loopback device");
         return false;
     }
-    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
-                            ALC_STEREO_SOFT,
-                            ALC_FORMAT_TYPE_SOFT,
-                            ALC_SHORT_SOFT,
-                            ALC_FREQUENCY,
-                            frequency,
-                            0};
+    const ALCint attrs[] = {kFormatChannels, kStereo, kFormatType, kShort, ALC_FREQUENCY, frequency, 0};
     if (!MakeContext(attrs)) {
         GoSilent("the loopback device would not start");
         return false;
     }
-    d.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(d.device, "alcRenderSamplesSOFT"));
+    d.render = reinterpret_cast<RenderSamples>(alcGetProcAddress(d.device, "alcRenderSamplesSOFT"));
     d.backend = Backend::Loopback;
     return true;
 }

@@ -72,7 +72,21 @@ bool DataFolder::WriteFileAtomic(const std::string& path, const std::string& byt
         ::unlink(tmp.c_str());
         return false;
     }
+    NotifyChanged();
     return true;
+}
+
+static std::function<void()>& ChangedListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
+void DataFolder::SetChangedListener(std::function<void()> listener) {
+    ChangedListener() = std::move(listener);
+}
+
+void DataFolder::NotifyChanged() {
+    if (ChangedListener()) ChangedListener()();
 }
 
 bool DataFolder::ReadFile(const std::string& path, std::string& bytes) {

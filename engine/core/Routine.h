@@ -10,9 +10,26 @@
 // to its first co_await. Its owner's death (or the owner's object going inactive) ends it; the
 // coroutine frame is destroyed without resuming, so code after a wait never sees a dead owner.
 // Do not write routines as capturing lambdas: the lambda object dies before the routine.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <version>
+
+// The coroutine types come from <coroutine>; libc++ before 14 (the one the WebAssembly build
+// uses) has the same types only under <experimental/coroutine>, which its compiler also accepts
+// for co_await.
+#if !defined(_LIBCPP_VERSION) || _LIBCPP_VERSION >= 14000
+#include <coroutine>
+namespace eng::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace eng::coro
+#else
+#include <experimental/coroutine>
+namespace eng::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace eng::coro
+#endif
 
 namespace eng {
 
@@ -27,13 +44,13 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { throw; }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : h_(h) {}

@@ -2,7 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <thread>
 
 namespace eng {
 namespace {
@@ -26,47 +29,72 @@ int Abort(void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 }  // namespace
 
-HttpsClient::HttpsClient(HttpsOptions options) : options_(std::move(options)) {
+struct HttpsClient::Transport {
+    struct Job {
+        std::string url;
+        Done done;
+        HttpsResult result;
+    };
+    void Run();
+    HttpsResult Perform(const std::string& url);
+
+    HttpsOptions options_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> queue_;      // guarded
+    std::vector<Job> finished_;  // guarded
+    bool busy_ = false;          // guarded: a job is running
+    bool stop_ = false;          // guarded (also read by the transfer's progress callback)
+    std::thread worker_;
+};
+
+HttpsClient::HttpsClient(HttpsOptions options) : transport_(std::make_unique<Transport>()) {
     GlobalInit();
-    worker_ = std::thread([this] { Run(); });
+    Transport& t = *transport_;
+    t.options_ = std::move(options);
+    t.worker_ = std::thread([&t] { t.Run(); });
 }
 
 HttpsClient::~HttpsClient() {
+    Transport& t = *transport_;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stop_ = true;
-        queue_.clear();
+        std::lock_guard<std::mutex> lock(t.mutex_);
+        t.stop_ = true;
+        t.queue_.clear();
     }
-    wake_.notify_all();
-    worker_.join();
+    t.wake_.notify_all();
+    t.worker_.join();
 }
 
 bool HttpsClient::Get(std::string url, Done done) {
+    Transport& t = *transport_;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (queue_.size() >= options_.maxQueued) return false;
-        queue_.push_back({std::move(url), std::move(done), {}});
+        std::lock_guard<std::mutex> lock(t.mutex_);
+        if (t.queue_.size() >= t.options_.maxQueued) return false;
+        t.queue_.push_back({std::move(url), std::move(done), {}});
     }
-    wake_.notify_one();
+    t.wake_.notify_one();
     return true;
 }
 
 void HttpsClient::Poll() {
-    std::vector<Job> done;
+    Transport& t = *transport_;
+    std::vector<Transport::Job> done;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        done.swap(finished_);
+        std::lock_guard<std::mutex> lock(t.mutex_);
+        done.swap(t.finished_);
     }
-    for (Job& j : done)
+    for (Transport::Job& j : done)
         if (j.done) j.done(j.result);
 }
 
 size_t HttpsClient::Outstanding() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return queue_.size() + finished_.size() + (busy_ ? 1 : 0);
+    const Transport& t = *transport_;
+    std::lock_guard<std::mutex> lock(t.mutex_);
+    return t.queue_.size() + t.finished_.size() + (t.busy_ ? 1 : 0);
 }
 
-void HttpsClient::Run() {
+void HttpsClient::Transport::Run() {
     for (;;) {
         Job job;
         {
@@ -85,7 +113,7 @@ void HttpsClient::Run() {
     }
 }
 
-HttpsResult HttpsClient::Perform(const std::string& url) {
+HttpsResult HttpsClient::Transport::Perform(const std::string& url) {
     HttpsResult r;
     CURL* c = curl_easy_init();
     if (!c) {
@@ -120,24 +148,6 @@ HttpsResult HttpsClient::Perform(const std::string& url) {
         r.ok = true;
     curl_easy_cleanup(c);
     return r;
-}
-
-std::string HttpsClient::PercentEncode(std::string_view text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (unsigned char ch : text) {
-        bool plain = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
-                     ch == '-' || ch == '.' || ch == '_' || ch == '~';
-        if (plain) {
-            out += static_cast<char>(ch);
-        } else {
-            out += '%';
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        }
-    }
-    return out;
 }
 
 std::string HttpsClient::BuildUrl(const std::string& base, const std::string& path,

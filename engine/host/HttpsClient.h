@@ -1,18 +1,16 @@
 #pragma once
-// One-shot HTTPS GET requests off the frame. Requests run one after another on a worker thread
-// of their own (a TLS handshake alone costs milliseconds, which no frame should pay); their
-// results wait until the main thread calls Poll, which runs the completion callbacks there.
+// One-shot HTTPS GET requests off the frame. On the desktop requests run one after another on a
+// worker thread of their own (a TLS handshake alone costs milliseconds, which no frame should pay);
+// in the browser they go through its fetch, which never blocks the page's one thread. Either way
+// the results wait until the main thread calls Poll, which runs the completion callbacks there.
 // Only https is spoken, redirects are not followed, and the peer's certificate and name are
-// always verified: against `caFile` when set (a private endpoint), else the system's CA store.
-// The response body is not read.
-#include <condition_variable>
+// always verified: against `caFile` when set (a private endpoint), else the system's CA store (the
+// browser verifies against its own store and ignores `caFile`). The response body is not read.
 #include <cstddef>
-#include <deque>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -55,22 +53,10 @@ class HttpsClient {
                                 const std::vector<std::pair<std::string, std::string>>& query);
 
   private:
-    struct Job {
-        std::string url;
-        Done done;
-        HttpsResult result;
-    };
-    void Run();
-    HttpsResult Perform(const std::string& url);
-
-    HttpsOptions options_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> queue_;      // guarded
-    std::vector<Job> finished_;  // guarded
-    bool busy_ = false;          // guarded: a job is running
-    bool stop_ = false;          // guarded (also read by the transfer's progress callback)
-    std::thread worker_;
+    // The platform's side: curl on a worker thread (HttpsClient.cpp) or the browser's fetch
+    // (web/HttpsClientFetch.cpp).
+    struct Transport;
+    std::unique_ptr<Transport> transport_;
 };
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 #include "engine/host/GamepadRumble.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/view/DevPanels.h"
+#include "engine/view/Gl.h"
 #include "engine/view/UiRenderer.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -26,6 +27,12 @@
 namespace eng::view {
 
 namespace {
+#if defined(__EMSCRIPTEN__)
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
+
 bool KeyOf(SDL_Scancode sc, Key& k) {
     switch (sc) {
         case SDL_SCANCODE_SPACE:
@@ -146,9 +153,10 @@ bool View::Open(const ViewOptions& o) {
                    "); run with a display, under xvfb-run, or use --headless");
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    // OpenGL 3.3 core on the desktop, OpenGL ES 3.0 (WebGL2) in the browser.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -164,7 +172,8 @@ bool View::Open(const ViewOptions& o) {
     }
     m.gl = SDL_GL_CreateContext(m.window);
     if (!m.gl) {
-        Log::Error(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+        Log::Error(std::string(kGles ? "no WebGL2 (OpenGL ES 3.0) context: " : "no OpenGL 3.3 core context: ") +
+                   SDL_GetError());
         Close();
         return false;
     }
@@ -172,7 +181,7 @@ bool View::Open(const ViewOptions& o) {
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    if (!m.scene.Init(false) || !m.ui.Init(false, m.scene.cache(), o.fontPath)) {
+    if (!m.scene.Init(kGles) || !m.ui.Init(kGles, m.scene.cache(), o.fontPath)) {
         Log::Error("the view's shaders or shadow buffer could not be made");
         Close();
         return false;
@@ -181,7 +190,7 @@ bool View::Open(const ViewOptions& o) {
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini next to the program
     ImGui::StyleColorsDark();
-    m.imgui = ImGui_ImplSDL2_InitForOpenGL(m.window, m.gl) && ImGui_ImplOpenGL3_Init("#version 330 core");
+    m.imgui = ImGui_ImplSDL2_InitForOpenGL(m.window, m.gl) && ImGui_ImplOpenGL3_Init(kGles ? "#version 300 es" : "#version 330 core");
     for (int i = 0; i < SDL_NumJoysticks() && !m.pad; ++i)
         if (SDL_IsGameController(i)) m.pad = SDL_GameControllerOpen(i);
     // The desktop's vibration: whichever gamepad is connected when a rumble is asked for.
@@ -455,7 +464,8 @@ void View::Present() {
     SDL_GL_SwapWindow(m.window);
     double freq = double(SDL_GetPerformanceFrequency());
     busySeconds_ = float(double(SDL_GetPerformanceCounter() - m.lastPresent) / freq);
-    if (Application::targetFrameRate > 0) {
+    // The browser paces the page's frames itself (and a wait there would block its one thread).
+    if (Application::targetFrameRate > 0 && !kBrowser) {
         double target = 1.0 / double(Application::targetFrameRate);
         double spent = double(SDL_GetPerformanceCounter() - m.lastPresent) / freq;
         if (spent < target) SDL_Delay(Uint32((target - spent) * 1000.0));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -37,11 +38,7 @@ void Build(SuffixTable& t) {
     for (int i = 0; i < GameExtensions::kSuffixCount; ++i) {
         t.rows[i] = up[GameExtensions::kSuffixCount - 1 - i];
         // "1e<exp>" parsed gives the correctly rounded power of ten.
-        char buf[8];
-        buf[0] = '1';
-        buf[1] = 'e';
-        auto r = std::to_chars(buf + 2, buf + sizeof buf, t.rows[i].exponent);
-        std::from_chars(buf, r.ptr, t.powers[i]);
+        eng::ParseDouble("1e" + std::to_string(t.rows[i].exponent), t.powers[i]);
     }
 }
 
@@ -52,7 +49,7 @@ const SuffixTable& Table() {
     return table;
 }
 
-// Fixed-point text with `decimals` digits, nearest value, ties away from zero. to_chars rounds the
+// Fixed-point text with `decimals` digits, nearest value, ties away from zero. FixedText rounds the
 // exact binary value correctly but ties to even; an exact tie at that many decimals happens only
 // when value * 2^(decimals+1) is an odd integer, and then a one-ulp nudge away from zero settles it.
 void AppendFixed(std::string& out, double value, int decimals) {
@@ -64,9 +61,8 @@ void AppendFixed(std::string& out, double value, int decimals) {
     if (t < 0x1p53 && t == std::floor(t) && std::fmod(t, 2.0) == 1.0)
         value = std::nextafter(value, value > 0 ? std::numeric_limits<double>::infinity()
                                                 : -std::numeric_limits<double>::infinity());
-    char buf[400];
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+    std::string fixed = eng::FixedText(value, decimals);
+    std::string_view text(fixed);
     // A negative value that rounds to zero shows no sign.
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos) text.remove_prefix(1);
     out += text;
@@ -82,9 +78,8 @@ std::string WholeText(double value) {
 // leading zeros (the value is above 100000 here, so the exponent is at least 5).
 std::string ScientificText(double value) {
     if (!std::isfinite(value)) return WholeText(value);
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 2);
-    std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+    std::string scientific = eng::ScientificText(value, 2);
+    std::string_view text(scientific);
     size_t e = text.find('e');
     std::string s(text.substr(0, e + 1));
     std::string_view exponent = text.substr(e + 1);

@@ -1,41 +1,64 @@
 #include "data/Base64.h"
 
-#include <openssl/evp.h>
-
-#include <cstring>
+#include <cstdint>
 
 namespace DataManagement {
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The 6-bit value of an alphabet character, or -1 for anything else ("=" included).
+int Sextet(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+}  // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    if (bytes.empty()) return out;
-    int n =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(n < 0 ? 0 : static_cast<size_t>(n));
+    std::string out;
+    out.reserve(4 * ((bytes.size() + 2) / 3));
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        size_t n = bytes.size() - i < 3 ? bytes.size() - i : 3;
+        uint32_t v = uint32_t(static_cast<unsigned char>(bytes[i])) << 16;
+        if (n > 1) v |= uint32_t(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        if (n > 2) v |= uint32_t(static_cast<unsigned char>(bytes[i + 2]));
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += n > 1 ? kAlphabet[(v >> 6) & 63] : '=';
+        out += n > 2 ? kAlphabet[v & 63] : '=';
+    }
     return out;
 }
 
 bool Base64Decode(std::string_view text, std::string& bytes) {
-    // EVP_DecodeBlock skips surrounding blanks, accepts "=" anywhere in the last quad and keeps the
-    // padding bytes in its result, so the shape is checked here first.
-    static constexpr const char* kAlphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     if (text.size() % 4 != 0) return false;
     size_t pad = 0;
     if (!text.empty() && text.back() == '=') pad = text[text.size() - 2] == '=' ? 2 : 1;
-    for (size_t i = 0; i < text.size() - pad; ++i)
-        if (text[i] == '\0' || !std::strchr(kAlphabet, text[i])) return false;
-    if (text.empty()) {
-        bytes.clear();
-        return true;
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    uint32_t v = 0;
+    for (size_t i = 0; i < text.size() - pad; ++i) {
+        int s = Sextet(text[i]);
+        if (s < 0) return false;
+        v = (v << 6) | uint32_t(s);
+        if (i % 4 == 3) {
+            out += static_cast<char>((v >> 16) & 0xff);
+            out += static_cast<char>((v >> 8) & 0xff);
+            out += static_cast<char>(v & 0xff);
+            v = 0;
+        }
     }
-    std::string out(text.size() / 4 * 3, '\0');
-    int n =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (n < 0 || static_cast<size_t>(n) < pad) return false;
-    out.resize(static_cast<size_t>(n) - pad);
+    // A padded last quad: "xx==" carries one byte, "xxx=" two.
+    if (pad == 2) out += static_cast<char>((v >> 4) & 0xff);
+    if (pad == 1) {
+        out += static_cast<char>((v >> 10) & 0xff);
+        out += static_cast<char>((v >> 2) & 0xff);
+    }
     bytes = std::move(out);
     return true;
 }

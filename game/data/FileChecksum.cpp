@@ -1,9 +1,10 @@
 #include "data/FileChecksum.h"
 
-#include <openssl/evp.h>
-
+#include <array>
 #include <cstdint>
 #include <cstring>
+
+#include "engine/core/Md5.h"
 
 namespace DataManagement {
 namespace {
@@ -13,11 +14,8 @@ constexpr size_t kDigestSize = 16;
 constexpr size_t kTrailerSize = 4 + 4 + kDigestSize;
 
 std::string Digest(std::string_view bytes) {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), md, &n, EVP_md5(), nullptr) != 1 || n != kDigestSize)
-        return std::string(kDigestSize, '\0');
-    return std::string(reinterpret_cast<const char*>(md), n);
+    std::array<uint8_t, kDigestSize> md = eng::Md5(bytes);
+    return std::string(reinterpret_cast<const char*>(md.data()), md.size());
 }
 
 }  // namespace

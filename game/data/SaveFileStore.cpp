@@ -184,6 +184,7 @@ bool SaveFileStore::WriteReplacing(const std::string& path, const std::string& b
         ::unlink(tmp.c_str());
         return false;
     }
+    eng::DataFolder::NotifyChanged();
     return true;
 }
 
@@ -195,6 +196,7 @@ bool SaveFileStore::FileExists(const std::string& name) {
 void SaveFileStore::Delete(const std::string& name) {
     DeleteFile(name);
     for (int n = 1; n <= kBackups; ++n) DeleteFile(BackupName(name, n));
+    eng::DataFolder::NotifyChanged();
 }
 
 void SaveFileStore::DeleteFile(const std::string& name) {

@@ -1,13 +1,12 @@
 #include "frame/AppManager.h"
 
-#include <openssl/evp.h>
-
 #include <cmath>
 
 #include "data/PlayerSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Md5.h"
 #include "engine/core/Prefs.h"
 
 void AppManager::Init() {
@@ -37,20 +36,7 @@ std::string AppManager::GetUserId() {
 }
 
 std::string AppManager::GetMd5Str(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr) != 1) {
-        eng::Log::Error("GetMd5Str: MD5 digest failed");
-        return {};
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 0xF];
-    }
-    return out;
+    return eng::Md5Hex(text);
 }
 
 int64_t AppManager::GetTimeStamp(bool bflag) {

@@ -1,6 +1,5 @@
 #include "platform/PlatformCues.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "core/MonoSingleton.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerSettings.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/Object.h"
 #include "flow/GameManager.h"
 #include "platform/AdvManager.h"
@@ -74,8 +74,7 @@ void PlatformCues::Awake() {
 void PlatformCues::OnGoldChanged(double gold) {
     std::string milestone = kGoldMilestone.Get();
     double threshold = 0;
-    auto [end, ec] = std::from_chars(milestone.data(), milestone.data() + milestone.size(), threshold);
-    if (ec != std::errc() || end != milestone.data() + milestone.size()) {
+    if (!eng::ParseDouble(milestone, threshold)) {
         milestone = kGoldMilestone.absent;
         threshold = 100;
     }
