@@ -1,5 +1,6 @@
 #include "balance/Strings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -46,12 +47,29 @@ bool ReadTable(content_reader::Reader& r, const nlohmann::json& doc, Table& out)
 }  // namespace
 
 const std::string& Strings::Get(std::string_view key) {
+    return Get(key, S().current);
+}
+
+const std::string& Strings::Get(std::string_view key, Language language) {
     State& s = S();
-    const Table& t = s.tables[static_cast<int>(s.current)];
+    const Table& t = s.tables[static_cast<int>(language)];
     if (auto it = t.find(key); it != t.end()) return it->second;
     auto [at, added] = s.missingLogged.emplace(key);
     if (added) eng::Log::Error("no text for \"" + *at + "\"");
     return *at;
+}
+
+float Strings::WidestInEms(std::string_view key) {
+    float widest = 0;
+    for (Language l : kLanguages) {
+        float width = 0;
+        for (unsigned char c : Get(key, l)) {
+            if ((c & 0xC0) == 0x80) continue;  // inside a character
+            width += c >= 0xE0 ? 1.7f : 1.0f;  // three- and four-byte characters: CJK and wider
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
 }
 
 Language Strings::language() {

@@ -20,6 +20,10 @@ enum class Language { English, Chinese };
 class Strings {
   public:
     static const std::string& Get(std::string_view key);
+    static const std::string& Get(std::string_view key, Language language);
+    // How wide the key's longest text is, in average Latin letters (a CJK character counts as
+    // about two): for boxes sized once that must hold the text in either language.
+    static float WidestInEms(std::string_view key);
     static Language language();
     static void SetLanguage(Language language);
     // The player's language from a system locale such as "zh_CN.UTF-8" or "en_GB": Chinese for

@@ -10,5 +10,5 @@ class UpgradeBeeButton : public LevelUpgradeButton<UpgradeBeeButton> {
 
   protected:
     bool Locked() const override;
-    const char* LockReason() const override { return "Hire a bee first"; }
+    const char* LockReason() const override { return "lock.hireBeeFirst"; }
 };

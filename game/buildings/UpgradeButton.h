@@ -52,10 +52,11 @@ class UpgradeButton : public eng::Component {
     // True when the purchase cannot be made at all yet (neither gold nor advertisement), and
     // what the player must do first, shown on the button.
     virtual bool Locked() const { return false; }
-    virtual const char* LockReason() const { return "Locked"; }
+    // A key of the string tables (balance/Strings.h).
+    virtual const char* LockReason() const { return "lock.locked"; }
     // True when the level is at the highest a record can hold: the button stays shut for good.
     virtual bool AtLastLevel() const { return false; }
-    static constexpr const char* kTopLevelReason = "Highest level";
+    static constexpr const char* kTopLevelReason = "lock.topLevel";
     // The advertisement result report shared by the four classes.
     static void ReportReward(const char* placement, bool success, long long level);
 

@@ -1,5 +1,6 @@
 #include "buildings/UpgradeButtonDisabler.h"
 
+#include "balance/Strings.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -20,7 +21,7 @@ void UpgradeButtonDisabler::ButtonDoDisable() {
 
 void UpgradeButtonDisabler::ShowLock(const char* reason) {
     if (lock) lock->SetActive(reason != nullptr);
-    if (lockReason && reason) lockReason->text = reason;
+    if (lockReason && reason) lockReason->text = Strings::Get(reason);
     for (auto& o : priceObjects)
         if (o) o->SetActive(reason == nullptr);
 }

@@ -37,10 +37,10 @@ Box MakeBox(eng::Transform& canvas, const std::string& name, const std::string& 
     r.anchorMin = r.anchorMax = {0.5f, 0};
     r.pivot = {0.5f, 0};
     eng::Transform& t = frame.transform();
-    stations::Label("Title", t, title, 36, {480, 46}, {0, 118});
-    stations::Label("LeftLabel", t, leftLabel, 24, {120, 30}, {-170, 74});
+    stations::Words("Title", t, title, 36, {480, 46}, {0, 118});
+    stations::Words("LeftLabel", t, leftLabel, 24, {120, 30}, {-170, 74});
     eng::Text& left = stations::Label("Left", t, "0", 32, {130, 40}, {-75, 74});
-    stations::Label("RightLabel", t, rightLabel, 24, {120, 30}, {65, 74});
+    stations::Words("RightLabel", t, rightLabel, 24, {120, 30}, {65, 74});
     eng::Text& right = stations::Label("Right", t, "0", 32, {130, 40}, {175, 74});
     frame.object().SetActive(false);
     return {&frame.object(), &t, &left, &right};
@@ -63,19 +63,19 @@ void BuildToolBoxPanels(ToolBox& root) {
     UseGameScaling(canvas);
     canvas.sortingOrder = 12;
 
-    Box hive = MakeBox(canvas.transform(), "BoxBeeHive", "Bee Hive", "Bees", "Power");
-    stations::AddPurchaseButton<HireBeeButton>(*hive.contents, "HireBeeButton", "Hire bee", {-125, -40}, kHireGreen);
-    stations::AddPurchaseButton<UpgradeBeeButton>(*hive.contents, "UpgradeBeeButton", "Bee power", {125, -40},
+    Box hive = MakeBox(canvas.transform(), "BoxBeeHive", "station.hive", "station.hive.bees", "station.hive.power");
+    stations::AddPurchaseButton<HireBeeButton>(*hive.contents, "HireBeeButton", "station.hive.hire", {-125, -40}, kHireGreen);
+    stations::AddPurchaseButton<UpgradeBeeButton>(*hive.contents, "UpgradeBeeButton", "station.hive.upgrade", {125, -40},
                                                   kPowerOrange);
     auto& hiveStation = BoxStation<BuildingBeeHive>("RootBeeHive", *hive.object, root.beehiveActivator);
     hiveStation.beesCountTextUI = hive.left;
     hiveStation.beesUpgradeLevelTextUI = hive.right;
     root.boxBeeHive = hive.object;
 
-    Box tools = MakeBox(canvas.transform(), "BoxTools", "Tools", "Bag", "Damage");
-    stations::AddPurchaseButton<UpgradeHoneyBagButton>(*tools.contents, "UpgradeHoneyBagButton", "Bigger bag",
+    Box tools = MakeBox(canvas.transform(), "BoxTools", "station.tools", "station.tools.bag", "station.tools.damage");
+    stations::AddPurchaseButton<UpgradeHoneyBagButton>(*tools.contents, "UpgradeHoneyBagButton", "station.tools.bag.upgrade",
                                                        {-125, -40}, kBagBlue);
-    stations::AddPurchaseButton<UpgradeWeaponButton>(*tools.contents, "UpgradeWeaponButton", "Sharper sickle",
+    stations::AddPurchaseButton<UpgradeWeaponButton>(*tools.contents, "UpgradeWeaponButton", "station.tools.weapon.upgrade",
                                                      {125, -40}, kWeaponRed);
     auto& toolsStation = BoxStation<BuildingHoneyBagMarket>("RootTools", *tools.object, root.toolsActivator);
     toolsStation.currentCapacityTextUI = tools.left;

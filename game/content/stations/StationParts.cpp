@@ -1,5 +1,6 @@
 #include "content/stations/StationParts.h"
 
+#include "balance/Strings.h"
 #include "buildings/Building.h"
 #include "buildings/UpgradeButtonDisabler.h"
 #include "ui/motion/ButtonClick.h"
@@ -10,11 +11,17 @@
 #include "engine/ui/SafeAreaFrame.h"
 #include "engine/ui/Ui.h"
 #include "ui/HudKit.h"
+#include "ui/LocalizedText.h"
 #include "ui/motion/CameraFacing.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/StationPanel.h"
 
 namespace stations {
+
+eng::Text& Words(const std::string& name, eng::Transform& parent, const std::string& key, float size,
+                 eng::vec2 box, eng::vec2 at, eng::vec4 color, float outline) {
+    return Localize(Label(name, parent, "", size, box, at, color, outline), key);
+}
 
 eng::Text& Label(const std::string& name, eng::Transform& parent, const std::string& text, float size,
                  eng::vec2 box, eng::vec2 at, eng::vec4 color, float outline) {
@@ -35,17 +42,18 @@ void AddActivationZone(eng::Object& root, eng::vec3 center, eng::vec3 size) {
     zone.AddComponent<BuildingActivator>();
 }
 
-void AddSign(eng::Object& station, const std::string& icon, const std::string& name, eng::vec3 at) {
+void AddSign(eng::Object& station, const std::string& icon, const std::string& key, eng::vec3 at) {
     eng::Object& c = eng::CreateObject("Sign", &station.transform);
     c.transform.localPosition = at;
     c.transform.localScale = eng::vec3(kCanvasScale * 1.5f);
     c.AddComponent<eng::RectTransform>().sizeDelta = {300, 76};
     c.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
     c.AddComponent<RotateToCamera>();
-    float width = 96 + 26 * float(name.size());
+    // Wide enough for the name in either language; the text shrinks into it where it must.
+    float width = 96 + 26 * Strings::WidestInEms(key);
     eng::Image& plate = hud::Plate(c.transform, "Plate", {width, 76}, {0, 0});
     hud::Icon(plate.transform(), icon, 84, {-width / 2 + 34, 0});
-    hud::Number(plate.transform(), "Name", name, 44, {width - 80, 70}, {30, 0});
+    Localize(hud::Number(plate.transform(), "Name", "", 44, {width - 80, 70}, {30, 0}), key);
 }
 
 Panel AddPanel(Building& b, eng::vec3 at, eng::vec2 size, float cornerRadius) {
@@ -81,7 +89,7 @@ eng::Object& AddPurchaseButtonLook(eng::Transform& parent, const std::string& na
     look.enabledColors = {color};
     look.disabledColors = {kGrey};
     o.AddComponent<ButtonClick>();
-    Label("Caption", o.transform, caption, 26, {220, 40}, {0, 30}, kWhite, 2).minFontSize = 18;
+    Words("Caption", o.transform, caption, 26, {220, 40}, {0, 30}, kWhite, 2).minFontSize = 18;
     eng::Image& coin = hud::Icon(o.transform, "gold", 40, {-72, -22});
     price = &hud::Number(o.transform, "Price", "0", 34, {140, 46}, {22, -22});
     look.priceObjects = {&coin.object(), &price->object()};

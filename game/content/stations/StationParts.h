@@ -32,13 +32,18 @@ inline constexpr int kPanelSortingOrder = 12;     // over the HUD (10), under wi
 // A single-line label.
 eng::Text& Label(const std::string& name, eng::Transform& parent, const std::string& text, float size,
                  eng::vec2 box, eng::vec2 at, eng::vec4 color = kInk, float outline = 0);
+// A label in the player's language: the table text of `key` (balance/Strings.h), written again
+// when the language changes. Captions and names of the stations are keys.
+eng::Text& Words(const std::string& name, eng::Transform& parent, const std::string& key, float size,
+                 eng::vec2 box, eng::vec2 at, eng::vec4 color = kInk, float outline = 0);
 
 // The trigger zone around a station: the keeper walks up to it from any side.
 void AddActivationZone(eng::Object& root, eng::vec3 center, eng::vec3 size);
 
 // The sign over a station that says what it is: its icon and name on a plate that faces the
-// camera, at `at` on the station, sized to read from the follow camera's distance.
-void AddSign(eng::Object& station, const std::string& icon, const std::string& name, eng::vec3 at);
+// camera, at `at` on the station, sized to read from the follow camera's distance. `key` names
+// the name in the string tables.
+void AddSign(eng::Object& station, const std::string& icon, const std::string& key, eng::vec3 at);
 
 // A panel shown on the screen above the point `at` on the station (ui/StationPanel.h); it
 // becomes the building's sizable object and canvas. Its contents go under AddContents.
@@ -51,7 +56,7 @@ Panel AddPanel(Building& b, eng::vec3 at, eng::vec2 size, float cornerRadius = 2
 // Contents are scaled as a group: one holder under the panel, listed as scalable.
 eng::Transform& AddContents(Building& b, eng::Image& frame);
 
-// One purchase button: coloured body, caption, price with a coin, the advertisement badge and
+// One purchase button: coloured body, caption (a key of the string tables), price with a coin, the advertisement badge and
 // the press bump; its price text is returned through `price`. AddPurchaseButton puts the
 // purchase class on it, which shows its price there.
 eng::Object& AddPurchaseButtonLook(eng::Transform& parent, const std::string& name, const std::string& caption,

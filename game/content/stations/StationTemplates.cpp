@@ -77,7 +77,7 @@ class GradeNumber : public eng::Component {
 // One figure of a panel: its caption ending left of `x` and its value starting right of it, the
 // value shrinking to fit so a long number never runs into the caption.
 eng::Text& Stat(eng::Transform& panel, const std::string& name, const std::string& caption, float x, float y) {
-    eng::Text& label = Label(name + "Label", panel, caption, 24, {110, 34}, {x - 61, y});
+    eng::Text& label = Words(name + "Label", panel, caption, 24, {110, 34}, {x - 61, y});
     label.alignment = eng::TextAnchor::MiddleRight;
     eng::Text& value = Label(name, panel, "0", 32, {120, 40}, {x + 66, y});
     value.alignment = eng::TextAnchor::MiddleLeft;
@@ -103,14 +103,14 @@ void BuildBeeHive(eng::Object& root) {
     hive.beeSpawnPoint = &spawn;
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
-    AddSign(root, "bee", "Bee Hive", {0, 3.6f, 0});
+    AddSign(root, "bee", "station.hive", {0, 3.6f, 0});
     Panel p = AddPanel(hive, {0, 5.2f, 1.2f}, {520, 330});
     eng::Transform& c = AddContents(hive, *p.frame);
-    Label("Title", c, "Bee Hive", 38, {480, 50}, {0, 132}, kInk);
-    hive.beesCountTextUI = &Stat(c, "BeesCount", "Bees", -125, 86);
-    hive.beesUpgradeLevelTextUI = &Stat(c, "PowerLevel", "Power", 125, 86);
-    AddPurchaseButton<HireBeeButton>(c, "HireBeeButton", "Hire bee", {-125, -40}, kHireGreen);
-    AddPurchaseButton<UpgradeBeeButton>(c, "UpgradeBeeButton", "Bee power", {125, -40}, kPowerOrange);
+    Words("Title", c, "station.hive", 38, {480, 50}, {0, 132}, kInk);
+    hive.beesCountTextUI = &Stat(c, "BeesCount", "station.hive.bees", -125, 86);
+    hive.beesUpgradeLevelTextUI = &Stat(c, "PowerLevel", "station.hive.power", 125, 86);
+    AddPurchaseButton<HireBeeButton>(c, "HireBeeButton", "station.hive.hire", {-125, -40}, kHireGreen);
+    AddPurchaseButton<UpgradeBeeButton>(c, "UpgradeBeeButton", "station.hive.upgrade", {125, -40}, kPowerOrange);
 }
 
 void BuildHoneyBagMarket(eng::Object& root) {
@@ -130,14 +130,14 @@ void BuildHoneyBagMarket(eng::Object& root) {
                 {0, 0, 20});
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
-    AddSign(root, "honey", "Tools", {0, 3.4f, 0});
+    AddSign(root, "honey", "station.tools", {0, 3.4f, 0});
     Panel p = AddPanel(market, {0, 5.0f, 1.2f}, {520, 330});
     eng::Transform& c = AddContents(market, *p.frame);
-    Label("Title", c, "Tools", 38, {480, 50}, {0, 132});
-    market.currentCapacityTextUI = &Stat(c, "Capacity", "Bag", -125, 86);
-    market.currentEffiencyTextUI = &Stat(c, "Damage", "Damage", 125, 86);
-    AddPurchaseButton<UpgradeHoneyBagButton>(c, "UpgradeHoneyBagButton", "Bigger bag", {-125, -40}, kBagBlue);
-    AddPurchaseButton<UpgradeWeaponButton>(c, "UpgradeWeaponButton", "Sharper sickle", {125, -40},
+    Words("Title", c, "station.tools", 38, {480, 50}, {0, 132});
+    market.currentCapacityTextUI = &Stat(c, "Capacity", "station.tools.bag", -125, 86);
+    market.currentEffiencyTextUI = &Stat(c, "Damage", "station.tools.damage", 125, 86);
+    AddPurchaseButton<UpgradeHoneyBagButton>(c, "UpgradeHoneyBagButton", "station.tools.bag.upgrade", {-125, -40}, kBagBlue);
+    AddPurchaseButton<UpgradeWeaponButton>(c, "UpgradeWeaponButton", "station.tools.weapon.upgrade", {125, -40},
                                            kWeaponRed);
 }
 
@@ -160,7 +160,7 @@ void BuildSellMarket(eng::Object& root) {
     market.honeySeller = &seller.AddComponent<HoneySeller>();
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
-    AddSign(root, "gold", "Sell honey", {0, 2.3f, -0.7f});  // under the summary, over the barrel
+    AddSign(root, "gold", "station.sell", {0, 2.3f, -0.7f});  // under the summary, over the barrel
     // The summary: switched on while there is something to show, never animated.
     eng::Object& c = eng::CreateObject("Canvas", &root.transform);
     c.transform.localPosition = vec3(0, 4.3f, 1.8f);  // behind the barrel: the stream flies in front of it
@@ -170,7 +170,7 @@ void BuildSellMarket(eng::Object& root) {
     c.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
     eng::Image& frame = eng::ui::CreateImage("Panel", c.transform, {300, 320}, {0, 0}, kPanel);
     frame.cornerRadius = 24;
-    Label("Title", frame.transform(), "Sold", 32, {280, 44}, {0, 128});
+    Words("Title", frame.transform(), "station.sell.sold", 32, {280, 44}, {0, 128});
     eng::RectTransform& rows = eng::ui::CreateElement("Rows", frame.transform(), {260, 48}, {0, 78});
     market.soldInfosParent = &rows.object();
 }
@@ -202,23 +202,23 @@ void BuildLevelChanger(eng::Object& root) {
     mk::AddPart(root, "Portal", mk::Box({2.4f, 3.0f, 0.1f}, kWhite), portal, {0, 1.6f, 0});
     AddActivationZone(root, {0, 1.5f, 0}, {5.0f, 3.0f, 5.0f});
 
-    AddSign(root, "arrow", "Next island", {0, 4.3f, 0});
+    AddSign(root, "arrow", "station.next", {0, 4.3f, 0});
     Panel p = AddPanel(changer, {0, 5.6f, 1.2f}, {520, 300});
     eng::Transform& c = AddContents(changer, *p.frame);
-    Label("Title", c, "Next island", 38, {480, 50}, {0, 112});
+    Words("Title", c, "station.next", 38, {480, 50}, {0, 112});
     auto addPay = [&](const std::string& name, const std::string& caption, vec2 at, vec4 color,
                       const char* icon) {
         eng::Button& button = eng::ui::CreateButton(name, c, {230, 130}, at, color);
         button.GetComponent<eng::Image>()->cornerRadius = 22;
         button.object().AddComponent<ButtonClick>();
-        Label("Caption", button.object().transform, caption, 26, {220, 40}, {0, 32}, kWhite, 2);
+        Words("Caption", button.object().transform, caption, 26, {220, 40}, {0, 32}, kWhite, 2);
         hud::Icon(button.object().transform, icon, 40, {-72, -22});
         return std::pair{&button, &hud::Number(button.object().transform, "Price", "0", 34, {140, 46}, {22, -22})};
     };
-    auto [gold, goldPrice] = addPay("NextLevelButton", "Pay gold", {-125, -30}, kHireGreen, "gold");
+    auto [gold, goldPrice] = addPay("NextLevelButton", "station.next.gold", {-125, -30}, kHireGreen, "gold");
     gold->object().AddComponent<NextLevelButton>().textUI = goldPrice;
     auto [honey, honeyPrice] =
-        addPay("NextLevelButtonHoney", "Pay honey", {125, -30}, kPowerOrange, "honey");
+        addPay("NextLevelButtonHoney", "station.next.honey", {125, -30}, kPowerOrange, "honey");
     honey->object().AddComponent<NextLevelButtonHoney>().textUI = honeyPrice;
 }
 
