@@ -32,6 +32,32 @@ State& S() {
     return s;
 }
 
+// Where a text has a mark {i}: the mark's offset, length and i.
+struct Mark {
+    size_t at, length;
+    size_t index;
+};
+std::vector<Mark> Marks(std::string_view text) {
+    std::vector<Mark> marks;
+    for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        size_t close = open + 1, index = 0;
+        while (close < text.size() && close - open <= 2 && text[close] >= '0' && text[close] <= '9')
+            index = index * 10 + size_t(text[close++] - '0');
+        if (close == open + 1 || close >= text.size() || text[close] != '}') continue;
+        marks.push_back({open, close + 1 - open, index});
+    }
+    return marks;
+}
+
+// The indices a text marks, each once, in order: what both languages must agree on.
+std::string MarkSet(std::string_view text) {
+    std::set<size_t> indices;
+    for (const Mark& m : Marks(text)) indices.insert(m.index);
+    std::string names;
+    for (size_t i : indices) names += (names.empty() ? "{" : ", {") + std::to_string(i) + "}";
+    return names.empty() ? "none" : names;
+}
+
 // A flat object of non-empty texts.
 bool ReadTable(content_reader::Reader& r, const nlohmann::json& doc, Table& out) {
     content_reader::Node root{doc, ""};
@@ -57,6 +83,20 @@ const std::string& Strings::Get(std::string_view key, Language language) {
     auto [at, added] = s.missingLogged.emplace(key);
     if (added) eng::Log::Error("no text for \"" + *at + "\"");
     return *at;
+}
+
+std::string Strings::Format(std::string_view key, const std::vector<std::string>& values) {
+    const std::string& text = Get(key);
+    std::string out;
+    size_t from = 0;
+    for (const Mark& m : Marks(text)) {
+        if (m.index >= values.size()) continue;
+        out.append(text, from, m.at - from);
+        out += values[m.index];
+        from = m.at + m.length;
+    }
+    out.append(text, from);
+    return out;
 }
 
 float Strings::WidestInEms(std::string_view key) {
@@ -112,6 +152,15 @@ bool Strings::Load(const std::string& contentDir, std::string* error) {
                 if (error) *error = r.error();
                 return false;
             }
+    // The same marks in both texts of a key: a value the other language never shows would be lost.
+    for (const auto& [key, text] : read[0]) {
+        std::string ours = MarkSet(text), theirs = MarkSet(read[1].at(key));
+        if (ours == theirs) continue;
+        content_reader::Reader r(paths[1]);
+        r.FailAt("/" + key, "marks " + theirs + " where " + fs::path(paths[0]).filename().string() + " has " + ours);
+        if (error) *error = r.error();
+        return false;
+    }
     for (int i = 0; i < 2; ++i) S().tables[i] = std::move(read[i]);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "buildings/UpgradeButton.h"
 
 #include "balance/GameExtensions.h"
+#include "balance/Strings.h"
 #include "buildings/UpgradeButtonDisabler.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
@@ -14,6 +15,7 @@ void UpgradeButton::Start() {
     UpdateUI();
     PlayerDataManager::goldChanged.Add(*this, [this] { UpdateUI(); });
     GameExtensions::notationChanged.Add(*this, [this] { UpdateUI(); });
+    Strings::languageChanged.Add(*this, [this] { UpdateUI(); });  // the lock reason is a table text
 }
 
 void UpgradeButton::DoEnable() {

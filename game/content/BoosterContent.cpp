@@ -28,6 +28,7 @@
 #include "ui/motion/ButtonClick.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/HudKit.h"
+#include "ui/LocalizedText.h"
 #include "engine/ui/SafeAreaFrame.h"
 
 namespace content {
@@ -37,7 +38,7 @@ using stations::kAdBadge;
 using stations::kInk;
 using stations::kPanel;
 using stations::kWhite;
-using stations::Label;
+using stations::Words;
 
 using eng::vec2;
 using eng::vec3;
@@ -49,16 +50,17 @@ const vec4 kSpeedBlue = Rgb(70, 170, 240);
 const vec4 kPowerRed = Rgb(235, 80, 60);
 const vec4 kRune = Rgb(150, 90, 230);
 
-// A station's zone, a world-space panel above it with one button; returns the button.
+// A station's zone, a world-space panel above it with one button; returns the button. The title
+// and the caption are keys of the string tables.
 eng::Button& ZoneAndPanel(Building& b, const std::string& title, const std::string& caption, vec4 color) {
     stations::AddActivationZone(b.object(), vec3(0, 1, 0), vec3(3.5f, 2.0f, 3.5f));
     stations::Panel panel = stations::AddPanel(b, vec3(0, 3.2f, 1.0f), {300, 200}, 24);
     eng::Transform& holder = stations::AddContents(b, *panel.frame);
-    Label("Title", holder, title, 30, {280, 40}, {0, 60});
+    Words("Title", holder, title, 30, {280, 40}, {0, 60});
     eng::Button& button = eng::ui::CreateButton("PickButton", holder, {220, 90}, {0, -25}, color);
     button.GetComponent<eng::Image>()->cornerRadius = 20;
     button.object().AddComponent<ButtonClick>();
-    Label("Caption", button.transform(), caption, 30, {200, 40}, {0, 0}, kWhite, 2);
+    Words("Caption", button.transform(), caption, 30, {200, 40}, {0, 0}, kWhite, 2);
     return button;
 }
 
@@ -80,7 +82,7 @@ void BuildPickup(eng::Object& root, BoosterType type) {
     else
         mk::AddPart(model, "Fist", mk::Box({0.35f, 0.35f, 0.35f}, Rgb(255, 200, 120)),
                     eng::Material::Create("Lit", kWhite), {0, 0, 0.45f});
-    pickup.button = &ZoneAndPanel(pickup, type == BoosterType::Speed ? "Speed" : "Power", "Pick", color);
+    pickup.button = &ZoneAndPanel(pickup, type == BoosterType::Speed ? "booster.speed" : "booster.power", "booster.pick", color);
 }
 
 void BuildSpeedPickup(eng::Object& root) {
@@ -96,7 +98,7 @@ void BuildArtifact(eng::Object& root) {
                 eng::Material::Create("Lit", kWhite), {0, 0, 0});
     mk::AddPart(root, "Rune", mk::Icosphere(0.35f, 1, kRune), eng::Material::Create("Lit", kWhite),
                 {0, 2.0f, 0});
-    eng::Button& pick = ZoneAndPanel(artifact, "Teleport", "Take", kRune);
+    eng::Button& pick = ZoneAndPanel(artifact, "teleport.title", "teleport.take", kRune);
     pick.object().AddComponent<PickArtifactButton>();
 }
 
@@ -131,11 +133,13 @@ Section BuildSection(eng::Transform& parent, BoosterType type, float y) {
     b.object().AddComponent<ButtonClick>();
     auto& use = b.object().AddComponent<UseBoosterButton>();
     use.boosterType = type;
-    use.UseText = &hud::Number(b.transform(), "UseText", speedKind ? "Speed" : "Power", 28, {116, 40}, {0, 0}).object();
+    use.UseText =
+        &Localize(hud::Number(b.transform(), "UseText", "", 28, {116, 40}, {0, 0}), speedKind ? "booster.speed" : "booster.power")
+             .object();
     eng::Image& ad = eng::ui::CreateImage("RVIcon", b.transform(), {116, 50}, {0, 0}, kAdBadge);
     ad.cornerRadius = 14;
     ad.raycastTarget = false;
-    hud::Number(ad.transform(), "Text", "AD +1", 24, {110, 40}, {0, 0});
+    Localize(hud::Number(ad.transform(), "Text", "", 24, {110, 40}, {0, 0}), "booster.adForOne");
     use.RVIcon = &ad.object();
 
     eng::RectTransform& timerRect = eng::ui::CreateElement("Timer", p, {124, 26}, {48, -34});
@@ -183,7 +187,7 @@ void BuildHud(eng::Object& root) {
     eng::Button& home = hud::IconButton(content.transform(), "TeleportButton", "home", 84, {0, 14}, kRune);
     home.object().AddComponent<TeleportButton>();
     eng::Object& rune = home.transform().Find("Icon")->object();
-    hud::Number(content.transform(), "Caption", "Home", 24, {110, 30}, {0, -44});
+    Localize(hud::Number(content.transform(), "Caption", "", 24, {110, 30}, {0, -44}), "hud.home");
     content.object().SetActive(false);
     teleportBox.content = &content.object();
     tbox.object().AddComponent<TeleportRuneShaker>().shakeObject = &rune;

@@ -155,9 +155,11 @@ void PlaceInterface() {
     fade.raycastTarget = false;
     UIManager::Instance().fade = &fade;
 
-    eng::Text& notice = eng::ui::CreateText("SaveFailed", top.transform(), "", 26, {1200, 44}, {0, 0});
+    // Across the top of any screen, a phone held upright included; a long reason wraps onto a
+    // second line.
+    eng::Text& notice = eng::ui::CreateText("SaveFailed", top.transform(), "", 26, {-32, 76}, {0, 0});
     eng::RectTransform& at = *notice.rectTransform();
-    at.SetAnchors({0.5f, 1}, {0.5f, 1});
+    at.SetAnchors({0, 1}, {1, 1});
     at.pivot = {0.5f, 1};
     at.anchoredPosition = {0, -8};
     notice.alignment = eng::TextAnchor::MiddleCenter;

@@ -37,7 +37,7 @@ void BuildWildBeeHive(eng::Object& root) {
     panel.canvas->object().AddComponent<RotationToCamera>();  // the hive itself stands at a random heading
     eng::Transform& t = stations::AddContents(hive, *panel.frame);
     const vec4 ink = stations::kInk, white = stations::kWhite;
-    eng::ui::CreateText("Title", t, "Wild hive", 36, {420, 50}, {0, 95}).color = ink;
+    stations::Words("Title", t, "wildHive.title", 36, {420, 50}, {0, 95}, ink);
     eng::Image& need = eng::ui::CreateImage("Requirement", t, {70, 70}, {-130, 25}, white);
     need.cornerRadius = 35;
     eng::ui::CreateText("Count", need.transform(), "3", 34, {70, 60}).color = ink;
@@ -48,9 +48,7 @@ void BuildWildBeeHive(eng::Object& root) {
     eng::Button& merge = eng::ui::CreateButton("MergeButton", t, {240, 80}, {0, -80}, mk::Rgb(92, 186, 76));
     merge.GetComponent<eng::Image>()->cornerRadius = 22;
     merge.object().AddComponent<ButtonClick>();
-    eng::Text& label = eng::ui::CreateText("Label", merge.transform(), "Merge", 34, {220, 60});
-    label.color = white;
-    label.outlineWidth = 2;
+    stations::Words("Label", merge.transform(), "wildHive.merge", 34, {220, 60}, {0, 0}, white, 2);
     hive.mergeButton = &merge;
     hive.requirementImage = &need;
     hive.resultImage = &result;

@@ -5,6 +5,7 @@
 #include "engine/ui/NativeAdSlot.h"
 #include "engine/ui/SafeAreaFrame.h"
 #include "engine/ui/Ui.h"
+#include "ui/LocalizedText.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/UIManager.h"
 #include "ui/motion/ButtonClick.h"
@@ -77,9 +78,9 @@ void BuildGoldOfferPanel(GoldOfferWindow& window, const GoldOfferTexts& texts) {
     fit.margin = kWindowMargin;
     fit.bottomReserve = kNativeSlotSize.y + kWindowMargin;
     const vec4 ink(0.33f, 0.2f, 0.09f, 1), white(1);
-    Text& title = ui::CreateText("Title", panel.transform(), texts.title, 40, {520, 56}, {0, 125});
+    Text& title = Localize(ui::CreateText("Title", panel.transform(), "", 40, {520, 56}, {0, 125}), texts.title);
     title.color = ink;
-    Text& note = ui::CreateText("Note", panel.transform(), texts.note, 26, {520, 40}, {0, 75});
+    Text& note = Localize(ui::CreateText("Note", panel.transform(), "", 26, {520, 40}, {0, 75}), texts.note);
     note.color = ink;
     Text& amount = ui::CreateText("Earned", panel.transform(), "0", 56, {400, 70}, {0, 10});
     amount.color = vec4(0.95f, 0.7f, 0.1f, 1);
@@ -88,12 +89,12 @@ void BuildGoldOfferPanel(GoldOfferWindow& window, const GoldOfferTexts& texts) {
     Button& ok = ui::CreateButton("OkButton", panel.transform(), {220, 90}, {-125, -110}, vec4(0.36f, 0.73f, 0.3f, 1));
     ok.GetComponent<Image>()->cornerRadius = 22;
     ok.object().AddComponent<ButtonClick>();
-    ui::CreateText("Label", ok.transform(), texts.okLabel, 34, {200, 60}).color = white;
+    Localize(ui::CreateText("Label", ok.transform(), "", 34, {200, 60}), texts.okLabel).color = white;
     Button& twice =
         ui::CreateButton("DoubleButton", panel.transform(), {220, 90}, {125, -110}, vec4(0.9f, 0.24f, 0.55f, 1));
     twice.GetComponent<Image>()->cornerRadius = 22;
     twice.object().AddComponent<ButtonClick>();
-    ui::CreateText("Label", twice.transform(), "x2  AD", 34, {200, 60}).color = white;
+    Localize(ui::CreateText("Label", twice.transform(), "", 34, {200, 60}), "window.double").color = white;
     window.content = &shade.object();
     window.earnedText = &amount;
     window.okButton = &ok;

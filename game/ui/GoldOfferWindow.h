@@ -49,7 +49,7 @@ class GoldOfferWindow : public Window {
     virtual void DoubleAnswered(bool /*watched*/) {}
 };
 
-// The texts of an offer window's panel.
+// The texts of an offer window's panel: keys of the string tables (balance/Strings.h).
 struct GoldOfferTexts {
     std::string title, note, okLabel;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "ui/HudKit.h"
+#include "ui/LocalizedText.h"
 #include "ui/motion/Rotate.h"
 #include "world/ZonePlate.h"
 
@@ -53,10 +54,12 @@ void IslandArrival::Celebrate(bool bonus) {
         rays.object().AddComponent<Rotate>();
         eng::Tween::Fade(rays, 0, 0.4f).SetDelay(kShowSeconds);
     }
-    eng::Text& text = hud::Number(plate.transform(), "Text",
-                                  bonus ? "Bonus island!" : ZonePlate::PlateText(false, level_), 56, {510, 100},
-                                  {0, 0});
-    if (!bonus) {
+    // A regular island's banner reads as its sign does.
+    eng::Text& text = hud::Number(plate.transform(), "Text", bonus ? "" : ZonePlate::PlateText(false, level_), 56,
+                                  {510, 100}, {0, 0});
+    if (bonus) {
+        Localize(text, "island.bonusBanner");
+    } else {
         text.color = Rgb(60, 90, 140);
         text.outlineWidth = 0;
     }

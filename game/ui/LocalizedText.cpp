@@ -6,16 +6,25 @@
 
 void LocalizedText::Awake() {
     Refresh();
+    Listen();
+}
+
+void LocalizedText::Listen() {
+    if (listening_) return;
+    listening_ = true;
     Strings::languageChanged.Add(*this, [this] { Refresh(); });
 }
 
 void LocalizedText::Refresh() {
-    if (eng::Text* t = GetComponent<eng::Text>()) t->text = Strings::Get(key);
+    if (eng::Text* t = GetComponent<eng::Text>()) t->text = Strings::Format(key, values);
 }
 
-eng::Text& Localize(eng::Text& text, const std::string& key) {
-    LocalizedText& l = text.object().AddComponent<LocalizedText>();
-    l.key = key;
-    l.Refresh();  // at once, also inside a build that defers Awake
+eng::Text& Localize(eng::Text& text, const std::string& key, std::vector<std::string> values) {
+    LocalizedText* l = text.GetComponent<LocalizedText>();
+    if (!l) l = &text.object().AddComponent<LocalizedText>();
+    l->key = key;
+    l->values = std::move(values);
+    l->Refresh();  // at once, also inside a build that defers Awake
+    l->Listen();
     return text;
 }

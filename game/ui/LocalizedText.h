@@ -1,8 +1,11 @@
 #pragma once
 // Keeps a text on screen in the player's language: the Text of its object shows the table text
 // of `key` (Strings.h) from the moment it wakes, and is written again whenever the language
-// changes. Use Localize() when building an interface.
+// changes, also while it is hidden (a panel built hidden shows the current language when it
+// opens). A text with marks ({0} ...) shows `values` in them, so a number in a sentence keeps
+// its place when the sentence changes language. Use Localize() when building an interface.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -13,10 +16,17 @@ class Text;
 class LocalizedText : public eng::Component {
   public:
     std::string key;
+    std::vector<std::string> values;
 
     void Awake() override;
     void Refresh();
+    // Follows the language from now on, before the text first wakes too; once.
+    void Listen();
+
+  private:
+    bool listening_ = false;
 };
 
-// Gives `text` the table text of `key` now and after every change of language; returns it.
-eng::Text& Localize(eng::Text& text, const std::string& key);
+// Gives `text` the table text of `key` (with `values` in its marks) now and after every change of
+// language; returns it. Calling it again on the same text changes its key and values.
+eng::Text& Localize(eng::Text& text, const std::string& key, std::vector<std::string> values = {});

@@ -12,5 +12,5 @@ void OfflineIncomeWindow::DoubleAnswered(bool watched) {
 
 OfflineIncomeWindow& CreateOfflineIncomeWindow() {
     return CreateGoldOfferWindow<OfflineIncomeWindow>("OfflineIncomeCanvas",
-                                                      {"Welcome back!", "Your bees kept working", "Take"});
+                                                      {"window.offline.title", "window.offline.note", "window.offline.take"});
 }

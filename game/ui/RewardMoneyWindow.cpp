@@ -8,5 +8,5 @@ void RewardMoneyWindow::Take(double gold) {
 
 RewardMoneyWindow& CreateRewardMoneyWindow() {
     return CreateGoldOfferWindow<RewardMoneyWindow>("RewardMoneyCanvas",
-                                                    {"Treasure!", "The chest held gold", "OK"});
+                                                    {"window.chest.title", "window.chest.note", "window.chest.ok"});
 }

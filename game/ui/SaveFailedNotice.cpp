@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
+#include "ui/LocalizedText.h"
 
 void SaveFailedNotice::Start() {
     PlayerDataManager::saveFailed.Add(*this, [this](const std::string& reason) { Show(reason); });
@@ -13,7 +14,7 @@ void SaveFailedNotice::Start() {
 void SaveFailedNotice::Show(const std::string& reason) {
     left_ = kShowSeconds;
     if (eng::Text* t = text.get()) {
-        t->text = "Progress can't be saved: " + reason;
+        Localize(*t, "save.failed", {reason});
         t->object().SetActive(true);
     }
 }

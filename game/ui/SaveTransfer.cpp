@@ -13,6 +13,6 @@ SaveTransferOutcome CopySaveToClipboard() {
 SaveTransferOutcome PasteSaveFromClipboard() {
     std::string why;
     if (!PlayerDataManager::ImportText(eng::Clipboard::GetText(), &why))
-        return {false, Strings::Get("save.notASave") + why};
+        return {false, Strings::Format("save.notASave", {why})};
     return {true, Strings::Get("save.loaded")};
 }

@@ -261,11 +261,16 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
         {Replace("variants.json", "\"type\": \"levels\"", "\"type\": \"islands\""), "variants.json",
          "/variants/2/substitutions/1/type: unknown substitution type \"islands\""},
         {RemoveFiles({"variants.json"}), "variants.json", "/: cannot read the file"},
-        // The texts: both languages hold every key, each a text.
+        // The texts: both languages hold every key, each a text ...
         {Remove("strings/zh.json", "/settings.music"), "strings/zh.json", "/settings.music: missing (en.json has it)"},
         {Remove("strings/en.json", "/save.loaded"), "strings/en.json", "/save.loaded: missing (zh.json has it)"},
         {Set("strings/en.json", "/settings.title", ""), "strings/en.json", "/settings.title: must not be empty"},
         {Set("strings/zh.json", "/settings.title", 5), "strings/zh.json", "/settings.title: expected a text, found number"},
+        // ... and a text with a number marks the same places in both languages.
+        {Set("strings/zh.json", "/save.failed", "无法保存进度"), "strings/zh.json",
+         "/save.failed: marks none where en.json has {0}"},
+        {Set("strings/zh.json", "/save.notASave", "{1}"), "strings/zh.json",
+         "/save.notASave: marks {1} where en.json has {0}"},
         // The folder itself.
         {[](const fs::path& dir) { fs::remove_all(dir); }, "", "/: not a content folder"},
     };

@@ -2,6 +2,9 @@
 // missing key shows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "balance/Content.h"
 #include "balance/Strings.h"
 #include "engine/core/Log.h"
@@ -28,6 +31,29 @@ TEST_F(StringsTest, TheShippedTablesAnswerInEachLanguage) {
     EXPECT_EQ(Strings::Get("no.such.key"), "no.such.key") << "a forgotten key shows itself";
     Strings::Get("no.such.key");
     EXPECT_EQ(log.Count("no text for \"no.such.key\""), 1u) << "logged once";
+}
+
+// Values go where the current language's text marks them, whatever their order; a mark without a
+// value and braces that are no mark stay as they are.
+TEST_F(StringsTest, FormatPutsTheValuesInTheMarksOfTheCurrentLanguage) {
+    std::string error;
+    ASSERT_TRUE(Strings::Load(MEADOWHIVE_CONTENT_DIR, &error)) << error;
+    EXPECT_EQ(Strings::Format("save.failed", {"disk full"}), "Progress can't be saved: disk full");
+    EXPECT_EQ(Strings::Format("save.failed", {}), "Progress can't be saved: {0}") << "no value: the mark shows";
+    EXPECT_EQ(Strings::Format("settings.title", {"unused"}), "Settings") << "no mark: the text alone";
+    Strings::SetLanguage(Language::Chinese);
+    EXPECT_EQ(Strings::Format("save.failed", {"{1} {x}"}), "无法保存进度：{1} {x}") << "a value is not read for marks";
+
+    // Two values the languages put in opposite orders.
+    namespace fs = std::filesystem;
+    fs::create_directories(fs::path(dataDir) / "strings");
+    std::ofstream(fs::path(dataDir) / "strings" / "en.json") << R"({"bag": "{0} of {1} {x}"})";
+    std::ofstream(fs::path(dataDir) / "strings" / "zh.json") << R"({"bag": "{1}中的{0}"})";
+    ASSERT_TRUE(Strings::Load(dataDir, &error)) << error;
+    EXPECT_EQ(Strings::Format("bag", {"3", "10"}), "10中的3");
+    Strings::SetLanguage(Language::English);
+    EXPECT_EQ(Strings::Format("bag", {"3", "10"}), "3 of 10 {x}");
+    ASSERT_TRUE(Strings::Load(MEADOWHIVE_CONTENT_DIR, &error)) << error;
 }
 
 TEST(StringsLocaleTest, ChineseForAnyChineseLocaleEnglishOtherwise) {

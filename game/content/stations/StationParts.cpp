@@ -101,7 +101,7 @@ eng::Object& AddPurchaseButtonLook(eng::Transform& parent, const std::string& na
     look.lock = &lock.object();
     eng::Image& badge = eng::ui::CreateImage("AdvIcon", o.transform, {62, 40}, {100, 55}, kAdBadge);
     badge.cornerRadius = 12;
-    Label("Text", badge.transform(), "AD", 24, {60, 36}, {0, 0}, kWhite, 1.5f);
+    Words("Text", badge.transform(), "ad.badge", 24, {60, 36}, {0, 0}, kWhite, 1.5f).minFontSize = 16;
     badge.object().SetActive(false);
     look.AdvIcon = &badge.object();
     return o;
