@@ -157,7 +157,8 @@ bool Strings::Load(const std::string& contentDir, std::string* error) {
         std::string ours = MarkSet(text), theirs = MarkSet(read[1].at(key));
         if (ours == theirs) continue;
         content_reader::Reader r(paths[1]);
-        r.FailAt("/" + key, "marks " + theirs + " where " + fs::path(paths[0]).filename().string() + " has " + ours);
+        r.FailAt("/" + key,
+                 "marks " + theirs + " where " + fs::path(paths[0]).filename().string() + " has " + ours);
         if (error) *error = r.error();
         return false;
     }

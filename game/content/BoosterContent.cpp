@@ -82,7 +82,8 @@ void BuildPickup(eng::Object& root, BoosterType type) {
     else
         mk::AddPart(model, "Fist", mk::Box({0.35f, 0.35f, 0.35f}, Rgb(255, 200, 120)),
                     eng::Material::Create("Lit", kWhite), {0, 0, 0.45f});
-    pickup.button = &ZoneAndPanel(pickup, type == BoosterType::Speed ? "booster.speed" : "booster.power", "booster.pick", color);
+    pickup.button = &ZoneAndPanel(pickup, type == BoosterType::Speed ? "booster.speed" : "booster.power",
+                                  "booster.pick", color);
 }
 
 void BuildSpeedPickup(eng::Object& root) {
@@ -133,9 +134,9 @@ Section BuildSection(eng::Transform& parent, BoosterType type, float y) {
     b.object().AddComponent<ButtonClick>();
     auto& use = b.object().AddComponent<UseBoosterButton>();
     use.boosterType = type;
-    use.UseText =
-        &Localize(hud::Number(b.transform(), "UseText", "", 28, {116, 40}, {0, 0}), speedKind ? "booster.speed" : "booster.power")
-             .object();
+    use.UseText = &Localize(hud::Number(b.transform(), "UseText", "", 28, {116, 40}, {0, 0}),
+                            speedKind ? "booster.speed" : "booster.power")
+                       .object();
     eng::Image& ad = eng::ui::CreateImage("RVIcon", b.transform(), {116, 50}, {0, 0}, kAdBadge);
     ad.cornerRadius = 14;
     ad.raycastTarget = false;

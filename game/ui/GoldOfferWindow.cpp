@@ -78,7 +78,8 @@ void BuildGoldOfferPanel(GoldOfferWindow& window, const GoldOfferTexts& texts) {
     fit.margin = kWindowMargin;
     fit.bottomReserve = kNativeSlotSize.y + kWindowMargin;
     const vec4 ink(0.33f, 0.2f, 0.09f, 1), white(1);
-    Text& title = Localize(ui::CreateText("Title", panel.transform(), "", 40, {520, 56}, {0, 125}), texts.title);
+    Text& title =
+        Localize(ui::CreateText("Title", panel.transform(), "", 40, {520, 56}, {0, 125}), texts.title);
     title.color = ink;
     Text& note = Localize(ui::CreateText("Note", panel.transform(), "", 26, {520, 40}, {0, 75}), texts.note);
     note.color = ink;

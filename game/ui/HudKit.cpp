@@ -91,7 +91,8 @@ BagBar BagBarPlate(eng::Transform& parent, const std::string& name, vec2 size, v
     bar.capacity = &Number(p, "Max", "0", h * 0.5f, {length / 2 - 12, h}, {mid + length / 4 + 6, 0},
                            eng::TextAnchor::MiddleLeft);
     // Beside the plate, so the numbers stay readable while it pulses.
-    eng::Text& full = Localize(Number(p, "Full", "", h * 0.62f, {h * 2.4f, h}, {size.x / 2 + h * 1.3f, 0}), "hud.full");
+    eng::Text& full =
+        Localize(Number(p, "Full", "", h * 0.62f, {h * 2.4f, h}, {size.x / 2 + h * 1.3f, 0}), "hud.full");
     full.color = kFull;
     full.outlineColor = kWhite;
     full.object().AddComponent<Pulse>().intensity = 1.15f;

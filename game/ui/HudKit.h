@@ -49,8 +49,8 @@ eng::Button& IconButton(eng::Transform& parent, const std::string& name, const s
                         eng::vec2 at, eng::vec4 color = kPlate);
 
 // The bag: a pill with the honey icon, a track whose fill grows to the right, "current / capacity"
-// inside the track and a pulsing "full" word (hud.full) over it. The track is a vertical element turned on its
-// side, so the bag bar's own rule (its height is the fill) draws a horizontal bar.
+// inside the track and a pulsing "full" word (hud.full) over it. The track is a vertical element turned on
+// its side, so the bag bar's own rule (its height is the fill) draws a horizontal bar.
 struct BagBar {
     eng::Image* plate;
     eng::RectTransform* track;  // full length = its height

@@ -55,8 +55,8 @@ void IslandArrival::Celebrate(bool bonus) {
         eng::Tween::Fade(rays, 0, 0.4f).SetDelay(kShowSeconds);
     }
     // A regular island's banner reads as its sign does.
-    eng::Text& text = hud::Number(plate.transform(), "Text", bonus ? "" : ZonePlate::PlateText(false, level_), 56,
-                                  {510, 100}, {0, 0});
+    eng::Text& text = hud::Number(plate.transform(), "Text", bonus ? "" : ZonePlate::PlateText(false, level_),
+                                  56, {510, 100}, {0, 0});
     if (bonus) {
         Localize(text, "island.bonusBanner");
     } else {

@@ -11,6 +11,6 @@ void OfflineIncomeWindow::DoubleAnswered(bool watched) {
 }
 
 OfflineIncomeWindow& CreateOfflineIncomeWindow() {
-    return CreateGoldOfferWindow<OfflineIncomeWindow>("OfflineIncomeCanvas",
-                                                      {"window.offline.title", "window.offline.note", "window.offline.take"});
+    return CreateGoldOfferWindow<OfflineIncomeWindow>(
+        "OfflineIncomeCanvas", {"window.offline.title", "window.offline.note", "window.offline.take"});
 }

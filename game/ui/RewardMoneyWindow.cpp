@@ -7,6 +7,6 @@ void RewardMoneyWindow::Take(double gold) {
 }
 
 RewardMoneyWindow& CreateRewardMoneyWindow() {
-    return CreateGoldOfferWindow<RewardMoneyWindow>("RewardMoneyCanvas",
-                                                    {"window.chest.title", "window.chest.note", "window.chest.ok"});
+    return CreateGoldOfferWindow<RewardMoneyWindow>(
+        "RewardMoneyCanvas", {"window.chest.title", "window.chest.note", "window.chest.ok"});
 }

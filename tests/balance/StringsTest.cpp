@@ -39,10 +39,12 @@ TEST_F(StringsTest, FormatPutsTheValuesInTheMarksOfTheCurrentLanguage) {
     std::string error;
     ASSERT_TRUE(Strings::Load(MEADOWHIVE_CONTENT_DIR, &error)) << error;
     EXPECT_EQ(Strings::Format("save.failed", {"disk full"}), "Progress can't be saved: disk full");
-    EXPECT_EQ(Strings::Format("save.failed", {}), "Progress can't be saved: {0}") << "no value: the mark shows";
+    EXPECT_EQ(Strings::Format("save.failed", {}), "Progress can't be saved: {0}")
+        << "no value: the mark shows";
     EXPECT_EQ(Strings::Format("settings.title", {"unused"}), "Settings") << "no mark: the text alone";
     Strings::SetLanguage(Language::Chinese);
-    EXPECT_EQ(Strings::Format("save.failed", {"{1} {x}"}), "无法保存进度：{1} {x}") << "a value is not read for marks";
+    EXPECT_EQ(Strings::Format("save.failed", {"{1} {x}"}), "无法保存进度：{1} {x}")
+        << "a value is not read for marks";
 
     // Two values the languages put in opposite orders.
     namespace fs = std::filesystem;

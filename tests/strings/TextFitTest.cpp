@@ -2,9 +2,8 @@
 // smallest screens the game supports: the real game scene with the shipped content, every window
 // and panel built, measured with the shipped font as the window front end draws it (the raster
 // size in whole pixels, the shrinking of engine/ui/TextFit, the line breaking of the view).
-#include <gtest/gtest.h>
-
 #include <ft2build.h>
+#include <gtest/gtest.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -60,8 +59,8 @@ class FontMetrics {
         if (!FT_HAS_KERNING(face_)) return 0;
         Size(px);
         FT_Vector k;
-        FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right), FT_KERNING_DEFAULT,
-                       &k);
+        FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right),
+                       FT_KERNING_DEFAULT, &k);
         return float(k.x) / 64;
     }
     float LineHeight(int px) { return Size(px).height / 64.0f; }
@@ -162,16 +161,16 @@ std::string FitFault(const eng::Text& t, const std::string& key, const std::stri
     const float slack = 0.5f;
     std::ostringstream why;
     if (m.width > box.x + slack)
-        why << "runs " << m.width << " wide" << (t.minFontSize > 0 ? " even at its smallest size " : " at size ")
-            << m.size;
+        why << "runs " << m.width << " wide"
+            << (t.minFontSize > 0 ? " even at its smallest size " : " at size ") << m.size;
     else if (m.overTop > slack || m.underBottom > slack)
-        why << "reaches " << std::max(m.overTop, m.underBottom) << (m.overTop > m.underBottom ? " over its top" : " under its bottom")
-            << " at size " << m.size;
+        why << "reaches " << std::max(m.overTop, m.underBottom)
+            << (m.overTop > m.underBottom ? " over its top" : " under its bottom") << " at size " << m.size;
     else
         return {};
     std::ostringstream fault;
-    fault << key << " [" << Strings::Code(Strings::language()) << "] \"" << text << "\" " << why.str() << " in "
-          << PathOf(t.object()) << " (box " << box.x << "x" << box.y << ")";
+    fault << key << " [" << Strings::Code(Strings::language()) << "] \"" << text << "\" " << why.str()
+          << " in " << PathOf(t.object()) << " (box " << box.x << "x" << box.y << ")";
     return fault.str();
 }
 
@@ -219,9 +218,10 @@ TEST_F(TextFitScene, EveryTableTextFitsItsBoxInBothLanguagesOnTheSmallestScreens
     std::vector<LocalizedText*> texts = eng::World::Get().FindObjectsOfType<LocalizedText>(true);
     std::vector<std::string> keys;
     for (LocalizedText* l : texts) keys.push_back(l->key);
-    for (const char* key : {"hud.full", "window.double", "island.bonusBanner", "save.failed", "wildHive.merge",
-                            "booster.adForOne", "settings.title", "station.hive.hire"})
-        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key << " is not on screen to measure";
+    for (const char* key : {"hud.full", "window.double", "island.bonusBanner", "save.failed",
+                            "wildHive.merge", "booster.adForOne", "settings.title", "station.hive.hire"})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end())
+            << key << " is not on screen to measure";
     for (ScreenSize s : kSizes)
         for (Language l : {Language::English, Language::Chinese}) {
             Use(s, l);
@@ -257,7 +257,8 @@ TEST_F(TextFitScene, EveryLockReasonFitsEveryPurchaseButtonAndFollowsTheLanguage
     Use(kSizes[0], Language::English);
     eng::Text* shown = nullptr;
     for (UpgradeButton* b : buttons)
-        if (b->object().name == "UpgradeBeeButton") shown = b->GetComponent<UpgradeButtonDisabler>()->lockReason.get();
+        if (b->object().name == "UpgradeBeeButton")
+            shown = b->GetComponent<UpgradeButtonDisabler>()->lockReason.get();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->text, Strings::Get("lock.hireBeeFirst", Language::English));
     Use(kSizes[0], Language::Chinese);
