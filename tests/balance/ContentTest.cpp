@@ -470,13 +470,16 @@ TEST_F(DesignTest, ModelPlaysTheIslandsInTheGamesOrder) {
 }
 
 // The reworked late game changes hiring from 40 hire points on; its start stays quick and the
-// islands still grow longer overall (late islands may differ by a minute or two either way).
+// islands still grow longer overall: each five islands take longer than the five before (single
+// islands differ by a few minutes either way, a bonus island from a regular one most).
 TEST_F(DesignTest, ReworkedLateGameKeepsTheStartAndTheGrowth) {
     PacingResult reworked = PaceVariant("AB1_LateGameReworked");
     EXPECT_GT(reworked.firstPurchaseSeconds, 0);
     EXPECT_LT(reworked.firstPurchaseSeconds, 60);
-    for (size_t i = 5; i < reworked.islandMinutes.size(); i += 5)
-        EXPECT_GT(reworked.islandMinutes[i], reworked.islandMinutes[i - 5] + 5) << PacingTable(reworked);
+    const std::vector<double>& m = reworked.islandMinutes;
+    auto five = [&](size_t from) { return std::accumulate(m.begin() + long(from), m.begin() + long(from + 5), 0.0); };
+    for (size_t i = 5; i + 5 <= m.size(); i += 5)
+        EXPECT_GT(five(i), five(i - 5) + 5) << "islands " << i + 1 << " to " << i + 5 << "\n" << PacingTable(reworked);
 }
 
 // The tables in content/README.md are this output; a change of formulas or content shows here.

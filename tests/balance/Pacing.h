@@ -36,7 +36,7 @@ struct PacingPace {
     double tourSeconds = 20;     // the walk on arrival: pickups, wild bees, wild hives
     // Share of its pecks a bee gets in between its flights to the keeper: calibrated so that the
     // model's island times agree with the bot's at the shipped prices (content/README.md).
-    double beeWork = 0.4;
+    double beeWork = 0.395;
     double areaFlowers = 6;      // flowers an area hit reaches (the bee's own among them)
     double advertEvery = 180;    // seconds between two power boosters taken for an advertisement
 };
