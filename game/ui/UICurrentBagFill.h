@@ -2,6 +2,11 @@
 // The HUD's vertical bag bar: its height is the bag's fill share of the full height (the height of
 // the fill-numbers element), split into one coloured segment per grade in proportion to that
 // grade's share of the bag. A grade that leaves the bag loses its segment in the same frame.
+//
+// Colour is not the only cue: each segment's image carries its grade's bands across the bar, as
+// many as the honey balls of that grade carry (world/GradeBands.h), darkening the colour under
+// them; the fill numbers over the bar stay readable on them. The segment's image is drawn with
+// the band texture as its sprite.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "balance/GradeLook.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/BuildingHoneyBagMarket.h"
@@ -70,7 +71,7 @@ class GradeNumber : public eng::Component {
         auto* e = GetComponent<CurrencyUI>();
         auto* info = GetComponent<SelledInfo>();
         int grade = e ? e->currencyLevel : info ? info->currencyLevel : 0;
-        if (label) label->text = std::to_string(grade + 1);
+        if (label) label->text = GradeNumberText(grade);
     }
 };
 
