@@ -1,9 +1,12 @@
 #include "app/ScreenshotScene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
 #include "bees/HoneyBall.h"
+#include "buildings/Building.h"
 #include "buildings/NextLevelButton.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
@@ -101,22 +104,34 @@ const std::vector<std::string>& ScreenshotSceneNames() {
 // fifteen metres away.
 constexpr int kPiecesDownFrame = kActFrame + 300;
 
-// Puts the keeper beside the thickest cluster of pieces of honey lying on the ground.
+// Puts the keeper beside the pieces of honey lying on the ground where most grades lie together.
 void ToPieces() {
     Player* keeper = Keeper();
     if (!keeper) return;
+    // On the island, not on the sea floor beside it, and clear of the stations (whose zones would
+    // take the keeper in and sell).
+    const float ground = keeper->transform().position().y;
+    std::vector<Building*> stations = eng::World::Get().FindObjectsOfType<Building>();
+    auto clear = [&](const HoneyBall* b) {
+        eng::vec3 p = b->transform().position();
+        if (std::abs(p.y - ground) > 1.5f) return false;
+        for (const Building* s : stations)
+            if (glm::length(s->transform().position() - p) < 10.0f) return false;
+        return true;
+    };
     std::vector<HoneyBall*> lying;
     for (HoneyBall* b : eng::World::Get().FindObjectsOfType<HoneyBall>())
-        if (b->isResting()) lying.push_back(b);
+        if (b->isResting() && clear(b)) lying.push_back(b);
     const HoneyBall* best = nullptr;
-    int bestNeighbours = -1;
+    size_t bestGrades = 0;
     for (const HoneyBall* b : lying) {
-        int neighbours = 0;
+        std::set<int32_t> grades;
         for (const HoneyBall* c : lying)
-            neighbours += glm::length(c->transform().position() - b->transform().position()) < 4.0f;
-        if (neighbours > bestNeighbours) {
+            if (glm::length(c->transform().position() - b->transform().position()) < 6.0f)
+                grades.insert(c->currencyLevel);
+        if (grades.size() > bestGrades) {
             best = b;
-            bestNeighbours = neighbours;
+            bestGrades = grades.size();
         }
     }
     if (best) keeper->TeleportTo(best->transform().position() + eng::vec3(1.5f, 0, -1.5f));
