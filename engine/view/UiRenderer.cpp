@@ -174,7 +174,8 @@ void UiRenderer::TextQuads(const T& t, const mat3& m, const Rect& r, vec4 color,
             // ones: a grown single-line text that then overflows is taken down to the size it has
             // room for.
             if (size > t.fontSize && !t.wrap) {
-                float w = widest(BreakLines(cps, 0, false, [&](uint32_t cp) { return font_.Get(cp, px).advance; })) *
+                float w = widest(BreakLines(cps, 0, false,
+                                            [&](uint32_t cp) { return font_.Get(cp, px).advance; })) *
                           size / float(px);
                 if (w > r.width) {
                     size = std::max(t.fontSize, size * r.width / w);

@@ -12,6 +12,9 @@
 #include <string>
 
 inline constexpr int kGradeBandKinds = 4;
+// A band's brightness over the honey's colour: dark enough to read on the lightest honey (pearl),
+// light enough that banded yellow honey is not taken for a bee.
+inline constexpr float kGradeBandShade = 0.55f;
 
 // From 1 to kGradeBandKinds; negative grades (gold) count on from the end the same way.
 int GradeBands(int32_t currencyLevel);

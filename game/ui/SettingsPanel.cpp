@@ -175,18 +175,20 @@ Setting& BuildSettingsPanel() {
     // In the order of the choices' indices (data/PlayerSettings.h).
     s.notation = ChoiceRow(p, "Notation", "settings.numbers", row(5),
                            {"settings.numbers.short", "settings.numbers.scientific"});
-    s.frameRate =
-        ChoiceRow(p, "FrameRate", "settings.frameRate", row(6), {"settings.frameRate.30", "settings.frameRate.60"});
+    s.frameRate = ChoiceRow(p, "FrameRate", "settings.frameRate", row(6),
+                            {"settings.frameRate.30", "settings.frameRate.60"});
     s.shadows = ChoiceRow(p, "Shadows", "settings.shadows", row(7),
                           {"settings.shadows.off", "settings.shadows.low", "settings.shadows.high"});
-    s.language =
-        ChoiceRow(p, "Language", "settings.language", row(8), {"settings.language.en", "settings.language.zh"});
+    s.language = ChoiceRow(p, "Language", "settings.language", row(8),
+                           {"settings.language.en", "settings.language.zh"});
 
     // The save transfer: two buttons and the line that says what happened.
     const vec4 kBlue{0.27f, 0.55f, 0.85f, 1};
     const float saveY = row(9) - 2;
-    s.exportSave = &RoundedButton("CopySaveButton", p, {250, 40}, {-135, saveY}, kBlue, "settings.copySave", 28);
-    s.importSave = &RoundedButton("PasteSaveButton", p, {250, 40}, {135, saveY}, kBlue, "settings.pasteSave", 28);
+    s.exportSave =
+        &RoundedButton("CopySaveButton", p, {250, 40}, {-135, saveY}, kBlue, "settings.copySave", 28);
+    s.importSave =
+        &RoundedButton("PasteSaveButton", p, {250, 40}, {135, saveY}, kBlue, "settings.pasteSave", 28);
     s.transferMessage = &Label(p, "", 22, {560, 24}, {0, saveY - 33}, kInk);
 
     s.resetProgress =

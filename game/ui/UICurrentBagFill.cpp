@@ -9,8 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/CurrencyUI.h"
+#include "ui/GradeBandSprite.h"
 #include "ui/UICurrenciesFill.h"
-#include "world/GradeBands.h"
 
 void UICurrentBagFill::Awake() {
     if (uiCurrenciesFill)
@@ -34,7 +34,7 @@ void UICurrentBagFill::Update() {
         }
         if (eng::Image* image = e->image.get()) {
             image->color = DataManager::Instance().GetColorByCurrencyType(c.currencyLevel);
-            image->sprite = GradeBandTexture(c.currencyLevel, BandAxis::V);
+            image->spriteName = GradeBandSprite(c.currencyLevel);
         }
     }
     hud::DropLeftGrades(currencyUIs);

@@ -3,10 +3,9 @@
 // the fill-numbers element), split into one coloured segment per grade in proportion to that
 // grade's share of the bag. A grade that leaves the bag loses its segment in the same frame.
 //
-// Colour is not the only cue: each segment's image carries its grade's bands across the bar, as
-// many as the honey balls of that grade carry (world/GradeBands.h), darkening the colour under
-// them; the fill numbers over the bar stay readable on them. The segment's image is drawn with
-// the band texture as its sprite.
+// Colour is not the only cue: each segment's image carries its grade's bands across the bar
+// (ui/GradeBandSprite.h), as many as the honey balls of that grade carry, darkening the colour
+// under them; the fill numbers over the bar stay readable on them.
 #include <string>
 #include <vector>
 

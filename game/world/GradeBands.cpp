@@ -7,23 +7,16 @@
 #include "balance/GradeLook.h"
 #include "world/MaterialLibrary.h"
 
-namespace {
-// Dark enough to read on the lightest honey (pearl), light enough that banded yellow honey is not
-// taken for a bee.
-constexpr float kBandShade = 0.55f;
-}  // namespace
-
-eng::TexturePtr GradeBandTexture(int32_t currencyLevel, BandAxis axis) {
-    static std::map<std::pair<int, BandAxis>, eng::TexturePtr> textures;
-    const int bands = GradeBands(currencyLevel), texels = 2 * bands + 1;
-    eng::TexturePtr& t = textures[{bands, axis}];
+eng::TexturePtr GradeBandTexture(int32_t currencyLevel) {
+    static std::map<int, eng::TexturePtr> textures;
+    const int bands = GradeBands(currencyLevel);
+    eng::TexturePtr& t = textures[bands];
     if (!t) {
-        const bool alongU = axis == BandAxis::U;
-        t = eng::Texture::Create(alongU ? texels : 1, alongU ? 1 : texels);
+        t = eng::Texture::Create(2 * bands + 1, 1);
         t->name = "GradeBands" + std::to_string(bands);
         t->filterLinear = false;  // crisp band edges
-        for (int i = 1; i < texels; i += 2)
-            t->SetPixel(alongU ? i : 0, alongU ? 0 : i, eng::vec4(eng::vec3(kBandShade), 1.0f));
+        for (int x = 1; x < t->width(); x += 2)
+            t->SetPixel(x, 0, eng::vec4(eng::vec3(kGradeBandShade), 1.0f));
         t->Apply();
     }
     return t;

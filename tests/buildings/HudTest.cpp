@@ -14,7 +14,7 @@
 #include "ui/GoldBox.h"
 #include "ui/UICurrenciesFill.h"
 #include "ui/UICurrentBagFill.h"
-#include "world/GradeBands.h"
+#include "ui/GradeBandSprite.h"
 
 namespace {
 
@@ -76,8 +76,7 @@ TEST_F(Hud, SegmentsShareTheBarByGradeAndLeaveWithTheirGrade) {
     EXPECT_FLOAT_EQ(height(bar->currencyUIs[1].get()), 225);
     EXPECT_EQ(bar->currencyUIs[1]->image->color, eng::vec4(0, 0, 1, 1));
     for (auto& e : bar->currencyUIs)
-        EXPECT_EQ(e->image->sprite, GradeBandTexture(e->currencyLevel, BandAxis::V))
-            << "bands across the bar";
+        EXPECT_EQ(e->image->spriteName, GradeBandSprite(e->currencyLevel)) << "bands across the bar";
     ASSERT_EQ(box->currencyUIs.size(), 2u);
     EXPECT_EQ(box->currencyUIs[1]->textUI->text, "75") << "amounts in full, not the short form";
 

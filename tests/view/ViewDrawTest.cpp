@@ -242,8 +242,9 @@ glm::ivec4 InkBox(const std::vector<uint8_t>& px, int w, glm::ivec2 lo, glm::ive
         for (int x = lo.x; x < hi.x; ++x) {
             size_t o = (size_t(y) * size_t(w) + size_t(x)) * 4;
             if (px[o] > 80) continue;
-            box = box.x < 0 ? glm::ivec4(x, y, x, y) : glm::ivec4(std::min(box.x, x), std::min(box.y, y),
-                                                               std::max(box.z, x), std::max(box.w, y));
+            box = box.x < 0 ? glm::ivec4(x, y, x, y)
+                            : glm::ivec4(std::min(box.x, x), std::min(box.y, y), std::max(box.z, x),
+                                         std::max(box.w, y));
         }
     return box;
 }
@@ -254,7 +255,8 @@ TEST_F(ViewDraw, TheTextScaleGrowsATextWithRoomAndKeepsALongOneInsideItsBox) {
     // A white page; on it two label boxes: a roomy one at the top, a tight one at the bottom.
     ui::CreateImage("page", c.transform(), vec2(320, 180), vec2(0), vec4(1));
     Text& roomy = ui::CreateText("roomy", c.transform(), "Music", 24, vec2(200, 60), vec2(0, 45));
-    Text& tight = ui::CreateText("tight", c.transform(), "Reset the progress now", 24, vec2(260, 32), vec2(0, -45));
+    Text& tight =
+        ui::CreateText("tight", c.transform(), "Reset the progress now", 24, vec2(260, 32), vec2(0, -45));
     for (Text* t : {&roomy, &tight}) {
         t->color = vec4(0, 0, 0, 1);
         t->wrap = false;

@@ -1,5 +1,5 @@
 // Honey grades told apart by more than colour: the band count and number of each grade, the band
-// textures and the shared honey look of a grade.
+// textures of the world and the bag bar, and the shared honey look of a grade.
 #include <gtest/gtest.h>
 
 #include "balance/DataManager.h"
@@ -7,10 +7,12 @@
 #include "bees/HoneyBall.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "player/Player.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/IslandScene.h"
+#include "ui/GradeBandSprite.h"
 #include "world/Flower.h"
 #include "world/GradeBands.h"
 #include "world/MaterialLibrary.h"
@@ -46,16 +48,22 @@ TEST(GradeLookTest, NeighbouringGradesNeverShareABandPattern) {
                 EXPECT_NE(GradeBands(a), GradeBands(b)) << a << " and " << b;
 }
 
-TEST(GradeBandsTest, EachTextureCarriesItsGradesBandsAlongItsAxis) {
+TEST(GradeBandsTest, TheWorldsTextureAndTheBagBarsPictureCarryTheGradesBands) {
     for (int grade = 0; grade < 8; ++grade) {
-        eng::TexturePtr u = GradeBandTexture(grade, BandAxis::U), v = GradeBandTexture(grade, BandAxis::V);
-        EXPECT_EQ(u->height(), 1);
-        EXPECT_EQ(v->width(), 1);
-        EXPECT_EQ(DarkRuns(*u), GradeBands(grade)) << grade;
-        EXPECT_EQ(DarkRuns(*v), GradeBands(grade)) << grade;
-        EXPECT_EQ(u->GetPixel(0, 0), eng::vec4(1.0f)) << "the ends stay the honey's own colour";
-        EXPECT_EQ(u->GetPixel(u->width() - 1, 0), eng::vec4(1.0f));
+        eng::TexturePtr u = GradeBandTexture(grade);
+        eng::TexturePtr bar = eng::Sprites::Find(GradeBandSprite(grade));
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(u->height(), 1) << "bands along u";
+        EXPECT_GT(bar->height(), bar->width()) << "bands from the image's bottom to its top";
+        for (const eng::Texture* t : {u.get(), bar.get()}) {
+            EXPECT_EQ(DarkRuns(*t), GradeBands(grade)) << grade;
+            EXPECT_EQ(t->GetPixel(0, 0), eng::vec4(1.0f)) << "the ends stay the honey's own colour";
+            EXPECT_EQ(t->GetPixel(t->width() - 1, t->height() - 1), eng::vec4(1.0f));
+        }
         EXPECT_FALSE(u->filterLinear) << "crisp band edges";
+        eng::vec4 region;
+        EXPECT_TRUE(eng::Sprites::AtlasRegion(GradeBandSprite(grade), region))
+            << "drawn with the HUD's batch";
     }
 }
 
