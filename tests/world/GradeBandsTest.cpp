@@ -1,4 +1,4 @@
-// Honey grades told apart by more than colour: the band count and number of each grade, the band
+// Honey grades told apart by more than colour: the band count of each grade, the band
 // textures of the world and the bag bar, and the shared honey look of a grade.
 #include <gtest/gtest.h>
 
@@ -35,12 +35,8 @@ int DarkRuns(const eng::Texture& t) {
 TEST(GradeLookTest, NeighbouringGradesNeverShareABandPattern) {
     const struct {
         int grade, bands;
-        const char* number;
-    } cases[] = {{0, 1, "1"}, {1, 2, "2"}, {3, 4, "4"}, {4, 1, "5"}, {71, 4, "72"}, {-1, 4, "0"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(GradeBands(c.grade), c.bands) << c.grade;
-        EXPECT_EQ(GradeNumberText(c.grade), c.number) << c.grade;
-    }
+    } cases[] = {{0, 1}, {1, 2}, {3, 4}, {4, 1}, {71, 4}, {-1, 4}};
+    for (const auto& c : cases) EXPECT_EQ(GradeBands(c.grade), c.bands) << c.grade;
     // The grades of one island (at most four tiers) and any grades next to each other differ.
     for (int first = 0; first < 72; ++first)
         for (int a = first; a < first + kGradeBandKinds; ++a)

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "balance/GradeLook.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/BuildingHoneyBagMarket.h"
@@ -71,7 +70,7 @@ class GradeNumber : public eng::Component {
         auto* e = GetComponent<CurrencyUI>();
         auto* info = GetComponent<SelledInfo>();
         int grade = e ? e->currencyLevel : info ? info->currencyLevel : 0;
-        if (label) label->text = GradeNumberText(grade);
+        if (label) label->text = std::to_string(grade + 1);
     }
 };
 
