@@ -1,13 +1,17 @@
 #!/usr/bin/python3
 """Turns autoplay logs into a pacing table (CSV) and chart (PNG).
 
-Usage: scripts/pacing.py OUT_DIR LOG [LOG ...]   (one log per seed, named <anything>-seed<N>.log)
+Usage: scripts/pacing.py [--check] OUT_DIR LOG [LOG ...]   (one log per seed, named <anything>-seed<N>.log)
 
 Reads the bot's once-a-minute status lines
     [autoplay MM:SS.s] minute: island N, gold G, honey H, bees B (owned O, gathering K), ...
 and its island lines ("paid the next island with ..."), and draws gold, honey and the island
-number against game minutes for every seed, with the designer's target island times (the
-"minutes on it" column of the Pacing table in content/README.md) drawn beside them.
+number against game minutes for every seed, with the designer's target island times (3 minutes on
+the first island and two more on each next one) and the pacing model's (the "minutes on it"
+column of the Pacing table in content/README.md) drawn beside them.
+
+With --check it exits 1 when the seeds' median minute of reaching an island from the third to the
+tenth is more than a fifth off the target (the seeds should all draw the same variant).
 """
 import csv
 import os
@@ -27,8 +31,22 @@ ISLAND = re.compile(r"\[autoplay (\d+):([\d.]+)\] paid the next island with \w+:
 SEED = re.compile(r"seed(\d+)")
 
 
-def target_minutes(readme):
-    """Cumulative game minutes at which the designer's player reaches islands 2, 3, ..."""
+CHECKED_ISLANDS = range(3, 11)
+CHECK_TOLERANCE = 0.2
+
+
+def target_minutes(count=20):
+    """The designer's game minutes of reaching islands 2, 3, ...: 3 minutes on the first island
+    and two more on each next one."""
+    reached, t = [], 0.0
+    for i in range(count):
+        t += 3 + 2 * i
+        reached.append((i + 2, t))
+    return reached
+
+
+def model_minutes(readme):
+    """Cumulative game minutes at which the pacing model's player reaches islands 2, 3, ..."""
     rows = []
     in_pacing = False
     with open(readme, encoding="utf-8") as f:
@@ -66,12 +84,17 @@ def read_log(path):
 
 
 def main():
-    if len(sys.argv) < 3:
+    args = sys.argv[1:]
+    check = bool(args) and args[0] == "--check"
+    if check:
+        args = args[1:]
+    if len(args) < 2:
         sys.exit(__doc__)
-    out, logs = sys.argv[1], sys.argv[2:]
+    out, logs = args[0], args[1:]
     os.makedirs(out, exist_ok=True)
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    target = target_minutes(os.path.join(root, "content", "README.md"))
+    target = target_minutes()
+    model = model_minutes(os.path.join(root, "content", "README.md"))
 
     runs = []
     for path in logs:
@@ -110,9 +133,10 @@ def main():
         axes[1].plot(xs, [max(r["gold"], 1) for r in minutes], label=f"seed {seed}")
         axes[2].plot(xs, [max(r["honey_this_minute"], 1) for r in minutes], label=f"seed {seed}")
     horizon = max(r[1][-1]["minute"] for r in runs)
-    tx = [0.0] + [t for _, t in target if t <= horizon * 1.2]
-    ty = [1] + [i for i, t in target if t <= horizon * 1.2]
-    axes[0].step(tx, ty, where="post", color="black", linestyle="--", label="model (fitted to the designer's target)")
+    for line, style, label in ((target, "--", "the designer's target"), (model, ":", "the pacing model")):
+        tx = [0.0] + [t for _, t in line if t <= horizon * 1.2]
+        ty = [1] + [i for i, t in line if t <= horizon * 1.2]
+        axes[0].step(tx, ty, where="post", color="black", linestyle=style, label=label)
     axes[0].set_ylabel("island")
     axes[0].legend(loc="upper left", fontsize=8)
     axes[1].set_yscale("log")
@@ -128,6 +152,22 @@ def main():
     print(f"pacing: wrote {out}/pacing.csv, {out}/islands.csv and {out}/pacing.png")
     with open(os.path.join(out, "islands.csv")) as f:
         print(f.read().rstrip())
+    if check:
+        sys.exit(check_pacing(target, runs))
+
+
+def check_pacing(target, runs):
+    """0 when the seeds' median minute of reaching each checked island is within the tolerance."""
+    failed = 0
+    for island, t in target:
+        if island not in CHECKED_ISLANDS:
+            continue
+        got = sorted(next((m for i, m in islands if i == island), float("inf")) for _, _, islands in runs)
+        median = got[len(got) // 2]
+        ok = abs(median - t) <= CHECK_TOLERANCE * t
+        failed += not ok
+        print(f"pacing check: island {island}: median {median:.1f} min, target {t:.0f}: {'ok' if ok else 'OFF'}")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -5,8 +5,10 @@
 
 #include "balance/DataManager.h"
 #include "balance/SettingsManager.h"
+#include "chests/RewardMoney.h"
 #include "data/PlayerDataManager.h"
 #include "flow/Level.h"
+#include "world/BonusFlower.h"
 
 namespace {
 
@@ -16,6 +18,16 @@ constexpr double kSellEvery = 60, kBagFull = 0.98;  // the bot's reasons to sell
 constexpr double kBoostedPower = 3, kBoostedPeckCut = 0.3;
 constexpr double kRareAreaCooldown = 4, kEpicAreaCooldown = 3;  // the bee templates' area abilities
 constexpr int kMergeCount = 3;                                  // bees one merge takes
+constexpr double kAdvertWorth = 0.05;  // the bot doubles a chest's gold worth this share of the price
+
+// What one gold reward pays on average, as a share of the island price: the amount at the
+// opening and once more from the money window, or twice more for an advertisement.
+double ChestGoldShare() {
+    double sum = 0;
+    for (int k = RewardMoney::kLeastDivisor; k <= RewardMoney::kMostDivisor; ++k)
+        sum += (1.0 / k >= kAdvertWorth ? 3.0 : 2.0) / k;
+    return sum / (RewardMoney::kMostDivisor - RewardMoney::kLeastDivisor + 1);
+}
 
 int CountLevel(const std::vector<int>& bees, int level) {
     return static_cast<int>(std::count(bees.begin(), bees.end(), level));
@@ -133,45 +145,96 @@ void IslandPlay::Shop() {
     }
 }
 
-// One step at the flowers: the keeper's swings and the bees' pecks on the standing mix of tiers
-// (the keeper takes the nearest flower, whatever its tier, and his bees fly to those near him).
-void IslandPlay::Harvest() {
-    double standing = 0;
-    for (const Tier& tier : tiers_) standing += tier.standing;
-    if (standing <= 1e-9) return;  // everything is down: he waits for the regrowth
-    double damage =
-        ValueOf(SettingsManager::Instance().playerDamage) * (p_.t < p_.powerUntil ? kBoostedPower : 1);
-    double keeperSeconds = 0, hp = 0, honey = 0, gold = 0;  // per flower of the standing mix
+// The standing mix of the ordinary or of the bonus flowers: how many stand and, per flower of
+// the mix, the keeper's time at `damage`, the health and what it pays.
+IslandPlay::Mix IslandPlay::MixOf(bool bonus, double damage) const {
+    Mix m;
+    for (const Tier& tier : tiers_)
+        if (tier.bonus == bonus) m.standing += tier.standing;
+    if (m.standing <= 1e-9) return m;
     for (const Tier& tier : tiers_) {
-        double w = tier.standing / standing;
-        keeperSeconds += w * (std::ceil(tier.hp / damage) * pace_.hitInterval + pace_.walkPerFlower);
-        hp += w * tier.hp;
-        honey += w * tier.honey;
-        gold += w * tier.gold;
+        if (tier.bonus != bonus) continue;
+        double w = tier.standing / m.standing;
+        m.keeperSeconds += w * (std::ceil(tier.hp / damage) * pace_.hitInterval + pace_.walkPerFlower);
+        m.hp += w * tier.hp;
+        m.honey += w * tier.honey;
+        m.gold += w * tier.gold;
     }
-    double capacity = ValueOf(SettingsManager::Instance().playerBagCapacity);
-    double flowers = kStep / keeperSeconds + kStep * BeeDamagePerSecond() / hp;
-    flowers = std::min({flowers, standing, (capacity - bagHoney_) / honey});
-    bagHoney_ += flowers * honey;
-    bagGold_ += flowers * gold;
+    return m;
+}
+
+// `flowers` of the mix go down, in the proportions of its tiers, and come back 300 s later.
+void IslandPlay::Take(bool bonus, const Mix& m, double flowers) {
+    bagHoney_ += flowers * m.honey;
+    bagGold_ += flowers * m.gold;
+    p_.honey += flowers * m.honey;
+    if (bonus) p_.bonusHoney += flowers * m.honey;
     for (size_t t = 0; t < tiers_.size(); ++t) {
-        double n = flowers * tiers_[t].standing / standing;
+        if (tiers_[t].bonus != bonus) continue;
+        double n = flowers * tiers_[t].standing / m.standing;
         tiers_[t].standing -= n;
         regrowth_.push_back({p_.t + kRespawnSeconds, t, n});
     }
+}
+
+// One step at the flowers. The keeper swings at the nearest ordinary flower, whatever its tier;
+// his bees fly to a standing bonus flower first (it stands on his way and takes several at once)
+// and to the ordinary ones near him otherwise. A full bag stops the harvest: the rest waits.
+void IslandPlay::Harvest() {
+    double damage =
+        ValueOf(SettingsManager::Instance().playerDamage) * (p_.t < p_.powerUntil ? kBoostedPower : 1);
+    double free = ValueOf(SettingsManager::Instance().playerBagCapacity) - bagHoney_;
+    double bees = kStep * BeeDamagePerSecond();
+    Mix bonus = MixOf(true, damage);
+    if (bonus.standing > 1e-9) {
+        double n = std::min({bees / bonus.hp, bonus.standing, free / bonus.honey});
+        Take(true, bonus, n);
+        free -= n * bonus.honey;
+        bees = 0;
+    }
+    Mix ordinary = MixOf(false, damage);
+    if (ordinary.standing <= 1e-9 || free <= 0) return;  // all down: he waits for the regrowth
+    double n = kStep / ordinary.keeperSeconds + bees / ordinary.hp;
+    Take(false, ordinary, std::min({n, ordinary.standing, free / ordinary.honey}));
+}
+
+// The island's flowers by tier, the bonus flowers as tiers of their own: fifty flowers' honey for
+// twenty flowers' health.
+void IslandPlay::PlantTiers() {
+    const DataManager& data = DataManager::Instance();
+    auto plant = [&](const std::vector<int>& perTier, bool bonus) {
+        for (size_t t = 0; t < perTier.size(); ++t) {
+            int lv = p_.totalDifficulty + static_cast<int>(t);
+            FlowerData f = data.GetFlowerDataByLevel(lv);
+            double hp = bonus ? f.hp * BonusFlower::kHPFactor : f.hp;
+            double honey = bonus ? f.rewardValue * BonusFlower::kRewardFactor : f.rewardValue;
+            tiers_.push_back({double(perTier[t]), hp, honey, honey * data.GetPriceByCurrencyType(lv), bonus});
+        }
+    };
+    plant(island_.flowersPerTier, false);
+    plant(island_.bonusFlowersPerTier, true);
+}
+
+// The chests on the arrival walk: gold split as every gain of gold is, bees of the hire level,
+// and their boosters run after the island's two pickups.
+void IslandPlay::OpenChests(double cost) {
+    double gold = island_.chestGold * ChestGoldShare() * cost;
+    p_.budget += kUpgradeShare * gold;
+    p_.saved += (1 - kUpgradeShare) * gold;
+    for (int n = static_cast<int>(std::lround(island_.chestBees)); n > 0; --n) {
+        p_.common.push_back(level_.hireBeeLevel);
+        MergeAtHives();
+    }
+    double boosterSeconds = SettingsManager::Instance().boostersTime;
+    p_.powerUntil += island_.chestPower * boosterSeconds;
+    p_.speedUntil += island_.chestSpeed * boosterSeconds;
 }
 
 bool IslandPlay::Play(double cost, double giveUpSeconds) {
     Sync();
     int hire = level_.hireBeeLevel;
     if (p_.levelNumber % 2 == 0) MergeToHireLevel(p_.common, hire);
-    const DataManager& data = DataManager::Instance();
-    for (size_t t = 0; t < island_.flowersPerTier.size(); ++t) {
-        int lv = p_.totalDifficulty + static_cast<int>(t);
-        FlowerData f = data.GetFlowerDataByLevel(lv);
-        tiers_.push_back({double(island_.flowersPerTier[t]), f.hp, f.rewardValue,
-                          f.rewardValue * data.GetPriceByCurrencyType(lv)});
-    }
+    PlantTiers();
     double start = p_.t;
     // The walk on arrival: the wild bees (Rare, Epic, Rare, ... by hive number) and the hives.
     for (int hive = 1; hive <= island_.wildHives; ++hive) Tame(hive % 2 == 0 ? p_.epic : p_.rare);
@@ -180,6 +243,7 @@ bool IslandPlay::Play(double cost, double giveUpSeconds) {
     p_.t += pace_.tourSeconds;
     double boosterSeconds = SettingsManager::Instance().boostersTime;
     p_.powerUntil = p_.speedUntil = p_.t + boosterSeconds;  // the island's two pickups
+    OpenChests(cost);
     lastSale_ = p_.t;
     while (p_.t - start <= giveUpSeconds) {
         while (!regrowth_.empty() && regrowth_.front().at <= p_.t) {

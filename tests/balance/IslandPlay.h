@@ -14,6 +14,7 @@ class Level;
 struct PacingPlayer {
     double t = 0, saved = 0, budget = 0, firstPurchase = -1;
     double nextAdvert = 0, powerUntil = 0, speedUntil = 0;  // the boosters run until then
+    double honey = 0, bonusHoney = 0;                       // harvested so far
     int levelNumber = 0, totalDifficulty = 0, weaponLevel = 0, bagLevel = 0, beePowerLevel = 0;
     int64_t hireBeePoints = 0;
     std::vector<int> common, rare, epic;  // bee levels, oldest first
@@ -38,6 +39,10 @@ class IslandPlay {
   private:
     struct Tier {
         double standing = 0, hp = 0, honey = 0, gold = 0;  // per flower
+        bool bonus = false;
+    };
+    struct Mix {
+        double standing = 0, keeperSeconds = 0, hp = 0, honey = 0, gold = 0;
     };
     struct Regrowth {
         double at;
@@ -46,12 +51,16 @@ class IslandPlay {
     };
 
     void Sync();
+    void PlantTiers();
+    void OpenChests(double cost);
     PacingOffer Cheapest();
     void Buy(const PacingOffer& o);
     void MergeAtHives();
     double BeeDamagePerSecond();
     void Sell();
     void Shop();
+    Mix MixOf(bool bonus, double damage) const;
+    void Take(bool bonus, const Mix& m, double flowers);
     void Harvest();
 
     PacingPlayer& p_;

@@ -52,17 +52,26 @@ PacingResult RunPacing(const std::vector<PacingIsland>& islands, const PacingPac
         if (!paid) break;
     }
     result.firstPurchaseSeconds = p.firstPurchase;
+    result.honey = p.honey;
+    result.bonusHoney = p.bonusHoney;
     LevelManager::Instance().currentLevel = nullptr;
     return result;
 }
 
 std::vector<double> FitIslandPrices(const std::vector<PacingIsland>& islands, const PacingPace& pace,
-                                    const std::vector<double>& targetMinutes) {
+                                    const std::vector<double>& targetMinutes, std::size_t from) {
     std::vector<double> prices;
     Level& level = ModelIsland();
     PacingPlayer p = StartingPlayer(pace);
     for (size_t i = 0; i < islands.size() && i < targetMinutes.size(); ++i) {
         double target = targetMinutes[i] * 60;
+        if (i < from) {
+            Record().levelNumber = p.levelNumber;
+            double price = DataManager::Instance().GetChangeLevelCost(p.levelNumber);
+            IslandPlay(p, islands[i], pace, level).Play(price, 4 * target);
+            prices.push_back(price);
+            continue;
+        }
         auto seconds = [&](double price, PacingPlayer* keep) {
             PacingPlayer trial = p;
             IslandPlay(trial, islands[i], pace, level).Play(price, 4 * target);
@@ -102,7 +111,24 @@ std::vector<PacingIsland> PacingIslands(std::size_t count, const std::string& va
                 island.flowersPerTier.resize(size_t(p.tier) + 1);
             island.flowersPerTier[size_t(p.tier)] += p.count;
         }
+        for (const IslandFlowerData& f : data.flowers) {
+            bool bonus = f.flowerTemplate == kBonusFlowerTemplate;
+            std::vector<int>& perTier = bonus ? island.bonusFlowersPerTier : island.flowersPerTier;
+            if (perTier.size() <= size_t(f.tier)) perTier.resize(size_t(f.tier) + 1);
+            ++perTier[size_t(f.tier)];
+        }
         while (data.places.count("WildHive" + std::to_string(island.wildHives + 1))) ++island.wildHives;
+        for (const IslandChestData& chest : data.chests)
+            for (const std::vector<std::string>& sequence : chest.sequences) {
+                double chance = 1.0 / double(chest.sequences.size());
+                for (const std::string& reward : sequence) {
+                    double& kind = reward == "gold"    ? island.chestGold
+                                   : reward == "bee"   ? island.chestBees
+                                   : reward == "speed" ? island.chestSpeed
+                                                       : island.chestPower;
+                    kind += chance;
+                }
+            }
         return island;
     };
     std::vector<std::string> order;
