@@ -27,6 +27,11 @@ void FrameStats::Add(double ms, long drawCalls, long triangles) {
     triangles_.push_back(triangles);
 }
 
+void FrameStats::AddInterval(double ms) {
+    if (intervalsSeen_++ < kWarmUpFrames) return;
+    intervals_.push_back(ms);
+}
+
 std::string FrameStats::Line() const {
     char line[200];
     std::snprintf(
@@ -35,7 +40,15 @@ std::string FrameStats::Line() const {
         "%.0f MiB",
         Quantile(drawCalls_, 0.5), Quantile(triangles_, 0.5), Quantile(ms_, 0.5), Quantile(ms_, 0.95),
         PeakMemoryMiB());
-    return line;
+    if (intervals_.empty()) return line;
+    double total = 0;
+    for (double ms : intervals_) total += ms;
+    char pacing[160];
+    std::snprintf(pacing, sizeof pacing,
+                  "\nframe pacing: %.1f fps over %.1f s, interval median %.2f ms, p5 %.2f ms, p95 %.2f ms",
+                  double(intervals_.size()) * 1000.0 / total, total / 1000.0, Quantile(intervals_, 0.5),
+                  Quantile(intervals_, 0.05), Quantile(intervals_, 0.95));
+    return line + std::string(pacing);
 }
 
 void FrameStats::Print() const {

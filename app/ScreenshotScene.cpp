@@ -1,7 +1,12 @@
 #include "app/ScreenshotScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
+#include "bees/HoneyBall.h"
+#include "buildings/Building.h"
 #include "buildings/NextLevelButton.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
@@ -46,6 +51,31 @@ void ToFlower() {
     if (best) keeper->TeleportTo(best->transform().position() + eng::vec3(0, 0, -1.2f));
 }
 
+// Honey of the first four grades in a full bag, and around the keeper one flower of each grade
+// knocked half to pieces: the pieces (honey balls) stay on the ground, since the bag is full.
+// They fly high and far: at kPiecesDownFrame the keeper walks over to them (photograph after it).
+void Grades() {
+    ToFlower();
+    Player* keeper = Keeper();
+    HoneyBag* bag = keeper ? keeper->honeyBag.get() : nullptr;
+    if (!bag) return;
+    const double shares[] = {0.4, 0.3, 0.2};
+    for (int g = 0; g < 3; ++g) Record().ChangeCurrency(g, bag->capacity * shares[g]);
+    Record().ChangeCurrency(3, bag->capacity - Record().GetCurrenciesCount());  // exactly full
+    eng::vec3 at = keeper->transform().position();
+    std::vector<Flower*> flowers = eng::World::Get().FindObjectsOfType<Flower>();
+    std::sort(flowers.begin(), flowers.end(), [at](Flower* a, Flower* b) {
+        return glm::length(a->transform().position() - at) < glm::length(b->transform().position() - at);
+    });
+    for (int g = 0; g < 4 && g < int(flowers.size()); ++g) {
+        Flower& f = *flowers[size_t(g)];
+        f.customIndexForModel = -1;
+        f.tier = g - Record().totalDifficulty;
+        f.Init();
+        f.Attacked(f.baseHP * 0.6, &keeper->object());
+    }
+}
+
 void ToStation(const char* name) {
     Player* keeper = Keeper();
     eng::Object* station = eng::World::Get().Find(name);
@@ -64,13 +94,51 @@ void NextIsland(int fromLevel, bool bonus) {
 }  // namespace
 
 const std::vector<std::string>& ScreenshotSceneNames() {
-    static const std::vector<std::string> names = {"first",    "swing",     "fullbag", "hive",
-                                                   "bagmarket", "sell",     "changer", "rewarded",
-                                                   "offline",  "island",    "bonus",   "settings"};
+    static const std::vector<std::string> names = {"first", "swing",    "fullbag",  "hive",    "bagmarket",
+                                                   "sell",  "changer",  "rewarded", "offline", "island",
+                                                   "bonus", "settings", "grades"};
     return names;
 }
 
+// The frame the "grades" scene walks the keeper over to the knocked-off pieces, which land some
+// fifteen metres away.
+constexpr int kPiecesDownFrame = kActFrame + 300;
+
+// Puts the keeper beside the pieces of honey lying on the ground where most grades lie together.
+void ToPieces() {
+    Player* keeper = Keeper();
+    if (!keeper) return;
+    // On the island, not on the sea floor beside it, and clear of the stations (whose zones would
+    // take the keeper in and sell).
+    const float ground = keeper->transform().position().y;
+    std::vector<Building*> stations = eng::World::Get().FindObjectsOfType<Building>();
+    auto clear = [&](const HoneyBall* b) {
+        eng::vec3 p = b->transform().position();
+        if (std::abs(p.y - ground) > 1.5f) return false;
+        for (const Building* s : stations)
+            if (glm::length(s->transform().position() - p) < 10.0f) return false;
+        return true;
+    };
+    std::vector<HoneyBall*> lying;
+    for (HoneyBall* b : eng::World::Get().FindObjectsOfType<HoneyBall>())
+        if (b->isResting() && clear(b)) lying.push_back(b);
+    const HoneyBall* best = nullptr;
+    size_t bestGrades = 0;
+    for (const HoneyBall* b : lying) {
+        std::set<int32_t> grades;
+        for (const HoneyBall* c : lying)
+            if (glm::length(c->transform().position() - b->transform().position()) < 6.0f)
+                grades.insert(c->currencyLevel);
+        if (grades.size() > bestGrades) {
+            best = b;
+            bestGrades = grades.size();
+        }
+    }
+    if (best) keeper->TeleportTo(best->transform().position() + eng::vec3(1.5f, 0, -1.5f));
+}
+
 void ScreenshotSceneStep(const std::string& scene, int frame) {
+    if (scene == "grades" && frame == kPiecesDownFrame) ToPieces();
     if (scene.empty() || frame != kActFrame) return;
     if (scene == "swing") ToFlower();
     if (scene == "fullbag") {
@@ -86,6 +154,7 @@ void ScreenshotSceneStep(const std::string& scene, int frame) {
         ToStation("SellMarket");
     }
     if (scene == "changer") ToStation("LevelChanger");
+    if (scene == "grades") Grades();
     if (scene == "rewarded") AdvManager::ShowRewardedVideo([](bool) {}, "beeamount");
     if (scene == "offline") GameManager::Instance().GiveOutIncome(3 * 3600);
     if (scene == "island") NextIsland(1, false);  // on to the third

@@ -132,8 +132,10 @@ bool WindowedRun::Step() {
     s.view.Present();
     // Real time, cut to a quarter second after a stall, unless every frame is a fixed step.
     if (s.fixedDt <= 0) s.dt = s.view.frameSeconds();
-    if (s.stats)
+    if (s.stats) {
         s.figures.Add(double(s.view.busySeconds()) * 1000.0, s.view.stats().drawCalls, s.view.stats().triangles);
+        s.figures.AddInterval(double(s.view.frameSeconds()) * 1000.0);
+    }
     return true;
 }
 

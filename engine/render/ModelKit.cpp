@@ -32,12 +32,13 @@ void MeshBuilder::Triangle(vec3 a, vec3 b, vec3 c, vec4 color, vec2 uvA, vec2 uv
     mesh_.indices.insert(mesh_.indices.end(), {base, base + 1, base + 2});
 }
 
-void MeshBuilder::TriangleFacingAway(vec3 a, vec3 b, vec3 c, vec3 inside, vec4 color) {
+void MeshBuilder::TriangleFacingAway(vec3 a, vec3 b, vec3 c, vec3 inside, vec4 color, vec2 uvA, vec2 uvB,
+                                     vec2 uvC) {
     vec3 n = glm::cross(b - a, c - a);
     if (glm::dot(n, (a + b + c) / 3.0f - inside) < 0)
-        Triangle(a, c, b, color);
+        Triangle(a, c, b, color, uvA, uvC, uvB);
     else
-        Triangle(a, b, c, color);
+        Triangle(a, b, c, color, uvA, uvB, uvC);
 }
 
 void MeshBuilder::Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec4 color) {

@@ -26,7 +26,8 @@ class MeshBuilder {
     // Clockwise seen from the front (the engine's left-handed convention).
     void Triangle(vec3 a, vec3 b, vec3 c, vec4 color, vec2 uvA = {}, vec2 uvB = {}, vec2 uvC = {});
     // Same, turned so its front faces away from `inside` (for closed shapes around a centre).
-    void TriangleFacingAway(vec3 a, vec3 b, vec3 c, vec3 inside, vec4 color);
+    void TriangleFacingAway(vec3 a, vec3 b, vec3 c, vec3 inside, vec4 color, vec2 uvA = {}, vec2 uvB = {},
+                            vec2 uvC = {});
     // Quad a-b-c-d in order around its edge, front as for Triangle.
     void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec4 color);
     // Appends a mesh moved by `m` (colours multiplied by `tint`).

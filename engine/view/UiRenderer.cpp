@@ -150,13 +150,38 @@ void UiRenderer::TextQuads(const T& t, const mat3& m, const Rect& r, vec4 color,
     float unit = size / float(px);  // canvas units per raster pixel
     std::vector<uint32_t> cps = DecodeUtf8(t.text);
     if constexpr (std::is_same_v<T, Text>) {
-        if (t.minFontSize > 0) {
-            float widest = 0;
-            for (const TextLine& l :
-                 BreakLines(cps, 0, false, [&](uint32_t cp) { return font_.Get(cp, px).advance; }))
-                widest = std::max(widest, l.width * unit);
-            size = FittedFontSize(t, widest, r.width);
+        if (t.minFontSize > 0 || TextScale() > 1.0f) {
+            // Laid out with the glyphs of the designed size, scaled: advances grow in proportion
+            // to the size, and no other raster size of the font is made while searching.
+            const int px0 = px;
+            const float unit0 = unit;
+            auto advance0 = [&](uint32_t cp) { return font_.Get(cp, px0).advance; };
+            auto widest = [&](const std::vector<TextLine>& ls) {
+                float w = 0;
+                for (const TextLine& l : ls) w = std::max(w, l.width);
+                return w;
+            };
+            auto measure = [&](float s) {
+                float k = unit0 * s / t.fontSize;  // canvas units per advance unit at size s
+                std::vector<TextLine> ls = BreakLines(cps, r.width / k, t.wrap, advance0);
+                float lineH = font_.LineHeight(px0);
+                return TextExtent{widest(ls) * k, (lineH * t.lineSpacing * float(ls.size() - 1) + lineH) * k};
+            };
+            float unwrapped = widest(BreakLines(cps, 0, false, advance0)) * unit0;
+            size = DrawnFontSize(t, vec2(r.width, r.height), unwrapped, measure);
             px = std::clamp(int(std::lround(size * ppu)), 4, 200);
+            // Hinted advances at the new raster size can add up to a little more than scaled
+            // ones: a grown single-line text that then overflows is taken down to the size it has
+            // room for.
+            if (size > t.fontSize && !t.wrap) {
+                float w = widest(BreakLines(cps, 0, false,
+                                            [&](uint32_t cp) { return font_.Get(cp, px).advance; })) *
+                          size / float(px);
+                if (w > r.width) {
+                    size = std::max(t.fontSize, size * r.width / w);
+                    px = std::clamp(int(std::floor(size * ppu)), 4, 200);
+                }
+            }
             unit = size / float(px);
         }
     }

@@ -127,6 +127,7 @@ struct View::Impl {
     SDL_FingerID finger = 0;
     bool fingerDown = false;
     uint64_t lastPresent = 0;
+    uint64_t lastDeadline = 0;  // when the last frame was due to be shown (frame-rate target)
     int drawW = 0, drawH = 0;
 
     void UpdateScreen() {
@@ -465,10 +466,16 @@ void View::Present() {
     double freq = double(SDL_GetPerformanceFrequency());
     busySeconds_ = float(double(SDL_GetPerformanceCounter() - m.lastPresent) / freq);
     // The browser paces the page's frames itself (and a wait there would block its one thread).
+    // Frames are due one target interval after the last frame was due, not after it was shown:
+    // the wait is whole milliseconds, rounded down, and from the shown time those fractions would
+    // add up to a cap running 2 % fast at 60. A frame that comes late starts the schedule afresh,
+    // so no burst of short frames follows a slow one.
     if (Application::targetFrameRate > 0 && !kBrowser) {
-        double target = 1.0 / double(Application::targetFrameRate);
-        double spent = double(SDL_GetPerformanceCounter() - m.lastPresent) / freq;
-        if (spent < target) SDL_Delay(Uint32((target - spent) * 1000.0));
+        uint64_t now = SDL_GetPerformanceCounter();
+        uint64_t due = m.lastDeadline + uint64_t(freq / double(Application::targetFrameRate));
+        if (due < now) due = now;
+        if (due > now) SDL_Delay(Uint32(double(due - now) * 1000.0 / freq));
+        m.lastDeadline = due;
     }
     uint64_t now = SDL_GetPerformanceCounter();
     frameSeconds_ = float(double(now - m.lastPresent) / freq);

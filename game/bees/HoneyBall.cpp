@@ -11,6 +11,7 @@
 #include "player/HoneyBag.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
+#include "world/GradeBands.h"
 
 HoneyBall& HoneyBall::Init(int32_t level, double amount, Player* owner, bool collectable) {
     currencyLevel = level;
@@ -31,9 +32,10 @@ void HoneyBall::SetDestination(eng::Object& target) {
     destination = &target;
 }
 
-void HoneyBall::UpdateColor(eng::vec4 color) {
+void HoneyBall::ShowGrade(int32_t level) {
+    eng::MaterialPtr look = HoneyMaterial(level);
     for (auto& r : renderers)
-        if (r && r->sharedMaterial()) r->sharedMaterial()->SetColor(color);
+        if (r) r->SetSharedMaterial(look);
 }
 
 void HoneyBall::DestroyThis() {

@@ -25,7 +25,7 @@ class HoneyBall : public eng::Component {
     static constexpr float kCollectDelay = 1.5f;    // seconds before a knocked-off ball may fly
     static constexpr float kAttractionRadius = 25;  // metres from the keeper
 
-    std::vector<eng::Ref<eng::MeshRenderer>> renderers;  // what UpdateColor tints (template only)
+    std::vector<eng::Ref<eng::MeshRenderer>> renderers;  // what ShowGrade dresses (template only)
     HoneyBallState honeyBallState = HoneyBallState::Loose;
     int32_t currencyLevel = 0;   // a negative grade means gold
     bool isCollectable = false;  // may fly to the keeper on its own
@@ -39,8 +39,9 @@ class HoneyBall : public eng::Component {
     void SetCollectable() { couldCollect = true; }
     // Takes the ball out of the physics (kinematic, trigger) and sends it to `destination`.
     void SetDestination(eng::Object& destination);
-    // Tints the shared material of every listed renderer, so every ball drawn with it changes.
-    void UpdateColor(eng::vec4 color);
+    // Gives every listed renderer the honey look of the grade: its colour and its bands
+    // (world/GradeBands.h), one shared material per grade, so balls of other grades keep theirs.
+    void ShowGrade(int32_t currencyLevel);
     void DestroyThis();
 
     void Update() override;

@@ -54,7 +54,7 @@ void SellStream::Launch(int currencyLevel, double value, eng::Object& seller) {
     HoneyBall* ball = o ? o->GetComponent<HoneyBall>() : nullptr;
     if (!ball) return;
     ball->Init(currencyLevel, value, nullptr, false);
-    ball->UpdateColor(DataManager::Instance().GetFlowerModelByLevel(currencyLevel).color);
+    ball->ShowGrade(currencyLevel);
     ball->value = value;
     ball->honeyBallState = HoneyBallState::Selling;
     if (auto* rb = o->GetComponent<eng::Rigidbody>()) rb->SetKinematic(true);

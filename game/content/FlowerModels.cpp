@@ -60,7 +60,8 @@ const std::array<FlowerStyle, 13> kStyles = {{
     {"BonusFlowerEmber", 10, 0.95f, 0.46f, 26, 1.9f, 0.30f, mk::Rgb(255, 220, 80), true},
 }};
 
-// A pointed leaf-shaped petal lying along +Z from the origin, slightly domed.
+// A pointed leaf-shaped petal lying along +Z from the origin, slightly domed; u runs from its foot
+// (0) to its tip (1), across the grade's bands (world/GradeBands.h).
 eng::MeshPtr PetalMesh(float length, float width) {
     eng::MeshBuilder b;
     vec3 base(0, 0, 0), left(-width / 2, 0, length * 0.45f), tip(0, 0.04f, length),
@@ -70,9 +71,10 @@ eng::MeshPtr PetalMesh(float length, float width) {
     const vec4 white(1.0f);
     const std::array<std::pair<vec3, vec3>, 4> edges = {
         {{base, left}, {left, tip}, {tip, right}, {right, base}}};
+    auto uv = [length](vec3 p) { return eng::vec2(p.z / length, 0); };
     for (auto& [a, c] : edges) {
-        b.TriangleFacingAway(a, c, top, inside, white);
-        b.TriangleFacingAway(a, c, bottom, inside, white);
+        b.TriangleFacingAway(a, c, top, inside, white, uv(a), uv(c), uv(top));
+        b.TriangleFacingAway(a, c, bottom, inside, white, uv(a), uv(c), uv(bottom));
     }
     return b.Build("Petal");
 }

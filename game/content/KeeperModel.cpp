@@ -189,12 +189,26 @@ void BuildKeeper(eng::Object& root) {
     controller.attackParticles = &ps;
 }
 
+constexpr float kHoneyBallRadius = 0.28f;
+
+// The ball's sphere with u running up from its bottom (0) to its top (1), so the grade's bands
+// ring it (world/GradeBands.h). One mesh for every ball.
+eng::MeshPtr HoneyBallMesh() {
+    static const eng::MeshPtr mesh = [] {
+        auto m = std::make_shared<eng::Mesh>(*mk::Icosphere(kHoneyBallRadius, 1, vec4(1.0f)));
+        m->name = "HoneyBall";
+        m->uvs.clear();
+        for (const vec3& p : m->positions) m->uvs.push_back({(p.y / kHoneyBallRadius + 1) / 2, 0});
+        return m;
+    }();
+    return mesh;
+}
+
 void BuildHoneyBall(eng::Object& root) {
-    auto& r = root.AddComponent<eng::MeshRenderer>(mk::Icosphere(0.28f, 1, vec4(1.0f)),
-                                                   MaterialLibrary::Get("honey_ball"));
+    auto& r = root.AddComponent<eng::MeshRenderer>(HoneyBallMesh(), MaterialLibrary::Get("honey_ball"));
     root.layer = kHoneyBallLayer;
     auto& col = root.AddComponent<eng::SphereCollider>();
-    col.SetRadius(0.28f);
+    col.SetRadius(kHoneyBallRadius);
     root.AddComponent<eng::Rigidbody>();
     root.AddComponent<HoneyBall>().renderers.push_back(&r);
 }

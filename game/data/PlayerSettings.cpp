@@ -8,6 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/TextFit.h"
 
 bool SettingSwitch::IsOn() const {
     return eng::Prefs::GetInt(key, 0) == 1;
@@ -56,6 +57,10 @@ void ApplyShadowQuality() {
 
 void ApplyReducedMotion() {
     eng::Tween::SetReducedMotion(kReducedMotionSetting.IsOn());
+}
+
+void ApplyLargeText() {
+    eng::SetTextScale(kLargeTextSetting.IsOn() ? kLargeTextScale : 1.0f);
 }
 
 int StartLanguage() {

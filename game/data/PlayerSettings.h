@@ -45,6 +45,10 @@ inline constexpr SettingSwitch kMusicSetting{"music_On", true};
 inline constexpr SettingSwitch kVibrateSetting{"vibrateOn", true};
 // Calm motion: shakes and bounces toned down for players bothered by them; off for a new player.
 inline constexpr SettingSwitch kReducedMotionSetting{"reducedMotion", false};
+// Larger text: every interface text drawn this many times its size where its box has room
+// (engine/ui/TextFit.h); off for a new player.
+inline constexpr SettingSwitch kLargeTextSetting{"largeText", false};
+inline constexpr float kLargeTextScale = 1.25f;
 // Percent of full loudness for every sound but the music (effects, steps, attacks, the bee hum).
 inline constexpr SettingLevel kSoundVolumeSetting{"soundVolume", 100, 0, 100};
 // How large numbers read: 0 the short view (k, M, B ...), 1 scientific (NumberNotation's order).
@@ -67,6 +71,7 @@ void ApplyNumberNotation();
 void ApplyFrameRate();
 void ApplyShadowQuality();
 void ApplyReducedMotion();
+void ApplyLargeText();
 void ApplyLanguage();
 
 // What the game keeps in the preference store for itself, outside the progress record. A number

@@ -23,6 +23,7 @@ void Setting::Awake() {
     setMusicOn(kMusicSetting.PanelValue());
     setVibrateOn(kVibrateSetting.PanelValue());
     setReducedMotion(kReducedMotionSetting.PanelValue());
+    setLargeText(kLargeTextSetting.PanelValue());
     soundVolume_ = kSoundVolumeSetting.Get();
     ShowVolume();
     setNumberNotation(kNumberNotationSetting.Get());
@@ -37,6 +38,7 @@ void Setting::Awake() {
     Bind(music, &Setting::MusicButtonTapped);
     Bind(Vibrate, &Setting::VibrateButtonTapped);
     Bind(reducedMotion, &Setting::ReducedMotionTapped);
+    Bind(largeText, &Setting::LargeTextTapped);
     Bind(closeButton, &Setting::CloseSetting);
     Bind(exportSave, &Setting::ExportSaveTapped);
     Bind(importSave, &Setting::ImportSaveTapped);
@@ -77,6 +79,13 @@ void Setting::setReducedMotion(bool on) {
     kReducedMotionSetting.Store(on);
     ShowLook(on, reducedMotionOngo, reducedMotionOffgo);
     ApplyReducedMotion();
+}
+
+void Setting::setLargeText(bool on) {
+    largeText_ = on;
+    kLargeTextSetting.Store(on);
+    ShowLook(on, largeTextOngo, largeTextOffgo);
+    ApplyLargeText();
 }
 
 void Setting::setSoundVolume(int percent) {
@@ -124,6 +133,10 @@ void Setting::VibrateButtonTapped() {
 
 void Setting::ReducedMotionTapped() {
     setReducedMotion(!reducedMotion_);
+}
+
+void Setting::LargeTextTapped() {
+    setLargeText(!largeText_);
 }
 
 void Setting::VolumeTapped(int steps) {

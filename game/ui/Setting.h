@@ -1,7 +1,7 @@
 #pragma once
-// The player's settings panel: music, vibration and calm-motion switches, the sound volume, the
-// number notation, the frame rate, the shadow quality, the language, the save transfer and a reset
-// of the progress behind a confirmation. Everything is kept in the preference store under the keys
+// The player's settings panel: music, vibration, calm-motion and larger-text switches, the sound
+// volume, the number notation, the frame rate, the shadow quality, the language, the save transfer
+// and a reset of the progress behind a confirmation. Everything is kept in the preference store under the keys
 // of data/PlayerSettings.h.
 //
 // What a designer can rely on:
@@ -55,6 +55,9 @@ class Setting : public eng::Component {
     // Calm motion: shakes and bounces of the whole game toned down (eng::Tween::SetReducedMotion).
     eng::Ref<eng::Button> reducedMotion;
     eng::Ref<eng::Object> reducedMotionOngo, reducedMotionOffgo;
+    // Larger text: every interface text drawn larger where its box has room (ApplyLargeText).
+    eng::Ref<eng::Button> largeText;
+    eng::Ref<eng::Object> largeTextOngo, largeTextOffgo;
     eng::Ref<eng::Button> closeButton;
     // The sound volume: two buttons, a bar filled to the volume and its percent text.
     eng::Ref<eng::Button> volumeDown, volumeUp;
@@ -77,6 +80,7 @@ class Setting : public eng::Component {
     void MusicButtonTapped();
     void VibrateButtonTapped();
     void ReducedMotionTapped();
+    void LargeTextTapped();
     // Changes the volume by `steps` of kVolumeStep, within 0..100 percent.
     void VolumeTapped(int steps);
     void ExportSaveTapped();
@@ -91,6 +95,8 @@ class Setting : public eng::Component {
     void setVibrateOn(bool on);
     bool reducedMotionOn() const { return reducedMotion_; }
     void setReducedMotion(bool on);
+    bool largeTextOn() const { return largeText_; }
+    void setLargeText(bool on);
     int soundVolume() const { return soundVolume_; }  // percent
     void setSoundVolume(int percent);
     // Store the choice and put it into effect at once (an index out of range changes nothing).
@@ -111,5 +117,6 @@ class Setting : public eng::Component {
     bool musicOn_ = false;
     bool vibrateOn_ = false;
     bool reducedMotion_ = false;
+    bool largeText_ = false;
     int soundVolume_ = 100;
 };

@@ -28,9 +28,10 @@ const vec4 kDanger{0.86f, 0.3f, 0.24f, 1};
 constexpr const char* kGearSprite = "settings";
 // Fits a 720-unit-high window with room for the banner below.
 const vec2 kPanelSize{600, 600};
-// Row heights: eleven rows share the panel's 600 units.
-constexpr float kChoiceHeight = 46;
-const vec2 kSwitchSize{150, 52};
+// Row heights: twelve rows share the panel's 600 units, kRow apart.
+constexpr float kRow = 46;
+constexpr float kChoiceHeight = 40;
+const vec2 kSwitchSize{150, 42};
 const float kKnob = kSwitchSize.y - 10;
 
 eng::Text& Label(eng::Transform& parent, const std::string& text, float size, vec2 box, vec2 at, vec4 color,
@@ -81,7 +82,7 @@ eng::Object& SwitchLook(eng::Transform& track, bool on) {
 // A labelled row with a switch; the button is the whole track.
 eng::Button& SwitchRow(eng::Transform& panel, const std::string& name, const std::string& caption, float y,
                        eng::Ref<eng::Object>& onLook, eng::Ref<eng::Object>& offLook) {
-    eng::Text& label = Words(panel, caption, 32, {260, 48}, {-120, y}, kInk);
+    eng::Text& label = Words(panel, caption, 32, {260, kRow}, {-120, y}, kInk);
     label.alignment = eng::TextAnchor::MiddleLeft;
     eng::Button& track = eng::ui::CreateButton(name, panel, kSwitchSize, {150, y}, vec4(0, 0, 0, 0));
     track.object().AddComponent<ButtonClick>();
@@ -95,7 +96,7 @@ eng::Button& SwitchRow(eng::Transform& panel, const std::string& name, const std
 // (keys of the string tables, as every caption here).
 ChoiceButtons ChoiceRow(eng::Transform& panel, const std::string& name, const std::string& caption, float y,
                         const std::vector<std::string>& options) {
-    eng::Text& label = Words(panel, caption, 32, {210, 48}, {-145, y}, kInk);  // left edge as the switches
+    eng::Text& label = Words(panel, caption, 32, {210, kRow}, {-145, y}, kInk);  // left edge as the switches
     label.alignment = eng::TextAnchor::MiddleLeft;
     ChoiceButtons row;
     const float left = -20, width = 290, gap = 8;
@@ -146,14 +147,19 @@ Setting& BuildSettingsPanel() {
     Words(p, "settings.title", 44, {400, 56}, {0, 266}, kInk);
     s.closeButton = &RoundedButton("CloseButton", p, {56, 56}, {259, 266}, kOff, "X", 30, false);
 
-    s.music = &SwitchRow(p, "MusicButton", "settings.music", 210, s.musicOngo, s.musicOffgo);
-    s.Vibrate = &SwitchRow(p, "VibrateButton", "settings.vibration", 156, s.VibrateOngo, s.VibrateOffgo);
-    s.reducedMotion = &SwitchRow(p, "ReducedMotionButton", "settings.calmMotion", 102, s.reducedMotionOngo, s.reducedMotionOffgo);
+    // Rows from the top, kRow apart.
+    auto row = [](int i) { return 206 - kRow * float(i); };
+    s.music = &SwitchRow(p, "MusicButton", "settings.music", row(0), s.musicOngo, s.musicOffgo);
+    s.Vibrate = &SwitchRow(p, "VibrateButton", "settings.vibration", row(1), s.VibrateOngo, s.VibrateOffgo);
+    s.reducedMotion = &SwitchRow(p, "ReducedMotionButton", "settings.calmMotion", row(2), s.reducedMotionOngo,
+                                 s.reducedMotionOffgo);
+    s.largeText =
+        &SwitchRow(p, "LargeTextButton", "settings.largeText", row(3), s.largeTextOngo, s.largeTextOffgo);
 
-    const float soundsY = 48;
-    eng::Text& sounds = Words(p, "settings.sounds", 32, {200, 48}, {-150, soundsY}, kInk);
+    const float soundsY = row(4);
+    eng::Text& sounds = Words(p, "settings.sounds", 32, {200, kRow}, {-150, soundsY}, kInk);
     sounds.alignment = eng::TextAnchor::MiddleLeft;
-    s.volumeDown = &RoundedButton("VolumeDown", p, {50, 50}, {-30, soundsY}, kAmber, "-", 36, false);
+    s.volumeDown = &RoundedButton("VolumeDown", p, {44, 44}, {-30, soundsY}, kAmber, "-", 36, false);
     eng::Image& bar = eng::ui::CreateImage("VolumeBar", p, {150, 30}, {75, soundsY}, kOff);
     bar.cornerRadius = 15;
     bar.raycastTarget = false;
@@ -164,24 +170,29 @@ Setting& BuildSettingsPanel() {
     fill.raycastTarget = false;
     s.volumeFill = &fill;
     s.volumeText = &Label(bar.transform(), "100%", 24, {150, 30}, {0, 0}, kWhite, 2);
-    s.volumeUp = &RoundedButton("VolumeUp", p, {50, 50}, {180, soundsY}, kAmber, "+", 36, false);
+    s.volumeUp = &RoundedButton("VolumeUp", p, {44, 44}, {180, soundsY}, kAmber, "+", 36, false);
 
     // In the order of the choices' indices (data/PlayerSettings.h).
-    s.notation = ChoiceRow(p, "Notation", "settings.numbers", -4,
+    s.notation = ChoiceRow(p, "Notation", "settings.numbers", row(5),
                            {"settings.numbers.short", "settings.numbers.scientific"});
-    s.frameRate = ChoiceRow(p, "FrameRate", "settings.frameRate", -54, {"settings.frameRate.30", "settings.frameRate.60"});
-    s.shadows = ChoiceRow(p, "Shadows", "settings.shadows", -104,
+    s.frameRate = ChoiceRow(p, "FrameRate", "settings.frameRate", row(6),
+                            {"settings.frameRate.30", "settings.frameRate.60"});
+    s.shadows = ChoiceRow(p, "Shadows", "settings.shadows", row(7),
                           {"settings.shadows.off", "settings.shadows.low", "settings.shadows.high"});
-    s.language = ChoiceRow(p, "Language", "settings.language", -154, {"settings.language.en", "settings.language.zh"});
+    s.language = ChoiceRow(p, "Language", "settings.language", row(8),
+                           {"settings.language.en", "settings.language.zh"});
 
     // The save transfer: two buttons and the line that says what happened.
     const vec4 kBlue{0.27f, 0.55f, 0.85f, 1};
-    s.exportSave = &RoundedButton("CopySaveButton", p, {250, 44}, {-135, -206}, kBlue, "settings.copySave", 28);
-    s.importSave = &RoundedButton("PasteSaveButton", p, {250, 44}, {135, -206}, kBlue, "settings.pasteSave", 28);
-    s.transferMessage = &Label(p, "", 22, {560, 22}, {0, -240}, kInk);
+    const float saveY = row(9) - 2;
+    s.exportSave =
+        &RoundedButton("CopySaveButton", p, {250, 40}, {-135, saveY}, kBlue, "settings.copySave", 28);
+    s.importSave =
+        &RoundedButton("PasteSaveButton", p, {250, 40}, {135, saveY}, kBlue, "settings.pasteSave", 28);
+    s.transferMessage = &Label(p, "", 22, {560, 24}, {0, saveY - 33}, kInk);
 
     s.resetProgress =
-        &RoundedButton("ResetProgressButton", p, {340, 48}, {0, -274}, kDanger, "settings.reset", 30);
+        &RoundedButton("ResetProgressButton", p, {340, 44}, {0, -272}, kDanger, "settings.reset", 30);
 
     // The question covers the panel's buttons, so only its two answers can be tapped.
     eng::Image& ask =

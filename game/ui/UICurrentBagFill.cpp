@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/CurrencyUI.h"
+#include "ui/GradeBandSprite.h"
 #include "ui/UICurrenciesFill.h"
 
 void UICurrentBagFill::Awake() {
@@ -25,12 +26,16 @@ void UICurrentBagFill::Update() {
     for (const Currency& c : Record().currencies) {
         CurrencyUI* e = hud::SyncCurrencyEntry(currencyUIs, currencyUITemplate, transform(), c);
         if (!e) continue;
+        float length = fill > 0 ? static_cast<float>(barHeight / fill * c.amount) : 0.0f;
         if (auto* r = e->GetComponent<eng::RectTransform>()) {
-            r->sizeDelta.y = fill > 0 ? static_cast<float>(barHeight / fill * c.amount) : 0.0f;
+            r->sizeDelta.y = length;
             r->anchoredPosition.y = stacked;
-            stacked += r->sizeDelta.y;
+            stacked += length;
         }
-        if (e->image) e->image->color = DataManager::Instance().GetColorByCurrencyType(c.currencyLevel);
+        if (eng::Image* image = e->image.get()) {
+            image->color = DataManager::Instance().GetColorByCurrencyType(c.currencyLevel);
+            image->spriteName = GradeBandSprite(c.currencyLevel);
+        }
     }
     hud::DropLeftGrades(currencyUIs);
 }

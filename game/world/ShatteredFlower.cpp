@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "world/Flower.h"
+#include "world/GradeBands.h"
 #include "world/HoneyBallFactory.h"
 #include "world/IGatherer.h"
 #include "world/IKeeper.h"
@@ -62,6 +63,9 @@ void ShatteredFlower::BreakOff(eng::Object& piece, eng::Object* changer) {
     int level = f ? f->rewardCurrencyLevel : 0;
     double share = (f ? f->rewardValue : 0) * packShare;
     if (!changer) return;
+    // The piece becomes honey of the flower's grade and looks it, bands and all (whatever the hit's
+    // flash has given it meanwhile); the flower keeps its plain petals.
+    if (auto* r = piece.GetComponent<eng::MeshRenderer>()) r->SetSharedMaterial(HoneyMaterial(level));
     const HoneyBallFactory* balls = HoneyBallFactory::Source();
     if (IKeeper* keeper = changer->GetComponent<IKeeper>()) {
         auto& col = piece.AddComponent<eng::MeshCollider>();

@@ -14,6 +14,7 @@
 #include "ui/GoldBox.h"
 #include "ui/UICurrenciesFill.h"
 #include "ui/UICurrentBagFill.h"
+#include "ui/GradeBandSprite.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ TEST_F(Hud, SegmentsShareTheBarByGradeAndLeaveWithTheirGrade) {
     EXPECT_FLOAT_EQ(height(bar->currencyUIs[0].get()), 75);
     EXPECT_FLOAT_EQ(height(bar->currencyUIs[1].get()), 225);
     EXPECT_EQ(bar->currencyUIs[1]->image->color, eng::vec4(0, 0, 1, 1));
+    for (auto& e : bar->currencyUIs)
+        EXPECT_EQ(e->image->spriteName, GradeBandSprite(e->currencyLevel)) << "bands across the bar";
     ASSERT_EQ(box->currencyUIs.size(), 2u);
     EXPECT_EQ(box->currencyUIs[1]->textUI->text, "75") << "amounts in full, not the short form";
 

@@ -7,15 +7,19 @@
 #include "bees/HoneyBall.h"
 #include "buildings/BuildingSellMarket.h"
 #include "buildings/SelledInfo.h"
+#include "content/GameContent.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ui.h"
+#include "flow/GameManager.h"
 #include "player/HoneySeller.h"
 #include "player/Player.h"
 #include "tests/buildings/EconomyFixture.h"
+#include "world/GradeBands.h"
 
 namespace {
 
@@ -112,6 +116,25 @@ TEST_F(SellMarket, FirstGradeSellsOutBeforeTheNext) {
     size_t launched = Balls().size();
     Frames(5, 0.05f);
     EXPECT_EQ(Balls().size(), launched) << "an empty bag stops the ticks";
+}
+
+TEST_F(SellMarket, BallsOfTwoGradesInFlightKeepTheirOwnLooks) {
+    content::RegisterHoneyBallTemplate();  // the shipped ball, with its renderer
+    GameManager::Instance().honeyBallTemplate = content::kHoneyBallTemplate;
+    SettingsManager::Instance().sellEveryHoney = 1;
+    Record().ChangeCurrency(2, 0.5);
+    Record().ChangeCurrency(3, 0.5);
+    market->sellTime = 1;
+    Enter();
+    Frames(6, 0.05f);
+    std::vector<HoneyBall*> balls = Balls();
+    ASSERT_GE(balls.size(), 2u);
+    ASSERT_NE(balls.front()->currencyLevel, balls.back()->currencyLevel);
+    for (HoneyBall* b : balls) {
+        ASSERT_EQ(b->renderers.size(), 1u);
+        EXPECT_EQ(b->renderers[0]->sharedMaterial(), HoneyMaterial(b->currencyLevel))
+            << "grade " << b->currencyLevel;
+    }
 }
 
 TEST_F(SellMarket, AlwaysIntegerRoundsThePortionUp) {

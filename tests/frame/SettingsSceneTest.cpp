@@ -22,6 +22,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextFit.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "frame/ToolBox.h"
@@ -103,6 +104,9 @@ TEST_F(SettingsScene, ANewPlayerHasTheShortViewSixtyFramesAndHighShadows) {
     EXPECT_EQ(Chosen(panel->shadows), "001");
     EXPECT_FALSE(eng::Tween::ReducedMotion());
     EXPECT_TRUE(panel->reducedMotionOffgo->activeSelf());
+    EXPECT_EQ(eng::TextScale(), 1.0f);
+    EXPECT_TRUE(panel->largeTextOffgo->activeSelf());
+    EXPECT_EQ(eng::Prefs::GetInt(kLargeTextSetting.key, -1), 0);
 }
 
 TEST_F(SettingsScene, AChoiceTappedIsStoredAndAppliedAtOnce) {
@@ -156,6 +160,15 @@ TEST_F(SettingsScene, AChoiceTappedIsStoredAndAppliedAtOnce) {
     EXPECT_EQ(eng::Prefs::GetInt(kReducedMotionSetting.key, -1), 1);
     EXPECT_TRUE(panel->reducedMotionOngo->activeSelf());
     EXPECT_FALSE(panel->reducedMotionOffgo->activeSelf());
+
+    panel->largeText->Click();
+    EXPECT_EQ(eng::TextScale(), kLargeTextScale);
+    EXPECT_TRUE(panel->largeTextOngo->activeSelf());
+    EXPECT_FALSE(panel->largeTextOffgo->activeSelf());
+    eng::Prefs::Unload();  // what reached the disk
+    EXPECT_EQ(eng::Prefs::GetInt(kLargeTextSetting.key, -1), 1);
+    panel->largeText->Click();
+    EXPECT_EQ(eng::TextScale(), 1.0f);
     GameExtensions::SetNotation(NumberNotation::Short);
 }
 
@@ -164,13 +177,17 @@ TEST_F(SettingsScene, StoredChoicesTakeEffectAtStartAndUnknownOnesReadAsNew) {
     eng::Prefs::SetInt(kFrameRateSetting.key, 0);
     eng::Prefs::SetInt(kShadowQualitySetting.key, 7);  // not one of the three: high, as for a new player
     eng::Prefs::SetInt(kReducedMotionSetting.key, 1);
+    eng::Prefs::SetInt(kLargeTextSetting.key, 1);
     Start();
     EXPECT_TRUE(eng::Tween::ReducedMotion());
+    EXPECT_EQ(eng::TextScale(), kLargeTextScale);
+    EXPECT_TRUE(panel->largeTextOngo->activeSelf());
     EXPECT_EQ(GameExtensions::notation(), NumberNotation::Scientific);
     EXPECT_EQ(eng::Application::targetFrameRate, 30);
     EXPECT_EQ(eng::RenderSettings::shadowDistance, 100.0f);
     EXPECT_EQ(Chosen(panel->shadows), "001");
     GameExtensions::SetNotation(NumberNotation::Short);
+    eng::SetTextScale(1);
 }
 
 TEST_F(SettingsScene, ANewPlayerGetsTheSystemLanguageAndTheSwitchRewritesTheTextsAtOnce) {

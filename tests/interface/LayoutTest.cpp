@@ -92,6 +92,58 @@ TEST(TextFitTest, GrowingLabelsShrinkToTheirBoxButNotBelowTheirMinimum) {
     }
 }
 
+// A text of `chars` glyphs, each as wide as 0.5 of the size, one line 1.2 sizes high; with
+// wrapping it breaks anywhere (as CJK text does) into as many lines as the box's width needs.
+eng::MeasureText Monospaced(float chars, bool wrap, float boxWidth) {
+    return [=](float size) {
+        float width = chars * 0.5f * size;
+        float lines = wrap ? std::max(1.0f, std::ceil(width / boxWidth)) : 1.0f;
+        return eng::TextExtent{wrap ? std::min(width, boxWidth) : width, lines * 1.2f * size};
+    };
+}
+
+TEST(TextFitTest, TheTextScaleGrowsTextsAsFarAsTheirBoxHasRoomAndNeverOutOfIt) {
+    struct Case {
+        const char* why;
+        float chars;
+        bool wrap;
+        eng::vec2 box;
+        float minFontSize, want;
+    };
+    // Designed at 20; the scale is 1.25.
+    const Case cases[] = {
+        {"room: the whole scale", 4, false, {200, 40}, 0, 25},
+        {"a wide label grows to its box's width", 16, false, {180, 40}, 0, 22.5f},
+        {"a low box limits it by the line's height", 4, false, {200, 26.4f}, 0, 22},
+        {"too wide already: as designed, no worse", 30, false, {200, 40}, 0, 20},
+        {"shrunk to fit: stays at the fitted size", 40, false, {200, 40}, 5, 10},
+        {"wrapped, its two lines fill the box's height: as designed", 30, true, {200, 48}, 0, 20},
+        {"wrapped: grows until it would need a third line", 38, true, {200, 60}, 0, 21.05f},
+    };
+    eng::SetTextScale(1.25f);
+    for (const Case& c : cases) {
+        eng::Text t;
+        t.fontSize = 20;
+        t.wrap = c.wrap;
+        t.minFontSize = c.minFontSize;
+        eng::MeasureText measure = Monospaced(c.chars, c.wrap, c.box.x);
+        float size = eng::DrawnFontSize(t, c.box, c.chars * 0.5f * t.fontSize, measure);
+        EXPECT_NEAR(size, c.want, 0.2f) << c.why;
+        eng::TextExtent e = measure(size);
+        if (size > t.fontSize) {
+            EXPECT_LE(e.width, c.box.x) << c.why;
+            EXPECT_LE(e.height, c.box.y) << c.why;
+        }
+    }
+    eng::SetTextScale(1);
+    eng::Text t;
+    t.fontSize = 20;
+    EXPECT_EQ(eng::DrawnFontSize(t, {200, 40}, 40, Monospaced(4, false, 200)), 20) << "no scale: as designed";
+    eng::SetTextScale(9);
+    EXPECT_EQ(eng::TextScale(), eng::kMaxTextScale);
+    eng::SetTextScale(1);
+}
+
 TEST(CameraFramingTest, NarrowScreensWidenTheViewAndPullBackInsteadOfShowingAStrip) {
     CameraFraming framing;
     for (ScreenSize s : kSizes) {

@@ -13,6 +13,7 @@
 #include "engine/render/ModelKit.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/Ui.h"
 #include "engine/view/Font.h"
 #include "engine/view/View.h"
@@ -232,6 +233,57 @@ TEST_F(ViewDraw, ScreenCanvasDrawsPanelsAndChineseText) {
     EXPECT_EQ(dark(blank), 0);
     t.text = "奖励岛";
     EXPECT_GT(dark(Draw()), 300) << "the glyphs show";
+}
+
+// The dark pixels' bounding box inside [lo, hi): x0, y0, x1, y1 (y down), or all -1 when none.
+glm::ivec4 InkBox(const std::vector<uint8_t>& px, int w, glm::ivec2 lo, glm::ivec2 hi) {
+    glm::ivec4 box(-1);
+    for (int y = lo.y; y < hi.y; ++y)
+        for (int x = lo.x; x < hi.x; ++x) {
+            size_t o = (size_t(y) * size_t(w) + size_t(x)) * 4;
+            if (px[o] > 80) continue;
+            box = box.x < 0 ? glm::ivec4(x, y, x, y)
+                            : glm::ivec4(std::min(box.x, x), std::min(box.y, y), std::max(box.z, x),
+                                         std::max(box.w, y));
+        }
+    return box;
+}
+
+TEST_F(ViewDraw, TheTextScaleGrowsATextWithRoomAndKeepsALongOneInsideItsBox) {
+    MakeCamera();
+    Canvas& c = ui::CreateCanvas("hud");
+    // A white page; on it two label boxes: a roomy one at the top, a tight one at the bottom.
+    ui::CreateImage("page", c.transform(), vec2(320, 180), vec2(0), vec4(1));
+    Text& roomy = ui::CreateText("roomy", c.transform(), "Music", 24, vec2(200, 60), vec2(0, 45));
+    Text& tight =
+        ui::CreateText("tight", c.transform(), "Reset the progress now", 24, vec2(260, 32), vec2(0, -45));
+    for (Text* t : {&roomy, &tight}) {
+        t->color = vec4(0, 0, 0, 1);
+        t->wrap = false;
+        t->alignment = TextAnchor::MiddleCenter;
+    }
+    // Screen rows run down: the roomy box spans rows 15..75, the tight one rows 119..151.
+    auto ink = [&](const std::vector<uint8_t>& px, bool top) {
+        return top ? InkBox(px, w, {0, 0}, {w, 90}) : InkBox(px, w, {0, 90}, {w, h});
+    };
+    auto designed = Draw();
+    SetTextScale(1.25f);
+    auto scaled = Draw();
+    SetTextScale(1);
+    glm::ivec4 a = ink(designed, true), b = ink(scaled, true);
+    ASSERT_GE(a.x, 0) << "the roomy label shows";
+    float grown = float(b.z - b.x) / float(a.z - a.x);
+    EXPECT_GT(grown, 1.15f) << "a label with room is drawn about a quarter larger";
+    EXPECT_LT(grown, 1.35f);
+    glm::ivec4 t0 = ink(designed, false), t1 = ink(scaled, false);
+    const int left = 160 - 130, right = 160 + 130, top = 90 + 45 - 16, bottom = 90 + 45 + 16;
+    ASSERT_GE(t0.x, left) << "the tight label fits its box as designed";
+    ASSERT_LE(t0.z, right);
+    EXPECT_GE(t1.x, left) << "the long label stays inside its box";
+    EXPECT_LE(t1.z, right);
+    EXPECT_GE(t1.y, top);
+    EXPECT_LE(t1.w, bottom);
+    EXPECT_GE(t1.z - t1.x, t0.z - t0.x) << "and is not drawn smaller than designed";
 }
 
 TEST_F(ViewDraw, ScreenshotIsAPng) {

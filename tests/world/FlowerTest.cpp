@@ -8,6 +8,7 @@
 #include "balance/DataManager.h"
 #include "bees/HoneyBall.h"
 #include "data/PlayerDataManager.h"
+#include "effects/FlowerHitFeedback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,7 @@
 #include "player/Player.h"
 #include "tests/world/FlowerFixture.h"
 #include "world/Flower.h"
+#include "world/GradeBands.h"
 #include "world/IGatherer.h"
 #include "world/ShatteredFlower.h"
 
@@ -175,6 +177,25 @@ TEST_F(FlowerTest, KeeperHitsFlingPiecesThatBecomeCollectableHoneyBalls) {
     EXPECT_DOUBLE_EQ(ball->value, f.rewardValue * 0.25);
     EXPECT_EQ(ball->currencyLevel, f.rewardCurrencyLevel);
     EXPECT_EQ(s.availablePart.size(), 3u);
+}
+
+TEST_F(FlowerTest, KnockedOffPiecesLookLikeHoneyOfTheirGradeAfterTheHitsFlash) {
+    eng::CreateObject("Effects").AddComponent<FlowerHitFeedback>();  // as the game scene has it
+    eng::Object& keeperObject = eng::CreateObject("Keeper");
+    keeperObject.AddComponent<Player>();
+    for (int tier : {0, 1}) {
+        Flower& f = MakeFlower(tier);
+        f.Attacked(f.baseHP * 0.25, &keeperObject);
+        Frames(10);  // the flash is over
+        eng::Object* piece = Shattered(f).shatteredPacks[0].parts[0].get();
+        ASSERT_TRUE(piece && piece->GetComponent<HoneyBall>());
+        EXPECT_EQ(piece->GetComponent<eng::MeshRenderer>()->sharedMaterial(),
+                  HoneyMaterial(f.rewardCurrencyLevel))
+            << "tier " << tier;
+        for (auto& left : Shattered(f).availablePart)
+            EXPECT_FALSE(left->GetComponent<eng::MeshRenderer>()->sharedMaterial()->GetTexture("_MainTex"))
+                << "the flower's own pieces stay plain";
+    }
 }
 
 TEST_F(FlowerTest, PiecesABeeBreaksOffRideOnThatBee) {
