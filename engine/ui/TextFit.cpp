@@ -9,6 +9,10 @@ float textScale = 1.0f;
 // Sizes are searched to within this share of the scale's reach; finer steps would only make more
 // raster sizes of the font.
 constexpr int kSearchSteps = 6;
+// A grown text keeps a little room to its box's edges: hinting at the larger raster size, kerning
+// and letters reaching below the line add a few percent that the scaled layout does not see. (A
+// wrapped text's lines break at the box's width, so only its height keeps the room.)
+constexpr float kGrowRoom = 0.92f;
 }  // namespace
 
 void SetTextScale(float scale) {
@@ -32,7 +36,7 @@ float DrawnFontSize(const Text& t, vec2 box, float widestLineAtFontSize, const M
     if (textScale <= 1.0f) return base;
     auto fits = [&](float size) {
         TextExtent e = measure(size);
-        return e.width <= box.x && e.height <= box.y;
+        return e.width <= (t.wrap ? 1.0f : kGrowRoom) * box.x && e.height <= kGrowRoom * box.y;
     };
     float wanted = t.fontSize * textScale;
     if (fits(wanted)) return wanted;

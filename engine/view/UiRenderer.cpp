@@ -170,17 +170,25 @@ void UiRenderer::TextQuads(const T& t, const mat3& m, const Rect& r, vec4 color,
             float unwrapped = widest(BreakLines(cps, 0, false, advance0)) * unit0;
             size = DrawnFontSize(t, vec2(r.width, r.height), unwrapped, measure);
             px = std::clamp(int(std::lround(size * ppu)), 4, 200);
-            // Hinted advances at the new raster size can add up to a little more than scaled
-            // ones: a grown single-line text that then overflows is taken down to the size it has
-            // room for.
-            if (size > t.fontSize && !t.wrap) {
-                float w = widest(BreakLines(cps, 0, false,
-                                            [&](uint32_t cp) { return font_.Get(cp, px).advance; })) *
-                          size / float(px);
-                if (w > r.width) {
-                    size = std::max(t.fontSize, size * r.width / w);
-                    px = std::clamp(int(std::floor(size * ppu)), 4, 200);
-                }
+            // Hinted advances and line heights at the new raster size can add up to a little more
+            // than scaled ones, and a wrapped text breaks anew: a grown text that then overflows
+            // its box is taken down a raster size at a time until it fits.
+            const float base = FittedFontSize(t, unwrapped, r.width);
+            auto fitsAt = [&](int p) {
+                float u = size / float(p);
+                auto adv = [&](uint32_t cp) { return font_.Get(cp, p).advance; };
+                std::vector<TextLine> ls = BreakLines(cps, r.width / u, t.wrap, adv);
+                float lineH = font_.LineHeight(p);
+                float h = (lineH * t.lineSpacing * float(ls.size() - 1) + lineH) * u;
+                return widest(ls) * u <= r.width && h <= r.height;
+            };
+            while (size > base && px > 4 && !fitsAt(px)) {
+                --px;
+                size = float(px) / ppu;
+            }
+            if (size <= base) {
+                size = base;
+                px = std::clamp(int(std::lround(size * ppu)), 4, 200);
             }
             unit = size / float(px);
         }

@@ -110,11 +110,12 @@ TEST(TextFitTest, TheTextScaleGrowsTextsAsFarAsTheirBoxHasRoomAndNeverOutOfIt) {
         eng::vec2 box;
         float minFontSize, want;
     };
-    // Designed at 20; the scale is 1.25.
+    // Designed at 20; the scale is 1.25. A grown text keeps 8 % of its box free (of the height
+    // only when it wraps).
     const Case cases[] = {
         {"room: the whole scale", 4, false, {200, 40}, 0, 25},
-        {"a wide label grows to its box's width", 16, false, {180, 40}, 0, 22.5f},
-        {"a low box limits it by the line's height", 4, false, {200, 26.4f}, 0, 22},
+        {"a wide label grows nearly to its box's width", 16, false, {180, 40}, 0, 20.7f},
+        {"a low box limits it by the line's height", 4, false, {200, 26.4f}, 0, 20.24f},
         {"too wide already: as designed, no worse", 30, false, {200, 40}, 0, 20},
         {"shrunk to fit: stays at the fitted size", 40, false, {200, 40}, 5, 10},
         {"wrapped, its two lines fill the box's height: as designed", 30, true, {200, 48}, 0, 20},

@@ -1,5 +1,5 @@
-// Every text the player reads from the string tables fits its box, in both languages, at the
-// smallest screens the game supports: the real game scene with the shipped content, every window
+// Every text the player reads from the string tables fits its box, in both languages, with and
+// without the player's larger text, at the smallest screens the game supports: the real game scene with the shipped content, every window
 // and panel built, measured with the shipped font as the window front end draws it (the raster
 // size in whole pixels, the shrinking of engine/ui/TextFit, the line breaking of the view).
 #include <ft2build.h>
@@ -16,6 +16,7 @@
 #include "buildings/UpgradeButton.h"
 #include "buildings/UpgradeButtonDisabler.h"
 #include "data/PlayerDataManager.h"
+#include "data/PlayerSettings.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
@@ -104,24 +105,52 @@ struct Measured {
     float size, width, overTop, underBottom;
 };
 
-// Lays the text out as the view does (engine/view/UiRenderer.cpp, TextQuads).
+// Sizes and lays the text out as the view does (engine/view/UiRenderer.cpp, TextQuads): shrunk to
+// fit (minFontSize) and grown by the player's larger-text scale where the box has room.
 Measured Measure(const eng::Text& t, const std::string& text, eng::vec2 box) {
     FontMetrics& font = Font();
-    float ppu = PixelsPerUnit(t);
-    std::vector<uint32_t> cps = eng::view::DecodeUtf8(text);
-    auto lines = [&](float size, float width, bool wrap) {
-        int px = RasterSize(size, ppu);
-        float unit = size / float(px);
-        return std::pair{eng::view::BreakLines(cps, width / unit, wrap,
-                                               [&](uint32_t cp) { return font.Get(cp, px).advance; }),
-                         unit};
+    const float ppu = PixelsPerUnit(t);
+    const std::vector<uint32_t> cps = eng::view::DecodeUtf8(text);
+    auto advanceAt = [&](int px) { return [&font, px](uint32_t cp) { return font.Get(cp, px).advance; }; };
+    auto widest = [](const std::vector<eng::view::TextLine>& ls) {
+        float w = 0;
+        for (const auto& l : ls) w = std::max(w, l.width);
+        return w;
     };
-    float widest = 0;
-    auto [unwrapped, unit0] = lines(t.fontSize, 0, false);
-    for (const auto& l : unwrapped) widest = std::max(widest, l.width * unit0);
-    Measured m{eng::FittedFontSize(t, widest, box.x), 0, 0, 0};
-    int px = RasterSize(m.size, ppu);
-    auto [drawn, unit] = lines(m.size, box.x, t.wrap);
+    float size = t.fontSize;
+    int px = RasterSize(size, ppu);
+    if (t.minFontSize > 0 || eng::TextScale() > 1.0f) {
+        const int px0 = px;
+        const float unit0 = size / float(px0);
+        auto measure = [&](float s) {
+            float k = unit0 * s / t.fontSize;
+            auto ls = eng::view::BreakLines(cps, box.x / k, t.wrap, advanceAt(px0));
+            float lineH = font.LineHeight(px0);
+            return eng::TextExtent{widest(ls) * k, (lineH * t.lineSpacing * float(ls.size() - 1) + lineH) * k};
+        };
+        float unwrapped = widest(eng::view::BreakLines(cps, 0, false, advanceAt(px0))) * unit0;
+        size = eng::DrawnFontSize(t, box, unwrapped, measure);
+        px = RasterSize(size, ppu);
+        // The view takes a grown text that overflows at its raster size down one size at a time.
+        const float base = eng::FittedFontSize(t, unwrapped, box.x);
+        auto fitsAt = [&](int p) {
+            float u = size / float(p);
+            auto ls = eng::view::BreakLines(cps, box.x / u, t.wrap, advanceAt(p));
+            float lineH = font.LineHeight(p);
+            return widest(ls) * u <= box.x && (lineH * t.lineSpacing * float(ls.size() - 1) + lineH) * u <= box.y;
+        };
+        while (size > base && px > 4 && !fitsAt(px)) {
+            --px;
+            size = float(px) / ppu;
+        }
+        if (size <= base) {
+            size = base;
+            px = RasterSize(size, ppu);
+        }
+    }
+    const float unit = size / float(px);
+    const auto drawn = eng::view::BreakLines(cps, box.x / unit, t.wrap, advanceAt(px));
+    Measured m{size, 0, 0, 0};
     float lineH = font.LineHeight(px) * t.lineSpacing;
     float total = lineH * float(drawn.size() - 1) + font.LineHeight(px);
     int row = int(t.alignment) / 3;  // 0 upper, 1 middle, 2 lower
@@ -205,11 +234,23 @@ class TextFitScene : public testing_support::TestWorld {
         ASSERT_NE(notice, nullptr);
         notice->Show("No space left on device");
     }
-    void Use(ScreenSize s, Language l) {
+    void Use(ScreenSize s, Language l, bool largeText = false) {
         eng::Screen::width = s.width;
         eng::Screen::height = s.height;
         Strings::SetLanguage(l);
+        kLargeTextSetting.Store(largeText);
+        ApplyLargeText();
         Frames(2);
+    }
+    // Every screen size, language and text size the player can have, with a name for each.
+    template <class Fn>
+    void ForEveryScreen(Fn fn) {
+        for (ScreenSize s : kSizes)
+            for (Language l : {Language::English, Language::Chinese})
+                for (bool large : {false, true}) {
+                    Use(s, l, large);
+                    fn(std::to_string(s.width) + "x" + std::to_string(s.height) + (large ? " larger text" : ""));
+                }
     }
 };
 
@@ -222,18 +263,15 @@ TEST_F(TextFitScene, EveryTableTextFitsItsBoxInBothLanguagesOnTheSmallestScreens
                             "wildHive.merge", "booster.adForOne", "settings.title", "station.hive.hire"})
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end())
             << key << " is not on screen to measure";
-    for (ScreenSize s : kSizes)
-        for (Language l : {Language::English, Language::Chinese}) {
-            Use(s, l);
-            const std::string screen = std::to_string(s.width) + "x" + std::to_string(s.height);
-            for (LocalizedText* lt : texts) {
-                auto* t = lt->GetComponent<eng::Text>();
-                ASSERT_NE(t, nullptr) << lt->key;
-                EXPECT_EQ(t->text, Strings::Format(lt->key, lt->values)) << lt->key << " not rewritten";
-                std::string fault = FitFault(*t, lt->key, t->text);
-                EXPECT_TRUE(fault.empty()) << screen << ": " << fault;
-            }
+    ForEveryScreen([&](const std::string& screen) {
+        for (LocalizedText* lt : texts) {
+            auto* t = lt->GetComponent<eng::Text>();
+            ASSERT_NE(t, nullptr) << lt->key;
+            EXPECT_EQ(t->text, Strings::Format(lt->key, lt->values)) << lt->key << " not rewritten";
+            std::string fault = FitFault(*t, lt->key, t->text);
+            EXPECT_TRUE(fault.empty()) << screen << ": " << fault;
         }
+    });
 }
 
 // A lock shows one of several reasons in the same box, so each of them must fit it; and a reason
@@ -241,18 +279,16 @@ TEST_F(TextFitScene, EveryTableTextFitsItsBoxInBothLanguagesOnTheSmallestScreens
 TEST_F(TextFitScene, EveryLockReasonFitsEveryPurchaseButtonAndFollowsTheLanguage) {
     std::vector<UpgradeButton*> buttons = eng::World::Get().FindObjectsOfType<UpgradeButton>(true);
     ASSERT_FALSE(buttons.empty());
-    for (ScreenSize s : kSizes)
-        for (Language l : {Language::English, Language::Chinese}) {
-            Use(s, l);
-            for (UpgradeButton* b : buttons) {
-                eng::Text* reason = b->GetComponent<UpgradeButtonDisabler>()->lockReason.get();
-                ASSERT_NE(reason, nullptr) << PathOf(b->object());
-                for (const char* key : {"lock.hireBeeFirst", "lock.locked", "lock.topLevel"}) {
-                    std::string fault = FitFault(*reason, key, Strings::Get(key));
-                    EXPECT_TRUE(fault.empty()) << std::to_string(s.width) << "x" << s.height << ": " << fault;
-                }
+    ForEveryScreen([&](const std::string& screen) {
+        for (UpgradeButton* b : buttons) {
+            eng::Text* reason = b->GetComponent<UpgradeButtonDisabler>()->lockReason.get();
+            ASSERT_NE(reason, nullptr) << PathOf(b->object());
+            for (const char* key : {"lock.hireBeeFirst", "lock.locked", "lock.topLevel"}) {
+                std::string fault = FitFault(*reason, key, Strings::Get(key));
+                EXPECT_TRUE(fault.empty()) << screen << ": " << fault;
             }
         }
+    });
     // A new player has no bee: the bee power button is locked until the first hire.
     Use(kSizes[0], Language::English);
     eng::Text* shown = nullptr;
