@@ -1,5 +1,7 @@
 #include "buildings/BuildingWildBeeHive.h"
 
+#include <string>
+
 #include "balance/DataManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
@@ -20,8 +22,12 @@ void BuildingWildBeeHive::Start() {
     resultLevel = hire + 1;
     if (Record().FindMergeID(mergeID)) MarkUsed();
     auto& catalogue = DataManager::Instance();
-    if (eng::Image* i = requirementImage.get())
+    if (eng::Image* i = requirementImage.get()) {
         i->color = catalogue.GetBeeLevelDataByLevel(requirementLevel, BeeRarity::Common).color;
+        // The panel shows the count the hive asks for, whatever the station's template says.
+        if (eng::Text* count = i->object().GetComponentInChildren<eng::Text>())
+            count->text = std::to_string(requirementBeesCount);
+    }
     if (eng::Image* i = resultImage.get())
         i->color = catalogue.GetBeeLevelDataByLevel(resultLevel, BeeRarity::Common).color;
     PlayerDataManager::beesChanged.Add(*this, [this] { CheckAvailability(); });

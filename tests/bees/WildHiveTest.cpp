@@ -10,6 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "flow/LevelManager.h"
 #include "tests/support/TestWorld.h"
 
@@ -64,6 +65,22 @@ TEST_F(WildHive, MergeButtonFollowsTheRecordAndTheHiveIsUsedOnce) {
     EXPECT_EQ(hive.state(), WildHiveState::Used);
     EXPECT_FALSE(hive.mergeButton->interactable);
     EXPECT_EQ(Hive(2).state(), WildHiveState::Available);
+}
+
+// The panel's count is the hive's own requirement, and the button waits for that many bees.
+TEST_F(WildHive, PanelShowsTheBeesTheHiveAsksFor) {
+    PlaceWildLife(*island);
+    Hive(1).requirementBeesCount = 4;
+    Frames(2);
+    BuildingWildBeeHive& hive = Hive(1);
+    ASSERT_TRUE(hive.requirementImage);
+    Text* count = hive.requirementImage->object().GetComponentInChildren<Text>();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text, "4");
+    for (int i = 0; i < 3; ++i) Record().AddBee(BeeRarity::Common, 2);
+    EXPECT_FALSE(hive.mergeButton->interactable);
+    Record().AddBee(BeeRarity::Common, 2);
+    EXPECT_TRUE(hive.mergeButton->interactable);
 }
 
 TEST_F(WildHive, TamedWildBeesStayGoneWhenTheIslandIsBuiltAgain) {
