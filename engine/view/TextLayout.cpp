@@ -1,5 +1,11 @@
 #include "engine/view/TextLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextFit.h"
+
 namespace eng::view {
 namespace {
 bool IsWide(uint32_t cp) {
@@ -79,6 +85,54 @@ std::vector<uint32_t> DecodeUtf8(const std::string& s) {
         i += size_t(n) + 1;
     }
     return out;
+}
+
+int RasterSize(float size, float pixelsPerUnit) {
+    return std::clamp(int(std::lround(size * pixelsPerUnit)), 4, 200);
+}
+
+TextSize SizeText(const Text& t, const std::vector<uint32_t>& cps, vec2 box, float ppu, const FontMetricsAt& font) {
+    TextSize out{t.fontSize, RasterSize(t.fontSize, ppu)};
+    if (!(t.minFontSize > 0 || TextScale() > 1.0f) || t.fontSize <= 0) return out;
+    auto widest = [](const std::vector<TextLine>& ls) {
+        float w = 0;
+        for (const TextLine& l : ls) w = std::max(w, l.width);
+        return w;
+    };
+    // Laid out with the glyphs of the designed size, scaled: advances grow in proportion to the
+    // size, and no other raster size of the font is made while searching.
+    const int px0 = out.pixels;
+    const float unit0 = t.fontSize / float(px0);
+    auto advance0 = [&](uint32_t cp) { return font.advance(cp, px0); };
+    auto measure = [&](float s) {
+        float k = unit0 * s / t.fontSize;  // canvas units per advance unit at size s
+        std::vector<TextLine> ls = BreakLines(cps, box.x / k, t.wrap, advance0);
+        float lineH = font.lineHeight(px0);
+        return TextExtent{widest(ls) * k, (lineH * t.lineSpacing * float(ls.size() - 1) + lineH) * k};
+    };
+    float unwrapped = widest(BreakLines(cps, 0, false, advance0)) * unit0;
+    float size = DrawnFontSize(t, box, unwrapped, measure);
+    int px = RasterSize(size, ppu);
+    // Hinted advances and line heights at the new raster size can add up to a little more than
+    // scaled ones, and a wrapped text breaks anew: a grown text that then overflows its box is
+    // taken down a raster size at a time until it fits.
+    const float base = FittedFontSize(t, unwrapped, box.x);
+    auto fitsAt = [&](int p) {
+        float u = size / float(p);
+        std::vector<TextLine> ls = BreakLines(cps, box.x / u, t.wrap, [&](uint32_t cp) { return font.advance(cp, p); });
+        float lineH = font.lineHeight(p);
+        float h = (lineH * t.lineSpacing * float(ls.size() - 1) + lineH) * u;
+        return widest(ls) * u <= box.x && h <= box.y;
+    };
+    while (size > base && px > 4 && !fitsAt(px)) {
+        --px;
+        size = float(px) / ppu;
+    }
+    if (size <= base) {
+        size = base;
+        px = RasterSize(size, ppu);
+    }
+    return {size, px};
 }
 
 }  // namespace eng::view

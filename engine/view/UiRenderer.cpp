@@ -146,52 +146,16 @@ template <class T>
 void UiRenderer::TextQuads(const T& t, const mat3& m, const Rect& r, vec4 color, float ppu) {
     if (!font_.loaded() || t.text.empty() || t.fontSize <= 0) return;
     float size = t.fontSize;
-    int px = std::clamp(int(std::lround(size * ppu)), 4, 200);
+    int px = RasterSize(size, ppu);
     float unit = size / float(px);  // canvas units per raster pixel
     std::vector<uint32_t> cps = DecodeUtf8(t.text);
     if constexpr (std::is_same_v<T, Text>) {
-        if (t.minFontSize > 0 || TextScale() > 1.0f) {
-            // Laid out with the glyphs of the designed size, scaled: advances grow in proportion
-            // to the size, and no other raster size of the font is made while searching.
-            const int px0 = px;
-            const float unit0 = unit;
-            auto advance0 = [&](uint32_t cp) { return font_.Get(cp, px0).advance; };
-            auto widest = [&](const std::vector<TextLine>& ls) {
-                float w = 0;
-                for (const TextLine& l : ls) w = std::max(w, l.width);
-                return w;
-            };
-            auto measure = [&](float s) {
-                float k = unit0 * s / t.fontSize;  // canvas units per advance unit at size s
-                std::vector<TextLine> ls = BreakLines(cps, r.width / k, t.wrap, advance0);
-                float lineH = font_.LineHeight(px0);
-                return TextExtent{widest(ls) * k, (lineH * t.lineSpacing * float(ls.size() - 1) + lineH) * k};
-            };
-            float unwrapped = widest(BreakLines(cps, 0, false, advance0)) * unit0;
-            size = DrawnFontSize(t, vec2(r.width, r.height), unwrapped, measure);
-            px = std::clamp(int(std::lround(size * ppu)), 4, 200);
-            // Hinted advances and line heights at the new raster size can add up to a little more
-            // than scaled ones, and a wrapped text breaks anew: a grown text that then overflows
-            // its box is taken down a raster size at a time until it fits.
-            const float base = FittedFontSize(t, unwrapped, r.width);
-            auto fitsAt = [&](int p) {
-                float u = size / float(p);
-                auto adv = [&](uint32_t cp) { return font_.Get(cp, p).advance; };
-                std::vector<TextLine> ls = BreakLines(cps, r.width / u, t.wrap, adv);
-                float lineH = font_.LineHeight(p);
-                float h = (lineH * t.lineSpacing * float(ls.size() - 1) + lineH) * u;
-                return widest(ls) * u <= r.width && h <= r.height;
-            };
-            while (size > base && px > 4 && !fitsAt(px)) {
-                --px;
-                size = float(px) / ppu;
-            }
-            if (size <= base) {
-                size = base;
-                px = std::clamp(int(std::lround(size * ppu)), 4, 200);
-            }
-            unit = size / float(px);
-        }
+        FontMetricsAt metrics{[&](uint32_t cp, int p) { return font_.Get(cp, p).advance; },
+                              [&](int p) { return font_.LineHeight(p); }};
+        TextSize sized = SizeText(t, cps, vec2(r.width, r.height), ppu, metrics);
+        size = sized.size;
+        px = sized.pixels;
+        unit = size / float(px);
     }
 
     std::vector<TextLine> lines =

@@ -81,10 +81,6 @@ FontMetrics& Font() {
     return font;
 }
 
-int RasterSize(float size, float pixelsPerUnit) {
-    return std::clamp(int(std::lround(size * pixelsPerUnit)), 4, 200);
-}
-
 // Pixels per canvas unit where the text is seen, as the view works it out.
 float PixelsPerUnit(const eng::Text& t) {
     eng::Canvas* canvas = t.canvas();
@@ -105,49 +101,16 @@ struct Measured {
     float size, width, overTop, underBottom;
 };
 
-// Sizes and lays the text out as the view does (engine/view/UiRenderer.cpp, TextQuads): shrunk to
-// fit (minFontSize) and grown by the player's larger-text scale where the box has room.
+// Sizes the text as the view does (eng::view::SizeText, with this font's metrics) and lays it out
+// as the view draws it (engine/view/UiRenderer.cpp, TextQuads).
 Measured Measure(const eng::Text& t, const std::string& text, eng::vec2 box) {
     FontMetrics& font = Font();
     const float ppu = PixelsPerUnit(t);
     const std::vector<uint32_t> cps = eng::view::DecodeUtf8(text);
     auto advanceAt = [&](int px) { return [&font, px](uint32_t cp) { return font.Get(cp, px).advance; }; };
-    auto widest = [](const std::vector<eng::view::TextLine>& ls) {
-        float w = 0;
-        for (const auto& l : ls) w = std::max(w, l.width);
-        return w;
-    };
-    float size = t.fontSize;
-    int px = RasterSize(size, ppu);
-    if (t.minFontSize > 0 || eng::TextScale() > 1.0f) {
-        const int px0 = px;
-        const float unit0 = size / float(px0);
-        auto measure = [&](float s) {
-            float k = unit0 * s / t.fontSize;
-            auto ls = eng::view::BreakLines(cps, box.x / k, t.wrap, advanceAt(px0));
-            float lineH = font.LineHeight(px0);
-            return eng::TextExtent{widest(ls) * k, (lineH * t.lineSpacing * float(ls.size() - 1) + lineH) * k};
-        };
-        float unwrapped = widest(eng::view::BreakLines(cps, 0, false, advanceAt(px0))) * unit0;
-        size = eng::DrawnFontSize(t, box, unwrapped, measure);
-        px = RasterSize(size, ppu);
-        // The view takes a grown text that overflows at its raster size down one size at a time.
-        const float base = eng::FittedFontSize(t, unwrapped, box.x);
-        auto fitsAt = [&](int p) {
-            float u = size / float(p);
-            auto ls = eng::view::BreakLines(cps, box.x / u, t.wrap, advanceAt(p));
-            float lineH = font.LineHeight(p);
-            return widest(ls) * u <= box.x && (lineH * t.lineSpacing * float(ls.size() - 1) + lineH) * u <= box.y;
-        };
-        while (size > base && px > 4 && !fitsAt(px)) {
-            --px;
-            size = float(px) / ppu;
-        }
-        if (size <= base) {
-            size = base;
-            px = RasterSize(size, ppu);
-        }
-    }
+    eng::view::FontMetricsAt metrics{[&](uint32_t cp, int px) { return font.Get(cp, px).advance; },
+                                     [&](int px) { return font.LineHeight(px); }};
+    auto [size, px] = eng::view::SizeText(t, cps, box, ppu, metrics);
     const float unit = size / float(px);
     const auto drawn = eng::view::BreakLines(cps, box.x / unit, t.wrap, advanceAt(px));
     Measured m{size, 0, 0, 0};
