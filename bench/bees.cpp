@@ -24,7 +24,7 @@
 #include "data/PlayerDataManager.h"
 #include "flow/BeeRoster.h"
 #include "tests/support/TestWorld.h"
-#include "tests/world/IslandScene.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 

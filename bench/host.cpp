@@ -12,7 +12,7 @@
 #include "engine/host/HostMessages.h"
 #include "platform/ReportSender.h"
 #include "platform/SDKProxy.h"
-#include "tests/host/HttpsTestServer.h"
+#include "tests/support/HttpsTestServer.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

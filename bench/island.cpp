@@ -24,7 +24,7 @@
 #include "engine/core/Log.h"
 #include "player/PlayerBase.h"
 #include "tests/support/TestWorld.h"
-#include "tests/world/KeeperScript.h"
+#include "tests/support/KeeperScript.h"
 
 // Every allocation through operator new, counted, so a frame's allocations can be read off.
 namespace {

@@ -33,11 +33,11 @@ if(MEADOWHIVE_TESTS)
   # The pure rules: number and time text, formulas and catalogue, variants and identity, the record
   # and its stored form. node reaches the real file system (NODERAWFS), as the desktop tests do.
   set(rule_tests
-    tests/core/TextDigestTest.cpp
-    tests/balance/GameExtensionsTest.cpp tests/balance/FormulaTest.cpp tests/balance/CatalogueTest.cpp
-    tests/balance/VariantsTest.cpp tests/balance/SettingsIdentityTest.cpp
-    tests/data/RecordTest.cpp tests/data/StoreTest.cpp tests/data/LineSaveTest.cpp
-    tests/data/DamagedRecordTest.cpp)
+    tests/engine/core/TextDigestTest.cpp
+    tests/game/balance/GameExtensionsTest.cpp tests/game/balance/FormulaTest.cpp tests/game/balance/CatalogueTest.cpp
+    tests/game/balance/VariantsTest.cpp tests/game/balance/SettingsIdentityTest.cpp
+    tests/game/data/RecordTest.cpp tests/game/data/StoreTest.cpp tests/game/data/LineSaveTest.cpp
+    tests/game/data/DamagedRecordTest.cpp)
   list(TRANSFORM rule_tests PREPEND ${PROJECT_SOURCE_DIR}/)
   add_executable(test_rules_web ${rule_tests})
   target_link_libraries(test_rules_web PRIVATE test_support gtest_main game)

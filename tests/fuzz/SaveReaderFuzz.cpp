@@ -1,7 +1,7 @@
 // Fuzz target for the save reader: whatever bytes a save file holds, reading it never crashes,
 // whatever it accepts holds only finite numbers inside the record's ranges, and writes back to the
-// same bytes after a second read. Built with libFuzzer by run.sh; the data tests also compile it
-// and run it over the seeds.
+// same bytes after a second read. Built with libFuzzer by run.sh; every build runs it over the seeds,
+// and the data tests over files as today's build writes them.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

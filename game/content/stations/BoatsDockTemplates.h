@@ -5,7 +5,7 @@
 //   first boat moored at the jetty's head, and the spawn and exit points out at sea on either
 //   side, so boats sail in from one side and out to the other;
 //   "SellBoat": a small sailing boat with a cabin and two glass tanks whose honey shows the load.
-// The places on the shipped islands keep the boats' way clear of land (tests/buildings).
+// The places on the shipped islands keep the boats' way clear of land (tests/game/buildings).
 namespace eng {
 class Object;
 }
