@@ -21,9 +21,12 @@ void LocalizedText::Refresh() {
 
 eng::Text& Localize(eng::Text& text, const std::string& key, std::vector<std::string> values) {
     LocalizedText* l = text.GetComponent<LocalizedText>();
-    if (!l) l = &text.object().AddComponent<LocalizedText>();
-    l->key = key;
-    l->values = std::move(values);
+    if (!l) {
+        l = &text.object().AddComponent<LocalizedText>(key, values);
+    } else {
+        l->key = key;
+        l->values = std::move(values);
+    }
     l->Refresh();  // at once, also inside a build that defers Awake
     l->Listen();
     return text;

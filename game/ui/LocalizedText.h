@@ -5,6 +5,7 @@
 // opens). A text with marks ({0} ...) shows `values` in them, so a number in a sentence keeps
 // its place when the sentence changes language. Use Localize() when building an interface.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,7 +16,12 @@ class Text;
 
 class LocalizedText : public eng::Component {
   public:
-    std::string key;
+    LocalizedText() = default;
+    // With its key from the start, so that it wakes showing its text (AddComponent wakes at once).
+    LocalizedText(std::string key, std::vector<std::string> values)
+        : key(std::move(key)), values(std::move(values)) {}
+
+    std::string key;  // a table key; an empty one is a build fault and logged as such
     std::vector<std::string> values;
 
     void Awake() override;
