@@ -58,12 +58,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--height", o.height, "Window height")->type_name("H")->check(kPositive);
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
     app.add_flag("--developer", o.developer, "Show the developer panels");
-    app.add_option("--utc-start", o.utcStart, "Headless: the clock's start in Unix seconds (0: now)")
+    app.add_option("--utc-start", o.utcStart, "At a fixed frame time (headless, or --dt): the clock's start in Unix seconds (0: now)")
         ->type_name("UNIX_SECONDS")
         ->check(kNonNegative);
     app.add_flag(
         "--check", o.check,
-        "Run the world check after every game minute and print the state at the start and the end; a "
+        "Run the world check after every game minute and print the state at the start, after every check and at the end; a "
         "failed check ends the run with exit code 3");
     app.add_flag("--stats", o.stats,
                  "Print one line of frame figures at the end: draw calls, triangles, median and p95 frame, "

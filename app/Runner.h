@@ -16,11 +16,16 @@ struct RunOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool developer = false;   // the loader shows the developer panel
-    double utcStart = 0;      // headless: the clock's start (Unix seconds); 0 = now
+    double utcStart = 0;      // a stepped clock's start (Unix seconds); 0 = now
     bool check = false;       // the world check after every game minute (app/WorldCheckRun.h)
     bool stats = false;       // print the run's frame figures at its end (app/FrameStats.h)
     std::string scene;        // windowed: a scripted scene for screenshots (app/ScreenshotScene.h)
     std::string editor;       // the island to open in the island editor; empty: play
+
+    // A run at a fixed frame time (headless, or windowed with --dt) keeps its own clock: it starts
+    // at utcStart (or now) and moves with the frames, so the same seed and frames play the same
+    // game in either front end.
+    bool SteppedClock() const { return headless || fixedDt; }
 };
 
 // Fixed frame time, no window; the log goes to standard output.

@@ -28,9 +28,7 @@ bool StartGame(const RunOptions& o) {
     uint64_t seed = o.seed;
     if (seed == 0) seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     eng::Random::SetSeed(seed);
-    if (o.headless) {
-        // A headless run keeps its own clock: it starts at the real time (or the given one) and
-        // moves with the fixed frame time, so the same seed and frames give the same run.
+    if (o.SteppedClock()) {
         eng::Clock::Pin(o.utcStart > 0 ? eng::DateTime::FromUnixSeconds(o.utcStart) : eng::Clock::UtcNow());
     }
     // Without a sound card a headless run plays silently instead of printing device errors.
@@ -68,7 +66,7 @@ bool StartGame(const RunOptions& o) {
 }
 
 void StepGame(const RunOptions& o, float dt) {
-    if (o.headless) eng::Clock::Advance(dt);
+    if (o.SteppedClock()) eng::Clock::Advance(dt);
     eng::World::Get().Frame(dt);
     // The application has focus when the game scene first runs (a window may have reported its
     // focus before the scene existed): the game scene hears it once, as on a device.

@@ -40,6 +40,8 @@ bool WorldCheckRun::AfterFrame() {
         return false;
     }
     eng::Log::Info("world check passed at minute " + std::to_string(checkedMinute_));
+    // The same seed and frame time must give the same line at every minute (the determinism test).
+    eng::Log::Info("state at minute " + std::to_string(checkedMinute_) + ": " + DescribeWorldState(StateMoment::End));
     return true;
 }
 
