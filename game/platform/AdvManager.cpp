@@ -1,5 +1,6 @@
 #include "platform/AdvManager.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "platform/SDKProxy.h"
@@ -47,5 +48,9 @@ void AdvManager::ShowFullScreenVideo(std::function<void()> onComplete, bool, con
 
 eng::Routine AdvManager::InterstitialAfter(float delay) {
     co_await eng::WaitSeconds(delay);
+    // A full-screen card that opens under a held finger takes its release, and the button the
+    // player was pressing (a purchase, say) never hears its click: the interstitial waits until
+    // the finger is up.
+    co_await eng::WaitUntil([] { return !eng::Input::GetPointer(); });
     SDKProxy::getInstance().ShowInterstitial(nullptr);
 }

@@ -2,8 +2,9 @@
 // The game's front door for advertisements. Every operation is static and goes to the bridge
 // (SDKProxy); the façade adds the game's timing: an interstitial's completion runs at once and
 // the advertisement itself is requested 0.5 to 1.5 s of game time later (a fresh random delay
-// per request; overlapping requests each keep their own), run by the persistent "AdvManager"
-// object. Placement tags reach the host only for rewarded videos; `ignoreConditions` is accepted
+// per request; overlapping requests each keep their own), or once the finger is up if it is held
+// then (a full-screen card must not take the release of a tap it interrupted), run by the
+// persistent "AdvManager" object. Placement tags reach the host only for rewarded videos; `ignoreConditions` is accepted
 // for the callers' sake and has no effect.
 //
 // Rewarded purchases: ShowRewardedVideo(onComplete, tag) calls onComplete(true) once the player

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "data/PlayerSettings.h"
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/GamepadRumble.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Ui.h"
 #include "platform/AdvManager.h"
 #include "platform/PlatformCues.h"
 #include "platform/SDKProxy.h"
@@ -69,6 +72,37 @@ TEST_F(DesktopHostGameTest, RewardedPurchaseOutcomes) {
             EXPECT_EQ(results, std::vector<bool>{false});
         }
     }
+}
+
+// A player closes the gold window (which asks for an interstitial) and at once presses "Hire": the
+// stand-in's full-screen card must not open under his finger and take the release, or the hire
+// he pressed for never happens. The card waits until the finger is up.
+TEST_F(DesktopHostGameTest, AnInterstitialWaitsForTheFingerSoTheTapItInterruptsStillClicks) {
+    DesktopHostOptions o = DesktopHostOptions::ForProgram(true);  // the window's stand-in, card and all
+    o.interstitialGraceSeconds = 0;
+    auto owned = std::make_unique<eng::DesktopHost>(o);
+    eng::DesktopHost& host = *owned;
+    eng::HostBridge::Install(std::move(owned));
+    AttachPlatformCues();
+    eng::Canvas& canvas = eng::ui::CreateCanvas("Station panel");
+    eng::Button& hire = eng::ui::CreateButton("Hire", canvas.object().transform, {300, 120}, {0, 0}, {1, 1, 1, 1});
+    int hires = 0;
+    hire.onClick.Add([&] { ++hires; });
+    Frames(2);
+    const eng::vec2 centre{eng::Screen::width / 2.0f, eng::Screen::height / 2.0f};
+    ASSERT_EQ(eng::EventSystem::Raycast(centre), hire.GetComponent<eng::Image>()) << "the button is at the centre";
+
+    eng::Input::PointerPress(centre);
+    AdvManager::ShowInterstitial();
+    // Held 1.75 s: past the longest delay before the card (1.5 s) and inside the shortest time a
+    // card would stay up once shown (from 0.5 s to 2 s), so a card that did not wait is up now.
+    Frames(105, 1.0f / 60.0f);
+    EXPECT_TRUE(host.card().kind.empty()) << "no card opens under a held finger";
+    eng::Input::PointerRelease(centre);
+    Frames(1);
+    EXPECT_EQ(hires, 1) << "the tap the interstitial was asked during still hires";
+    Frames(3);
+    EXPECT_EQ(host.card().kind, "interstitial") << "and the card shows once the finger is up";
 }
 
 TEST_F(DesktopHostGameTest, AButtonPressRumblesTheGamepadWhileVibrationIsOn) {
