@@ -33,6 +33,7 @@ struct Child {
     pid_t pid = -1;     // the process waited for (xvfb-run for a windowed run)
     pid_t target = -1;  // the process signalled (the program itself)
     int status = -1;
+    int64_t stampedBefore = 0;  // the record's lastExitTime when the signal was sent
 };
 
 pid_t Spawn(const std::vector<std::string>& args, const fs::path& log) {
@@ -131,7 +132,9 @@ TEST(QuitSignals, EachQuitSignalSavesAndExitsZeroInBothModes) {
             ASSERT_TRUE(WaitFor([&] { return !Text(r.folder / "pid").empty(); }, 10));
             r.target = std::stoi(Text(r.folder / "pid"));
         }
-        EXPECT_EQ(Saved(r.folder / "data").lastExitTime.ticks, 0) << "nothing has stamped an exit yet";
+        // A window may gain its focus twice (the second gain counts the time away and stamps
+        // it); the exit stamps a later moment.
+        r.stampedBefore = Saved(r.folder / "data").lastExitTime.ticks;
         kill(r.target, r.signal);
     }
     for (Child& r : runs) {
@@ -146,7 +149,7 @@ TEST(QuitSignals, EachQuitSignalSavesAndExitsZeroInBothModes) {
         EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << log.substr(0, 2000);
         EXPECT_NE(log.find("stopping on " + r.name.substr(r.name.find(' ') + 1)), std::string::npos) << log;
         const PlayerDataManager saved = Saved(r.folder / "data");
-        EXPECT_NE(saved.lastExitTime.ticks, 0) << "the focus-loss path stamped the exit and saved";
+        EXPECT_GT(saved.lastExitTime.ticks, r.stampedBefore) << "the focus-loss path stamped the exit and saved";
         EXPECT_EQ(saved.playTimeStart, saved.lastExitTime);
     }
     fs::remove_all(root);
