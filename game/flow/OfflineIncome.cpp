@@ -41,11 +41,11 @@ void GameManager::CheckOfflineIncome() {
 }
 
 void GameManager::GiveOutIncome(double seconds) {
-    double amount = std::min(seconds, kOfflineMaximumSeconds) / kOfflineMaximumSeconds *
-                    static_cast<double>(Record().offlineIncomeMultiplier) *
-                    DataManager::Instance().GetChangeLevelCost() * 0.5;
+    const double most = static_cast<double>(Record().offlineIncomeMultiplier) *
+                        DataManager::Instance().GetChangeLevelCost() * 0.5;
+    const double amount = std::min(seconds, kOfflineMaximumSeconds) / kOfflineMaximumSeconds * most;
     eng::Log::Info("offline income: " + std::to_string(static_cast<long long>(seconds)) + " s away, " +
-                   std::to_string(amount) + " gold offered");
+                   std::to_string(amount) + " gold offered of at most " + std::to_string(most));
     offlineIncomeOffered.Invoke(amount);
 }
 
