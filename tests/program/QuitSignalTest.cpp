@@ -155,4 +155,34 @@ TEST(QuitSignals, EachQuitSignalSavesAndExitsZeroInBothModes) {
     fs::remove_all(root);
 }
 
+// Output into a closed pipe (`meadowhive ... | head -1` after head has gone): the game plays on
+// and ends as it should, with its exit save, instead of dying of SIGPIPE at the next log line.
+TEST(QuitSignals, AClosedPipeNeitherEndsTheGameNorLosesItsSave) {
+    const fs::path folder = fs::temp_directory_path() / ("mh-pipe-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    close(fds[0]);  // nobody reads: every write to the pipe fails
+    const std::vector<std::string> args = {MEADOWHIVE_BINARY, "--headless", "--frames", "300", "--utc-start",
+                                           "1800000000", "--seed", "3", "--data-dir", (folder / "data").string()};
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        close(fds[1]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    int status = -1;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "exit status");
+    EXPECT_NE(Saved(folder / "data").lastExitTime.ticks, 0) << "the exit save happened";
+    fs::remove_all(folder);
+}
+
 }  // namespace
