@@ -18,8 +18,8 @@ void InstallQuitSignals() {
     sigemptyset(&quit.sa_mask);
     // Interrupted system calls carry on: the loop sees the flag at its next frame.
     quit.sa_flags = SA_RESTART;
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &quit, nullptr);
-    std::signal(SIGXFSZ, SIG_IGN);
+    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGXCPU, SIGPWR}) sigaction(s, &quit, nullptr);
+    for (int s : {SIGPIPE, SIGXFSZ, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGIO}) std::signal(s, SIG_IGN);
 }
 
 int QuitSignal() {
@@ -34,6 +34,10 @@ std::string SignalName(int signal) {
             return "SIGINT";
         case SIGHUP:
             return "SIGHUP";
+        case SIGXCPU:
+            return "SIGXCPU";
+        case SIGPWR:
+            return "SIGPWR";
         default:
             return "signal " + std::to_string(signal);
     }

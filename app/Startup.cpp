@@ -25,6 +25,16 @@ bool StartGame(const RunOptions& o) {
     // First, so that a quit signal at any later moment still ends through StopGame.
     InstallQuitSignals();
     if (!o.dataDir.empty()) eng::DataFolder::SetOverride(o.dataDir);
+    // One game per data folder: a second one would write over the first one's saves.
+    std::string lockError;
+    if (!eng::DataFolder::Lock(&lockError)) {
+        std::fprintf(stderr, "meadowhive: cannot start: %s; close it first, or start with another --data-dir\n",
+                     lockError.c_str());
+        return false;
+    }
+#if !defined(__EMSCRIPTEN__)
+    eng::DataFolder::SetBackgroundWrites(true);
+#endif
     uint64_t seed = o.seed;
     if (seed == 0) seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     eng::Random::SetSeed(seed);
@@ -80,4 +90,6 @@ void StepGame(const RunOptions& o, float dt) {
 void StopGame() {
     eng::World::Get().SetFocus(false);
     eng::Prefs::Save();
+    // The focus-loss save is on the writer still: the program ends once it is on the device.
+    eng::DataFolder::WaitForWrites();
 }

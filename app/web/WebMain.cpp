@@ -108,7 +108,7 @@ int main() {
     options.width = width > 0 ? int(width) : 1280;
     options.height = height > 0 ? int(height) : 720;
 
-    eng::DataFolder::SetChangedListener([] { EM_ASM({ Module.syncData(); }); });
+    eng::DataFolder::SetWrittenHook([] { EM_ASM({ Module.syncData(); }); });
     run = std::make_unique<WindowedRun>(options, dt > 0 ? float(dt) : 0.0f);
     if (!run->Open()) {
         EM_ASM({ Module.showFailure("The game could not start; the browser console says why."); });

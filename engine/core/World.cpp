@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Event.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -254,6 +255,8 @@ void World::RunSystems(Stage s) {
 
 void World::Frame(float dt) {
     inFrame_ = true;
+    // 0. Writes the data folder's worker finished since the last frame are told here.
+    DataFolder::FinishWrites();
     Time::unscaledDeltaTime = dt;
     float scaled = std::min(dt, Time::maximumDeltaTime) * Time::timeScale;
     Time::deltaTime = Time::frameDeltaTime = scaled;

@@ -3,6 +3,8 @@
 // written down; everything else relies on it.
 //
 // Frame(dt), in order:
+//   0. The data folder's finished background writes are told (DataFolder::FinishWrites): a
+//      save's failure and the written hook reach the game thread here.
 //   1. Time: unscaledDeltaTime = dt, deltaTime = min(dt, maximumDeltaTime) * timeScale.
 //      (Input has already been fed by the caller: the view, the headless runner or a test.)
 //      Then the systems of stage Input: the interface event system routes the pointer here, so

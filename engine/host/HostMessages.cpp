@@ -1,5 +1,6 @@
 #include "engine/host/HostMessages.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -16,12 +17,14 @@ struct Message {
     std::string object, method;
     HostArg arg;
     double firstSeen = -1;  // real time of the first delivery attempt (main thread)
+    size_t Bytes() const { return object.size() + method.size() + (arg ? arg->size() : 0); }
 };
 
 struct Queue {
     std::mutex mutex;
     std::deque<Message> posted;  // guarded by mutex
     size_t droppedFull = 0;      // guarded by mutex
+    size_t bytes = 0;            // guarded by mutex: of the posted and the held messages
     // Main thread only.
     std::vector<Message> held;   // at most kMaxQueued; beyond, new ones are dropped (and counted)
     bool installed = false;
@@ -69,11 +72,14 @@ bool DeliverOne(const Message& m) {
 void HostMessages::Post(std::string object, std::string method, HostArg arg) {
     Queue& q = Q();
     std::lock_guard<std::mutex> lock(q.mutex);
-    if (q.posted.size() >= kMaxQueued) {
+    Message m{std::move(object), std::move(method), std::move(arg)};
+    const size_t bytes = m.Bytes();
+    if (q.posted.size() >= kMaxQueued || bytes > kMaxQueuedBytes - std::min(q.bytes, kMaxQueuedBytes)) {
         ++q.droppedFull;
         return;
     }
-    q.posted.push_back({std::move(object), std::move(method), std::move(arg)});
+    q.bytes += bytes;
+    q.posted.push_back(std::move(m));
 }
 
 void HostMessages::Deliver() {
@@ -105,6 +111,14 @@ void HostMessages::Deliver() {
     if (overflow)
         HostLog::Error("host messages dropped: " + std::to_string(overflow) + " waiting for objects beyond the limit");
     q.held.insert(q.held.begin(), std::make_move_iterator(keep.begin()), std::make_move_iterator(keep.end()));
+    {
+        // What is still held, plus what was posted while this frame delivered.
+        std::lock_guard<std::mutex> lock(q.mutex);
+        size_t bytes = 0;
+        for (const Message& m : q.held) bytes += m.Bytes();
+        for (const Message& m : q.posted) bytes += m.Bytes();
+        q.bytes = bytes;
+    }
     HostLog::Tick();
 }
 
@@ -119,6 +133,7 @@ void HostMessages::EnsureInstalled() {
                 std::lock_guard<std::mutex> lock(qq.mutex);
                 qq.posted.clear();
                 qq.droppedFull = 0;
+                qq.bytes = 0;
             }
             qq.held.clear();
             qq.installed = false;

@@ -11,7 +11,7 @@
 // or a method that needs an argument arriving without one, is logged and ignored. A message for
 // an object that does not exist yet (the host announcing itself before the game made the
 // receiver) waits up to kHoldSeconds of real time for it, then is logged and dropped; at most
-// kMaxQueued wait. Those lines go through HostLog: the host's names are cut short and a flood of
+// kMaxQueued messages and kMaxQueuedBytes wait. Those lines go through HostLog: the host's names are cut short and a flood of
 // the same bad message is one line and a count, not one line each.
 #include <cstddef>
 #include <functional>
@@ -29,6 +29,10 @@ class HostMessages {
     // Bounds the queue, and the messages waiting for their object, against a runaway host; beyond
     // it new messages are dropped (and counted).
     static constexpr size_t kMaxQueued = 1024;
+    // And by the bytes they hold (names and arguments, queued and held together): a host that
+    // posts huge arguments is bounded in memory too, not only in count. Far above any real
+    // message (identity values, advertisement results are a few dozen bytes).
+    static constexpr size_t kMaxQueuedBytes = 8u << 20;
 
     // Any thread. Never logs (the log belongs to the main thread).
     static void Post(std::string object, std::string method, HostArg arg = std::nullopt);

@@ -16,22 +16,33 @@
 // new file (logged "Something goes wrong!. Create new file for <name>."). The backups are never
 // removed by a recovery.
 //
-// The backups roll forward only after the file was read cleanly: the first save after such a
-// start makes it backup 1 (the oldest drops out), later saves of the run replace the file alone.
-// A start from a damaged file rolls nothing, so the backups hold the last three records that were
-// read back whole, and one bad start cannot push them all out.
+// The backups roll forward only after the file was read cleanly (or on a first start): the first
+// save after such a start makes the file backup 1 (the older ones move down, the oldest drops
+// out), and each later save of the run makes the file it replaces backup 1 in place of the one
+// there. So backup 1 holds the save before the last, and a file damaged late in a run is
+// recovered with all but its last save; backups 2 and 3 hold records from earlier runs. A start
+// from a damaged file rolls nothing for the whole run, so a bad start cannot push the good
+// backups out.
+//
+// Save encodes the record on the calling (game) thread and leaves the writing to the data
+// folder's writer (eng::DataFolder::Write): in the program a worker thread, so a frame pays only
+// for the encoding; saves asked for while one is being written coalesce into the newest. Every
+// read of the file waits for the writes given before it.
 //
 // A save that cannot be written keeps the game running with the record in memory; the next save
 // tries again. The first failure of a run of failures logs "Progress can't be saved: <reason>"
-// and raises saveFailed(reason), so the game can tell the player once.
+// and raises saveFailed(reason), so the game can tell the player once (a background write tells
+// at the frame after it failed).
 //
 // The member definitions are in DataManagerImpl.h; each record type instantiates them once in the
 // .cpp that holds its field table, so this header stays light for the code that uses the record.
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Event.h"
 
 namespace DataManagement {
@@ -47,7 +58,8 @@ class DataManager {
         if (!instance_) Adopt(ReadOrCreate());
         return *instance_;
     }
-    static bool Save();  // false when the file could not be written (logged)
+    // False when the file could not be written (logged); a write still running counts as written.
+    static bool Save();
 
     // Raised with the system's reason when a save fails after the previous one succeeded.
     static inline eng::Event<const std::string&> saveFailed;
@@ -77,13 +89,16 @@ class DataManager {
     // Forgets the instance without writing it, so that the next Data() reads the file again.
     // Registered as a world reset hook: tests start each case from the file of their own folder.
     static void Forget() {
+        eng::DataFolder::WaitForWrites();
         instance_.reset();
-        keepBackup_ = false;
+        backup_ = 0;
         failing_ = false;
     }
 
   private:
     static void Adopt(T&& value);
+    // The outcome of a save's write, on the game thread.
+    static void Finished(bool ok, const std::string& reason);
     // Reads the file `fileName` into target (a new T); false with the reason when it is damaged.
     // `names` receives the stored entry names of a file that decodes.
     static bool ReadInto(T& target, const std::string& fileName, std::string& error,
@@ -98,7 +113,9 @@ class DataManager {
     // file, or a file of a later build): both load, but a player's missing progress is traceable.
     static void LogUnmatchedNames(const std::vector<std::string>& names);
     static inline std::unique_ptr<T> instance_;
-    static inline bool keepBackup_ = false;  // the file was read cleanly and is not a backup yet
+    // What the next save does with the backups: Shift after a clean start, then Replace; None
+    // for a run that started from a damaged file. Read and moved on by the writing job.
+    static inline std::atomic<int> backup_{0};
     static inline bool failing_ = false;     // the last save failed (saveFailed was raised)
 };
 

@@ -2,10 +2,12 @@
 // Member definitions of DataManager<T>. Include in the one .cpp that declares Layout(Tag<T>) and
 // instantiates `template class DataManager<T>;`.
 #include <algorithm>
+#include <memory>
 
 #include "data/DataManager.h"
 #include "data/FieldData.h"
 #include "data/SaveFileStore.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -27,18 +29,45 @@ void DataManager<T>::Adopt(T&& value) {
 
 template <class T>
 bool DataManager<T>::Save() {
+    // The game thread takes the snapshot and encodes it; writing, flushing and rolling the
+    // backups happen on the data folder's writer (at once where it has no thread).
+    auto bytes = std::make_shared<std::string>();
     std::string reason;
-    if (SaveFileStore::SavePreferences(StoreFileName(), GetFieldsData(Data()), keepBackup_, &reason)) {
-        keepBackup_ = false;
+    if (!SaveFileStore::EncodeFile(GetFieldsData(Data()), *bytes, reason)) {
+        Finished(false, reason);
+        return false;
+    }
+    const std::string path = SaveFileStore::GetFullPath(StoreFileName());
+    auto outcome = std::make_shared<int>(-1);  // set when the write ran inside the call
+    eng::DataFolder::Write(
+        path,
+        [path, bytes](std::string& why) {
+            // Jobs run one after another, so the mode moves on in the order the saves were asked.
+            using B = SaveFileStore::Backup;
+            const B backup = static_cast<B>(backup_.load());
+            const bool ok = SaveFileStore::WriteReplacing(path, *bytes, backup, why);
+            if (ok && backup == B::Shift) backup_ = static_cast<int>(B::Replace);
+            return ok;
+        },
+        [path, outcome](bool ok, const std::string& why) {
+            *outcome = ok ? 1 : 0;
+            SaveFileStore::LogWrite(path, ok, why);
+            Finished(ok, why);
+        });
+    return *outcome != 0;
+}
+
+template <class T>
+void DataManager<T>::Finished(bool ok, const std::string& reason) {
+    if (ok) {
         failing_ = false;
-        return true;
+        return;
     }
     if (!failing_) {
         failing_ = true;
         eng::Log::Error("Progress can't be saved: " + reason);
         saveFailed.Invoke(reason);
     }
-    return false;
 }
 
 template <class T>
@@ -48,12 +77,14 @@ void DataManager<T>::Clear() {
 
 template <class T>
 void DataManager<T>::Delete() {
+    eng::DataFolder::WaitForWrites();
     SaveFileStore::Delete(StoreFileName());
     Clear();
 }
 
 template <class T>
 bool DataManager<T>::Exists() {
+    eng::DataFolder::WaitForWrites();
     return SaveFileStore::FileExists(StoreFileName());
 }
 
@@ -135,11 +166,12 @@ bool DataManager<T>::ImportText(const std::string& text, std::string* error) {
     if (!ApplyRead(imported, read, why, nullptr)) return fail(why);
 
     Save();  // the record being replaced, as it is now, is what the backup keeps
+    eng::DataFolder::WaitForWrites();
     std::string reason;
     if (!SaveFileStore::SavePreferences(StoreFileName(), GetFieldsData(imported), true, &reason))
         return fail("it could not be written: " + reason);
     Adopt(std::move(imported));
-    keepBackup_ = false;  // the replaced record is backup 1 already
+    backup_ = static_cast<int>(SaveFileStore::Backup::Replace);  // the replaced record is backup 1 already
     eng::Log::Info("The save text was taken; the previous record is the backup " +
                    SaveFileStore::BackupName(StoreFileName()));
     return true;
@@ -181,14 +213,18 @@ void DataManager<T>::LogUnmatchedNames(const std::vector<std::string>& names) {
 
 template <class T>
 T DataManager<T>::ReadOrCreate() {
-    keepBackup_ = false;
+    eng::DataFolder::WaitForWrites();
+    backup_ = static_cast<int>(SaveFileStore::Backup::None);
     const std::string name = StoreFileName();
     const bool hasFile = SaveFileStore::FileExists(name);
     bool hasBackup = false;
     for (int n = 1; n <= SaveFileStore::kBackups; ++n)
         hasBackup = hasBackup || SaveFileStore::FileExists(SaveFileStore::BackupName(name, n));
     T target{};
-    if (!hasFile && !hasBackup) return target;  // first start: all defaults, nothing written
+    if (!hasFile && !hasBackup) {  // first start: all defaults, nothing written
+        backup_ = static_cast<int>(SaveFileStore::Backup::Shift);
+        return target;
+    }
 
     std::string error = "file missing";
     std::vector<std::string> names;
@@ -196,7 +232,7 @@ T DataManager<T>::ReadOrCreate() {
         error = MissingFromBackup(names);
         if (error.empty()) {
             LogUnmatchedNames(names);
-            keepBackup_ = true;
+            backup_ = static_cast<int>(SaveFileStore::Backup::Shift);
             return target;
         }
     }

@@ -92,8 +92,9 @@ void SaveFileStore::LogReadFailure(const std::string& reason) {
 
 bool SaveFileStore::ReadBytes(const std::string& path, std::string& bytes, std::string& error) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec) || !eng::DataFolder::ReadFile(path, bytes)) {
-        error = "cannot read " + path;
+    std::string why;
+    if (std::filesystem::is_directory(path, ec) || !eng::DataFolder::ReadFile(path, bytes, &why)) {
+        error = "cannot read " + path + (why.empty() ? "" : ": " + why);
         return false;
     }
     return true;
@@ -101,51 +102,23 @@ bool SaveFileStore::ReadBytes(const std::string& path, std::string& bytes, std::
 
 namespace {
 
-// Writes the whole of `bytes` to a new file at `path` and flushes it to the device.
-bool WriteWhole(const std::string& path, const std::string& bytes, std::string& reason) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            reason = std::strerror(n < 0 ? errno : ENOSPC);
-            ::close(fd);
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        reason = std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-// The file about to be replaced becomes backup 1; backup 1 becomes 2 and so on, the oldest drops
-// out. Every step is a rename, so whatever moment a crash picks, each record is under one of its
+// The file about to be replaced becomes backup 1; with `shift` backup 1 first becomes 2 and so on,
+// the oldest drops out. Every step is a rename, so whatever moment a crash picks, each record is under one of its
 // names. The current file stays in place (a hard link gives it its backup name); where links are
 // not supported it moves, and until the new file is renamed in only the backup holds it (the
-// record store reads the backups when the file is missing).
-void RollBackups(const std::string& path) {
+// record store reads the backups when the file is missing). What could not be done is added to
+// `notes`.
+void RollBackups(const std::string& path, bool shift, std::string& notes) {
     std::error_code ec;
+    auto note = [&](const std::string& line) { notes += (notes.empty() ? "" : "; ") + line; };
     auto backup = [&](int n) { return SaveFileStore::BackupName(path, n); };
-    for (int n = SaveFileStore::kBackups - 1; n >= 1; --n) {
+    for (int n = SaveFileStore::kBackups - 1; shift && n >= 1; --n) {
         if (!std::filesystem::is_regular_file(backup(n), ec)) continue;
         std::filesystem::rename(backup(n), backup(n + 1), ec);
-        if (ec) eng::Log::Error("cannot move " + backup(n) + " to " + backup(n + 1) + ": " + ec.message());
+        if (ec) note("cannot move " + backup(n) + " to " + backup(n + 1) + ": " + ec.message());
     }
+    // The link's name is fixed: only the holder of the folder's lock writes here, and a leftover
+    // (a link planted there included) is removed first, never written through.
     const std::string linkTmp = backup(1) + ".tmp";
     std::filesystem::remove(linkTmp, ec);
     std::filesystem::create_hard_link(path, linkTmp, ec);
@@ -153,39 +126,50 @@ void RollBackups(const std::string& path) {
         std::filesystem::rename(linkTmp, backup(1), ec);
     else
         std::filesystem::rename(path, backup(1), ec);
-    if (ec) eng::Log::Error("cannot keep a backup of " + path + ": " + ec.message());
+    if (ec) note("cannot keep a backup of " + path + ": " + ec.message());
 }
 
 }  // namespace
 
-bool SaveFileStore::WriteReplacing(const std::string& path, const std::string& bytes, bool keepBackup,
+bool SaveFileStore::WriteReplacing(const std::string& path, const std::string& bytes, Backup backup,
                                    std::string& reason) {
-    const std::string tmp = path + ".tmp";
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         reason = std::strerror(EISDIR);
-        eng::Log::Error("cannot write " + path + ": " + reason);
         return false;
     }
     // A data folder that could not be made at start (or was removed since) is tried again at
     // every save, so a save works again as soon as the folder can exist.
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty() && !std::filesystem::exists(folder, ec)) std::filesystem::create_directories(folder, ec);
-    if (!WriteWhole(tmp, bytes, reason)) {
-        eng::Log::Error("cannot write " + tmp + ": " + reason);
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    std::string tmp;
+    if (!eng::DataFolder::WriteTemporary(path, bytes, tmp, reason)) return false;
     // The backups move only now that the new record is safely on the device.
-    if (keepBackup && std::filesystem::is_regular_file(path, ec)) RollBackups(path);
+    std::string notes;
+    if (backup != Backup::None && std::filesystem::is_regular_file(path, ec))
+        RollBackups(path, backup == Backup::Shift, notes);
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
         reason = std::strerror(errno);
-        eng::Log::Error("cannot replace " + path + ": " + reason);
         ::unlink(tmp.c_str());
         return false;
     }
-    eng::DataFolder::NotifyChanged();
+    reason = notes;
     return true;
+}
+
+void SaveFileStore::LogWrite(const std::string& path, bool ok, const std::string& reason) {
+    if (!ok)
+        eng::Log::Error("cannot write " + path + ": " + reason);
+    else if (!reason.empty())
+        eng::Log::Error(reason);
+}
+
+bool SaveFileStore::WriteLogged(const std::string& path, const std::string& bytes, Backup backup,
+                                std::string& reason) {
+    const bool ok = WriteReplacing(path, bytes, backup, reason);
+    LogWrite(path, ok, reason);
+    if (ok) eng::DataFolder::NotifyWritten();
+    return ok;
 }
 
 bool SaveFileStore::FileExists(const std::string& name) {
@@ -196,7 +180,7 @@ bool SaveFileStore::FileExists(const std::string& name) {
 void SaveFileStore::Delete(const std::string& name) {
     DeleteFile(name);
     for (int n = 1; n <= kBackups; ++n) DeleteFile(BackupName(name, n));
-    eng::DataFolder::NotifyChanged();
+    eng::DataFolder::NotifyWritten();
 }
 
 void SaveFileStore::DeleteFile(const std::string& name) {

@@ -59,13 +59,18 @@ class SaveFileStore {
     static bool BinarySerialize(const std::string& name, const T& value, bool keepBackup = false,
                                 std::string* reason = nullptr) {
         std::string bytes, why;
-        bool ok = Encode(Root(value), bytes, why);
-        if (ok) {
-            AppendChecksum(bytes);
-            ok = WriteReplacing(GetFullPath(name), bytes, keepBackup, why);
-        }
+        bool ok = EncodeFile(value, bytes, why) &&
+                  WriteLogged(GetFullPath(name), bytes, keepBackup ? Backup::Shift : Backup::None, why);
         if (!ok && reason) *reason = why;
         return ok;
+    }
+    // The bytes of a file holding `value`: the value, then its checksum. False (logged) when the
+    // value cannot be encoded.
+    template <class T>
+    static bool EncodeFile(const T& value, std::string& bytes, std::string& reason) {
+        if (!Encode(Root(value), bytes, reason)) return false;
+        AppendChecksum(bytes);
+        return true;
     }
     template <class T>
     static std::string SerializeToString(const T& value) {
@@ -125,12 +130,21 @@ class SaveFileStore {
         return name + ".bak" + (n > 1 ? std::to_string(n) : std::string());
     }
 
-    // Writes `bytes` to `path` through a temporary file and a rename. With keepBackup, once the
-    // new bytes are safely in the temporary file, the file being replaced becomes backup 1 and
-    // the older backups move one down. False (logged, `reason` set) when the new file could not
-    // be written; the old file and the backups are then as they were.
-    static bool WriteReplacing(const std::string& path, const std::string& bytes, bool keepBackup,
+    // What a write does with the file it replaces, once the new bytes are safely in the
+    // temporary file: nothing; Shift: it becomes backup 1 and the older backups move one down
+    // (the oldest drops out); Replace: it becomes backup 1 in place of the one there.
+    enum class Backup { None, Shift, Replace };
+    // Writes `bytes` to `path` through a temporary file and a rename, keeping a backup as asked.
+    // False (`reason` set) when the new file could not be written; the old file and the backups are then as they were. True with `reason` set: the
+    // file was written, and what went wrong beside it (a backup that could not be kept). Logs
+    // nothing, so that it may run on the writing thread; the caller tells.
+    static bool WriteReplacing(const std::string& path, const std::string& bytes, Backup backup,
                                std::string& reason);
+    // WriteReplacing on this thread, logged, and the data folder's written hook told.
+    static bool WriteLogged(const std::string& path, const std::string& bytes, Backup backup,
+                            std::string& reason);
+    // Logs what WriteReplacing said (an error for a failure, the note beside a success).
+    static void LogWrite(const std::string& path, bool ok, const std::string& reason);
 
   private:
     template <class T>

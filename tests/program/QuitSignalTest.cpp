@@ -33,6 +33,7 @@ struct Child {
     pid_t pid = -1;     // the process waited for (xvfb-run for a windowed run)
     pid_t target = -1;  // the process signalled (the program itself)
     int status = -1;
+    int64_t stampedBefore = 0;  // the record's lastExitTime when the signal was sent
 };
 
 pid_t Spawn(const std::vector<std::string>& args, const fs::path& log) {
@@ -131,7 +132,9 @@ TEST(QuitSignals, EachQuitSignalSavesAndExitsZeroInBothModes) {
             ASSERT_TRUE(WaitFor([&] { return !Text(r.folder / "pid").empty(); }, 10));
             r.target = std::stoi(Text(r.folder / "pid"));
         }
-        EXPECT_EQ(Saved(r.folder / "data").lastExitTime.ticks, 0) << "nothing has stamped an exit yet";
+        // A window may gain its focus twice (the second gain counts the time away and stamps
+        // it); the exit stamps a later moment.
+        r.stampedBefore = Saved(r.folder / "data").lastExitTime.ticks;
         kill(r.target, r.signal);
     }
     for (Child& r : runs) {
@@ -146,10 +149,40 @@ TEST(QuitSignals, EachQuitSignalSavesAndExitsZeroInBothModes) {
         EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << log.substr(0, 2000);
         EXPECT_NE(log.find("stopping on " + r.name.substr(r.name.find(' ') + 1)), std::string::npos) << log;
         const PlayerDataManager saved = Saved(r.folder / "data");
-        EXPECT_NE(saved.lastExitTime.ticks, 0) << "the focus-loss path stamped the exit and saved";
+        EXPECT_GT(saved.lastExitTime.ticks, r.stampedBefore) << "the focus-loss path stamped the exit and saved";
         EXPECT_EQ(saved.playTimeStart, saved.lastExitTime);
     }
     fs::remove_all(root);
+}
+
+// Output into a closed pipe (`meadowhive ... | head -1` after head has gone): the game plays on
+// and ends as it should, with its exit save, instead of dying of SIGPIPE at the next log line.
+TEST(QuitSignals, AClosedPipeNeitherEndsTheGameNorLosesItsSave) {
+    const fs::path folder = fs::temp_directory_path() / ("mh-pipe-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    close(fds[0]);  // nobody reads: every write to the pipe fails
+    const std::vector<std::string> args = {MEADOWHIVE_BINARY, "--headless", "--frames", "300", "--utc-start",
+                                           "1800000000", "--seed", "3", "--data-dir", (folder / "data").string()};
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        close(fds[1]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    int status = -1;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "exit status");
+    EXPECT_NE(Saved(folder / "data").lastExitTime.ticks, 0) << "the exit save happened";
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // written and read as raw bytes, and a record with every field away from its default.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -72,6 +73,19 @@ inline std::string PathOf(int backup = 0) {
 
 inline void WriteRaw(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The temporary files of `folder` (a write's own, or an older build's "<file>.tmp"): none is left
+// once a write has finished, whether it worked or not.
+inline std::vector<std::string> Temporaries(const std::string& folder) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.find(".tmp") != std::string::npos) found.push_back(name);
+    }
+    return found;
 }
 
 inline std::string ReadRaw(const std::string& path) {

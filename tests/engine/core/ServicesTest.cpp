@@ -57,7 +57,8 @@ TEST_F(Services, UnreadablePrefsAreLoggedAndStartAfresh) {
     Prefs::Save();
     Prefs::Unload();
     EXPECT_EQ(Prefs::GetInt("a", 3), 1);
-    EXPECT_FALSE(std::filesystem::exists(Prefs::FilePath() + ".tmp"));
+    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(Prefs::FilePath()).parent_path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path() << " is left";
 }
 
 TEST_F(Services, PinnedClockAdvancesAndConvertsToUnixTime) {

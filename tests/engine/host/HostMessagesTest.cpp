@@ -148,6 +148,21 @@ TEST_F(HostMessagesTest, MessagesWaitingForAnObjectAreBounded) {
     EXPECT_TRUE(log.Contains("host messages dropped: 5 waiting for objects beyond the limit", true));
 }
 
+// A host posting huge arguments is bounded by bytes too: a thousand messages of a megabyte each
+// would otherwise be a gigabyte waiting.
+TEST_F(HostMessagesTest, QueuedBytesAreBoundedToo) {
+    eng::LogCapture log;
+    const std::string big(1u << 20, 'x');
+    const size_t each = std::string("Nobody").size() + std::string("Say").size() + big.size();
+    const size_t fit = eng::HostMessages::kMaxQueuedBytes / each;
+    for (size_t i = 0; i < fit + 3; ++i) eng::HostMessages::Post("Nobody", "Say", big);
+    Frames(1);
+    EXPECT_EQ(eng::HostMessages::Waiting(), fit);
+    EXPECT_TRUE(log.Contains("host messages dropped: 3 beyond the queue limit", true));
+    eng::HostMessages::Post("Nobody", "Ping");
+    EXPECT_EQ(eng::HostMessages::Waiting(), fit + 1) << "a small message still fits";
+}
+
 // Names from the host reach the log escaped and cut short, never inside a character.
 TEST_F(HostMessagesTest, HostTextsAreShownShortAndOnOneLine) {
     struct Case {

@@ -230,6 +230,20 @@ TEST_F(DamagedRecordTest, OneBadStartThenARestartKeepsTheGoodBackups) {
     EXPECT_EQ(Stored(3).gold, 20);
 }
 
+// A file damaged late in a run (a disk fault, a stray write) costs the last save only: the
+// backup holds what the run saved before it, not the record the run started from.
+TEST_F(DamagedRecordTest, ADamageLateInARunLosesOnlyTheLastSave) {
+    WriteRaw(PathOf(), Sealed(Fields(Filled())));
+    Store::Forget();
+    for (int island : {3, 4, 5}) {  // three island changes, each saved
+        Store::Data().levelNumber = island;
+        ASSERT_TRUE(Store::Save());
+    }
+    WriteRaw(PathOf(), "damaged");
+    Store::Forget();
+    EXPECT_EQ(Store::Data().levelNumber, 4);
+}
+
 // A damaged file and a damaged newest backup: the next backup that reads is played.
 TEST_F(DamagedRecordTest, RecoveryGoesDownTheBackupsToTheFirstGoodOne) {
     PlayerDataManager oldest = Filled();

@@ -71,7 +71,7 @@ TEST_F(SaveFailureTest, AFailedSaveKeepsTheGameGoingTellsOnceAndWorksAgainLater)
         EXPECT_EQ(told[0], c.reason);
         EXPECT_EQ(log.Count(std::string("Progress can't be saved: ") + c.reason), 1u);
         if (c.oldFileStays) EXPECT_EQ(Stored().gold, 5) << "the stored progress is untouched";
-        EXPECT_FALSE(fs::exists(PathOf() + ".tmp"));
+        EXPECT_EQ(Temporaries(eng::DataFolder::Path()), std::vector<std::string>{});
 
         EXPECT_TRUE(Store::Save()) << "works again once the cause is gone";
         EXPECT_EQ(Stored().gold, 7);

@@ -196,9 +196,9 @@ TEST_F(StoreTest, ResetKeepsTheEntriesAppliedBeforeTheBadOne) {
     EXPECT_EQ(Stored().levelNumber, 7);
 }
 
-// The backups are the records of the last three starts that read their file cleanly: the first
-// save of such a run rolls them, later saves replace only the file.
-TEST_F(StoreTest, BackupsRollOnceAfterEachCleanStart) {
+// The backups: the save before the last (a file damaged late in a run loses only the last save),
+// then the records of earlier runs that started cleanly (a first start included).
+TEST_F(StoreTest, BackupsKeepTheSaveBeforeTheLastAndEarlierRuns) {
     auto saveInNewRun = [](double gold) {
         Store::Forget();
         Store::Data().gold = gold;
@@ -210,21 +210,22 @@ TEST_F(StoreTest, BackupsRollOnceAfterEachCleanStart) {
             g.push_back(std::filesystem::exists(PathOf(n)) ? Stored(n).gold : -1);
         return g;
     };
-    saveInNewRun(1);  // a first start: nothing to keep
+    saveInNewRun(1);  // a first start: nothing to keep yet
+    EXPECT_EQ(golds(), (std::vector<double>{1, -1, -1, -1}));
     Store::Data().gold = 2;
     Store::Save();
-    EXPECT_EQ(golds(), (std::vector<double>{2, -1, -1, -1}));
+    EXPECT_EQ(golds(), (std::vector<double>{2, 1, -1, -1})) << "the first run's saves are kept too";
     saveInNewRun(3);
+    EXPECT_EQ(golds(), (std::vector<double>{3, 2, 1, -1})) << "a new run moves the backups down";
     Store::Data().gold = 4;
     Store::Save();
-    EXPECT_EQ(golds(), (std::vector<double>{4, 2, -1, -1})) << "the file the run started from";
-    saveInNewRun(5);
+    Store::Data().gold = 5;
+    Store::Save();
+    EXPECT_EQ(golds(), (std::vector<double>{5, 4, 1, -1})) << "later saves replace backup 1 alone";
     saveInNewRun(6);
-    EXPECT_EQ(golds(), (std::vector<double>{6, 5, 4, 2}));
     saveInNewRun(7);
     EXPECT_EQ(golds(), (std::vector<double>{7, 6, 5, 4})) << "the oldest drops out";
-    EXPECT_FALSE(std::filesystem::exists(MainPath() + ".tmp"));
-    EXPECT_FALSE(std::filesystem::exists(BackupPath() + ".tmp"));
+    EXPECT_EQ(Temporaries(eng::DataFolder::Path()), std::vector<std::string>{});
 }
 
 // A save cut off half-way (or a file damaged later) loses at most the last save.

@@ -79,6 +79,24 @@ TEST_F(OfflineIncome, TakingOrDoublingPaysOnce) {
     EXPECT_FALSE(w->isShown());
 }
 
+// A time away is offered once. A game killed after the offer (the window open, or later in play)
+// never left by a focus loss: the next start offers only the time since that offer.
+TEST_F(OfflineIncome, ACrashAfterTheOfferNeverOffersTheSameTimeAgain) {
+    Record().isFirstLaunch = false;
+    Record().hireBeePoints = 1;
+    ASSERT_GT(AwayFor(10800), 0);
+    std::vector<double> offers;
+    auto sub = GameManager::offlineIncomeOffered.Add([&](double gold) { offers.push_back(gold); });
+    for (double seconds : {60.0, 3600.0}) {
+        PlayerDataManager::Forget();  // killed: nothing saved after the offer's own save
+        Clock::Advance(seconds);
+        gm->OnApplicationFocus(true);  // the next start
+    }
+    GameManager::offlineIncomeOffered.Remove(sub);
+    ASSERT_EQ(offers.size(), 1u) << "a minute after the offer nothing is due";
+    EXPECT_NEAR(offers[0], cost * 0.5 * 3600 / 10800, 1e-9) << "the hour since the last start, not three more";
+}
+
 // What the host hears around the offer: the banner makes room for the native placement while the
 // window is up, and on closing the native goes, an interstitial is asked for and the banner that
 // Show hid comes back ("ReshowBanner", not a fresh banner request).
