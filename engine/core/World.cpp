@@ -396,6 +396,14 @@ World::RoutineWaits World::RoutinesOf(const Component& owner) const {
     return w;
 }
 
+void World::FastForward(double gameSeconds) {
+    if (!(gameSeconds > 0)) return;
+    for (RoutineEntry& e : routines_)
+        if (e.h && e.h.promise().wait.kind == RoutineWait::Kind::GameSeconds) e.remaining -= gameSeconds;
+    for (InvokeEntry& e : invokes_)
+        if (!e.cancelled) e.remaining -= gameSeconds;
+}
+
 void World::RunRoutines() {
     size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
