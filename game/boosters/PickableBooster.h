@@ -8,8 +8,8 @@
 // - pickableID >= 0 makes it a once-per-island pickup: once picked, it is removed at every start
 //   of its island until the player moves on to the next island. -1 comes back every time.
 #include "buildings/Building.h"
+#include "core/FloatingTextAsk.h"
 #include "data/GameTypes.h"
-#include "flow/FloatingTextAsk.h"
 
 namespace eng {
 class Button;

@@ -3,11 +3,11 @@
 // buttonClicked (the controller starts it); with none owned it offers a rewarded advertisement
 // (its RVIcon shows), whose success adds one booster that is not started: the player presses
 // again to use it.
+#include "core/PlatformAsks.h"
 #include "data/GameTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "flow/PlatformAsks.h"
 
 namespace eng {
 class Button;

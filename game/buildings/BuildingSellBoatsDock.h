@@ -47,11 +47,13 @@ class BuildingSellBoatsDock : public Building {
     void OnDestroy() override;
     // Sends the current boat off and calls the next one, after kBoatChangeDelay.
     void NextBoat();
-    // Called by the current boat when it reached the docking place.
+    // The current boat reached the docking place (its `arrived`).
     void BoatArrived();
 
   private:
     void ChangeBoat();
+    // Makes `boat` this dock's: it answers the boat's arrivals from now on.
+    void Berth(SellBoat& boat);
     // The current boat's capacity and look from what the keeper carries now.
     void LoadBoat();
     SellStream stream_;

@@ -3,6 +3,7 @@
 // NextLevelButtonHoney in honey (taken from the grades in bag order, emptying the first before
 // touching the next). A button is clickable exactly when the player has enough; once pressed it
 // stays disabled (the island that follows brings new buttons).
+#include "buildings/NextIslandPrice.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -11,8 +12,6 @@ namespace eng {
 class Button;
 class Text;
 }  // namespace eng
-
-class BuildingLevelChanger;
 
 class NextLevelButtonBase : public eng::Component {
   public:
@@ -30,7 +29,7 @@ class NextLevelButtonBase : public eng::Component {
 
   private:
     void OnClick();
-    eng::Ref<BuildingLevelChanger> changer;
+    eng::Ref<NextIslandPrice> changer;  // the changer it sits under
     eng::Ref<eng::Button> button;
 };
 

@@ -9,11 +9,11 @@
 // buttons keeps its old value until gold next changes (the hire button refreshes at once).
 #include <string>
 
+#include "core/PlatformAsks.h"
 #include "data/RecordLimits.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "flow/PlatformAsks.h"
 
 namespace eng {
 class Button;

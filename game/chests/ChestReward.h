@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "core/FloatingTextAsk.h"
 #include "engine/core/Event.h"
-#include "flow/FloatingTextAsk.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 

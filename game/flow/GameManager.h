@@ -12,14 +12,16 @@
 #include <functional>
 #include <string>
 
+#include "bees/BeeUpgrades.h"
 #include "bees/Tamable.h"
+#include "core/PlatformAsks.h"
 #include "core/Singleton.h"
 #include "data/GameTypes.h"
 #include "data/PlayerSettings.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "flow/PlatformAsks.h"
+#include "world/SceneReferences.h"
 
 namespace eng {
 class Camera;
@@ -31,7 +33,9 @@ class Level;
 class Player;
 class PlayerBase;
 
-class GameManager : public Singleton<GameManager> {
+// The simulation below it reads its designer references through SceneReferences and hears
+// `beesUpgraded` through BeeUpgrades, so nothing there includes this header.
+class GameManager : public Singleton<GameManager>, public BeeUpgrades, public SceneReferences {
   public:
     eng::Ref<CameraController> cameraController;          // the follow camera
     eng::Ref<eng::Camera> worldUICamera;                  // event camera of the stations' world panels
@@ -43,13 +47,13 @@ class GameManager : public Singleton<GameManager> {
     static constexpr const char* kHaveCollectedHoneyKey = kHaveCollectedHoney.key;
     static constexpr float kWildHiveIncomeStep = 0.05f;  // offline income multiplier per hive merge
 
-    static inline eng::Event<int64_t> newMinuteInGame;
-    static inline eng::Event<Bee&> beeSpawned;
-    static inline eng::Event<> beeHired;
-    static inline eng::Event<> beesAmountUpgrade;
-    static inline eng::Event<> beesUpgraded;
-    static inline eng::Event<> weaponUpgraded;
-    static inline eng::Event<> bagUpgraded;
+    // Raised here (the minute clock, the purchase handlers); `beesUpgraded` comes from BeeUpgrades.
+    static inline eng::Event<int64_t> newMinuteInGame;  // whole minutes of play grew: analytics
+    static inline eng::Event<Bee&> beeSpawned;          // a hire or a hive merge made a bee: effects, sounds
+    static inline eng::Event<> beeHired;                // a hire: analytics, sounds
+    static inline eng::Event<> beesAmountUpgrade;       // a hire, after beeHired: analytics
+    static inline eng::Event<> weaponUpgraded;          // weaponLevel grew: analytics, sounds
+    static inline eng::Event<> bagUpgraded;             // bagLevel grew: analytics, sounds
 
     // What the scene answers (frame/ and content/ subscribe): the stations of an island placed
     // for the first time, the screen's HUD at start, and an island change or the way home shown
@@ -69,7 +73,14 @@ class GameManager : public Singleton<GameManager> {
 
     void Initialize() override;
     void AfterInit() override;
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
+
+    // SceneReferences
+    eng::Camera* WorldUICamera() const override { return worldUICamera.get(); }
+    const std::string& HoneyBallTemplate() const override { return honeyBallTemplate; }
+    const std::string& TameHeartsTemplate() const override { return psTameHearth; }
     void Update() override;
 
     // Creates one bee of that kind and level in the world; callers add it to roster and record

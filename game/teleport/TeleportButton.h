@@ -1,10 +1,10 @@
 #pragma once
 // The way home. Pressing the button raises buttonClicked (the game manager fades the screen and
 // puts the keeper at the base's teleport point), asks for an interstitial and reports "gohome".
+#include "core/PlatformAsks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "flow/PlatformAsks.h"
 
 namespace eng {
 class Button;

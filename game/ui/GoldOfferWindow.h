@@ -11,9 +11,9 @@
 // which the platform answers.
 #include <string>
 
+#include "core/PlatformAsks.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "flow/PlatformAsks.h"
 #include "ui/Window.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 // The window that offers gold earned while the player was away ("Welcome back!"): take it, or
 // watch a rewarded advertisement ("OffLineReward") to take it twice; the advertisement's outcome
 // is reported. The rest is GoldOfferWindow's.
-#include "flow/PlatformAsks.h"
+#include "core/PlatformAsks.h"
 #include "ui/GoldOfferWindow.h"
 
 class OfflineIncomeWindow : public GoldOfferWindow {

@@ -19,11 +19,11 @@
 #include "engine/core/Object.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Colliders.h"
-#include "flow/BeeRoster.h"
+#include "player/BeeRoster.h"
 #include "player/HoneyBag.h"
 #include "player/PlayerController.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/TestWorld.h"
 #include "world/ShatteredFlower.h"
 
 using namespace eng;

@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelKit.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "tests/support/TestWorld.h"
 #include "world/Flower.h"
 #include "world/IGatherer.h"

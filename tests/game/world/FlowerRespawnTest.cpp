@@ -7,14 +7,14 @@
 #include <functional>
 
 #include "bees/HoneyBall.h"
+#include "buildings/PlayerBase.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "flow/GameManager.h"
-#include "player/PlayerBase.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/TestWorld.h"
 
 using namespace island_testing;
 

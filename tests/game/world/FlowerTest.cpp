@@ -16,7 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "engine/tween/Tween.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "player/Player.h"
 #include "tests/game/world/FlowerFixture.h"
 #include "world/Flower.h"

@@ -27,6 +27,12 @@ class PlayerBase : public eng::Component {
     eng::Ref<BuildingBeeHive> buildingBeeHive;
     eng::Ref<BuildingHoneyBagMarket> buildingHoneyBagMarket;
 
+    // The base of the current island, or null.
+    static PlayerBase* Current();
+    // Its bee hive (where hired bees appear), or null; and that hive's beesLevel (0 without one).
+    static BuildingBeeHive* CurrentHive();
+    static int CurrentHiveLevel();
+
     void OnTriggerEnter(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
     void Update() override;
