@@ -21,6 +21,7 @@ class PickableBooster : public Building {
     static constexpr float kFlyDelay = 1.0f;  // real seconds
     static constexpr float kInfoHeight = 3.0f;
 
+    // Raised by a pick; the UI manager answers with the floating text.
     static inline FloatingTextEvent floatingTextAsked;  // "+ 1" on a pick
 
     eng::Ref<eng::Button> button;

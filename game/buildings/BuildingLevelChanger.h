@@ -11,6 +11,7 @@ class BuildingLevelChanger : public Building, public NextIslandPrice {
   public:
     double cost = 0;  // price of the next island
 
+    // Raised by Completed; the platform cues send it.
     static inline ReportEvent reported;  // "NextLevel", the island number, "0"
 
     void Start() override;

@@ -37,6 +37,7 @@ class NextLevelButtonBase : public eng::Component {
 template <class Self>
 class NextLevelButtonOf : public NextLevelButtonBase {
   public:
+    // Raised by a paid press; the game manager (the island change), the changer and the sound cues answer.
     static inline eng::Event<> clicked;  // the next island was paid for
     // The developer tools' free pass: raises `clicked` with nothing paid.
     static void PassFree() { clicked.Invoke(); }

@@ -18,7 +18,9 @@ class BuildingHoneyBagMarket;
 
 class PlayerBase : public eng::Component {
   public:
+    // Raised when the keeper's body walks in; the game manager (save), the camera and the sell arrow answer.
     static inline eng::Event<PlayerBase&> baseEntered;
+    // Raised when he walks out; the camera and the sell arrow answer.
     static inline eng::Event<> baseExit;
 
     eng::Ref<eng::Object> cameraViewPoint;  // where the camera looks from while the keeper is inside

@@ -21,6 +21,7 @@ class ChestReward {
   public:
     static constexpr float kInfoHeight = 3.0f;  // the floating text starts this far above the chest
 
+    // Raised by a reward as it pays; the UI manager answers with the floating text.
     static inline FloatingTextEvent floatingTextAsked;
 
     eng::Ref<BonusChest> bonusChest;

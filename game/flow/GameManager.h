@@ -47,28 +47,35 @@ class GameManager : public Singleton<GameManager>, public BeeUpgrades, public Sc
     static constexpr const char* kHaveCollectedHoneyKey = kHaveCollectedHoney.key;
     static constexpr float kWildHiveIncomeStep = 0.05f;  // offline income multiplier per hive merge
 
-    // Raised here (the minute clock, the purchase handlers); `beesUpgraded` comes from BeeUpgrades.
-    static inline eng::Event<int64_t> newMinuteInGame;  // whole minutes of play grew: analytics
-    static inline eng::Event<Bee&> beeSpawned;          // a hire or a hive merge made a bee: effects, sounds
-    static inline eng::Event<> beeHired;                // a hire: analytics, sounds
-    static inline eng::Event<> beesAmountUpgrade;       // a hire, after beeHired: analytics
-    static inline eng::Event<> weaponUpgraded;          // weaponLevel grew: analytics, sounds
-    static inline eng::Event<> bagUpgraded;             // bagLevel grew: analytics, sounds
+    // Raised by the minute clock and the purchase handlers (`beesUpgraded` is BeeUpgrades'):
+    static inline eng::Event<int64_t> newMinuteInGame;  // whole minutes of play grew: analytics answer
+    static inline eng::Event<Bee&> beeSpawned;          // a hire or a hive merge made a bee: effects answer
+    static inline eng::Event<> beeHired;                // a hire: the analytics answer
+    static inline eng::Event<> beesAmountUpgrade;       // a hire, after beeHired: the analytics answer
+    static inline eng::Event<> weaponUpgraded;          // weaponLevel grew: the analytics answer
+    static inline eng::Event<> bagUpgraded;             // bagLevel grew: the analytics answer
 
     // What the scene answers (frame/ and content/ subscribe): the stations of an island placed
     // for the first time, the screen's HUD at start, and an island change or the way home shown
     // as a fade. A screen change listener that hides the change takes the function (leaving it
     // empty) and runs it once the screen is dark; a change nobody took runs at once.
+    // Raised by EnsureStations for an island without its stations; frame/GameScenes.cpp answers.
     static inline eng::Event<Level&> stationsNeeded;
+    // Raised at the first frame; the game scene answers with the HUD (frame/GameScenes.cpp).
     static inline eng::Event<> hudNeeded;
+    // Raised by an island change and the way home; the UI manager answers with the fade.
     static inline eng::Event<std::function<void()>&> screenChangeAsked;
     // Offline income on coming back: the gold offered (the offer window opens for more than 0).
+    // Raised by CheckOfflineIncome (OfflineIncome.cpp); the UI manager answers with the offer window.
     static inline eng::Event<double> offlineIncomeOffered;
     // The platform's part: the banner at the first frame, the island's analytics as it is
     // completed (before the record moves on), and the reports "pickhoney" (the first honey ever
     // collected) and "loading_step2" (the base entered, after the save).
+    // Raised at the first frame (the banner); the platform cues answer.
     static inline AdEvent adAsked;
+    // Raised by OnIslandCompleted before the record moves on; the platform cues answer (analytics).
     static inline eng::Event<> islandCompleting;
+    // Raised by OnHoneyCollected and OnBaseEntered; the platform cues answer.
     static inline ReportEvent reported;
 
     void Initialize() override;

@@ -19,8 +19,8 @@ class PlayerController;
 
 class Player : public eng::Component, public IKeeper {
   public:
-    // Raised by TameBee once the bee is his; the game manager answers (a fourth bee of a kind
-    // and level merges), the sounds and the reports too.
+    // Raised by TameBee once the bee is his; the game manager answers (a fourth bee of its kind
+    // and level merges the older three).
     static inline eng::Event<Bee&> beeTamed;
     // Raised by TeleportTo after he and his bees stand at the new point; the sell market answers
     // (its one-second wait starts again).

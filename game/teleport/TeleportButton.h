@@ -12,9 +12,12 @@ class Button;
 
 class TeleportButton : public eng::Component {
   public:
+    // Raised by a press; the game manager answers (the way home), the rune shaker too.
     static inline eng::Event<> buttonClicked;
     // A press asks for an interstitial and reports "gohome" with the island number.
+    // Raised by a press; the platform cues answer (the interstitial).
     static inline AdEvent adAsked;
+    // Raised by a press ("gohome"); the platform cues send it.
     static inline ReportEvent reported;
 
     void Awake() override;

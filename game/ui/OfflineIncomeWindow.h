@@ -10,6 +10,7 @@ class OfflineIncomeWindow : public GoldOfferWindow {
     static constexpr const char* kRewardTag = "OffLineReward";
 
     // The rewarded advertisement's result report.
+    // Raised by the window when the advertisement answers; the platform cues send it.
     static inline ReportEvent reported;
 
   protected:

@@ -31,7 +31,9 @@ class Flower : public eng::Component, public IAttackable {
     static constexpr float kBendLimit = 60;     // degrees
     static constexpr float kBendBackSeconds = 2.5f;
 
+    // Raised by Kill; the keeper's controller answers (it drops the flower), the sound cues too.
     static inline eng::Event<Flower&> died;
+    // Raised by ChangeValue; the effects manager and the hit feedback answer.
     static inline eng::Event<Flower&, double, eng::Object*> valueChanged;  // (flower, change, changer)
     eng::Event<double, eng::Object*> localValueChanged;                    // (change, changer)
 
