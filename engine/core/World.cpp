@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Check.h"
 #include "engine/core/Event.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -92,6 +93,7 @@ void World::Wake(Component& c) {
 }
 
 void World::EndBuild() {
+    if (!ENG_CHECK(buildDepth_ > 0, "World::EndBuild without its BeginBuild: pair them (BuildScope does)")) return;
     if (--buildDepth_ > 0) return;
     while (!pendingWake_.empty()) {
         std::vector<Component*> batch;
@@ -193,6 +195,9 @@ void World::RegisterScene(int index, std::function<void()> build) {
 }
 
 void World::LoadScene(int index) {
+    if (!ENG_CHECK(scenes_.count(index) > 0, "World::LoadScene(" + std::to_string(index) +
+                                                 "): no scene has that index; RegisterScene it first"))
+        return;  // the current scene stays
     pendingScene_ = index;
     // Inside a frame or a load (a loader's Awake asking for the next scene) the load waits, so
     // that nothing is destroyed under a running hook.
@@ -253,6 +258,11 @@ void World::RunSystems(Stage s) {
 }
 
 void World::Frame(float dt) {
+    // A hook, a system, a routine or a tween that runs a frame would walk the lists the running
+    // frame is walking: frames follow one another, from the caller's loop.
+    if (!ENG_CHECK(!inFrame_, "World::Frame called while a frame runs (from a hook, a system, a routine "
+                              "or a tween): run the next frame from the loop that runs this one"))
+        return;
     inFrame_ = true;
     Time::unscaledDeltaTime = dt;
     float scaled = std::min(dt, Time::maximumDeltaTime) * Time::timeScale;
