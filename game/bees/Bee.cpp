@@ -109,6 +109,8 @@ void Bee::Update() {
     float dt = eng::Time::deltaTime;
     wanderTimer -= dt;
     gatherTimer_ -= dt;
+    // The keeper's hit ended this bee's claim on its flower: it lets the flower go.
+    if (Flower* f = gatheredFlower.get(); f && f->TakeReleasedClaim(*this)) gatheredFlower.reset();
     if (beeState != BeeState::Wild && owner) {
         if (glm::length(KeeperDirection()) < 0.01f) TryFindFlower();
         if (!gatheredFlower)
@@ -275,8 +277,15 @@ void Bee::TryGather() {
     gather.Invoke();
     // An area hit raised by this peck may have ended the flower already: a dead flower takes no
     // more hits (a second one would kill it again and raise `died` twice).
-    if (Flower* still = gatheredFlower.get(); still && still->isAlive)
+    if (Flower* still = gatheredFlower.get(); still && still->isAlive) {
         still->ChangeValue(-currentGatherPower, &object());
+        TakeBrokenPieces(*still);
+    }
+}
+
+void Bee::TakeBrokenPieces(Flower& flower) {
+    for (const eng::Ref<eng::Object>& piece : flower.TakePiecesBrokenBy(object()))
+        if (HoneyBall* ball = piece ? piece->GetComponent<HoneyBall>() : nullptr) AttachHoneyBall(*ball);
 }
 
 void Bee::AttachHoneyBall(HoneyBall& ball) {

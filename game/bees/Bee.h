@@ -53,7 +53,10 @@ public:
 
     // IGatherer
     void CancelFlower() override;
-    void AttachHoneyBall(HoneyBall& ball) override;
+    // Carries a honey ball broken off by this bee until it delivers it.
+    void AttachHoneyBall(HoneyBall& ball);
+    // Takes the pieces its peck (or area peck) broke off `flower` and carries their balls.
+    void TakeBrokenPieces(Flower& flower);
     void ResetChangePositionCooldown() override { wanderTimer = 0; }
 
     // The frame steps, public so tests can drive them one at a time.
