@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "platform/AdvManager.h"
 #include "player/HoneyBag.h"
 #include "player/Player.h"

@@ -22,9 +22,9 @@
 
 #include "bees/Bee.h"
 #include "data/PlayerDataManager.h"
-#include "flow/BeeRoster.h"
-#include "tests/support/TestWorld.h"
+#include "player/BeeRoster.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "bees/HoneyBall.h"
+#include "buildings/PlayerBase.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
-#include "player/PlayerBase.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/KeeperScript.h"
+#include "tests/support/TestWorld.h"
 
 // Every allocation through operator new, counted, so a frame's allocations can be read off.
 namespace {

@@ -11,7 +11,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "flow/Level.h"
+#include "island/Level.h"
 #include "player/Player.h"
 
 namespace bot {

@@ -13,8 +13,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "flow/Level.h"
-#include "flow/LevelManager.h"
+#include "island/Level.h"
+#include "island/LevelManager.h"
 #include "world/Flower.h"
 
 namespace bot {

@@ -8,8 +8,8 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "flow/Level.h"
-#include "flow/LevelManager.h"
+#include "island/Level.h"
+#include "island/LevelManager.h"
 #include "world/Flower.h"
 #include "world/FlowersGenerator.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Check.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Event.h"
 #include "engine/core/Input.h"
@@ -93,6 +94,7 @@ void World::Wake(Component& c) {
 }
 
 void World::EndBuild() {
+    if (!ENG_CHECK(buildDepth_ > 0, "World::EndBuild without its BeginBuild: pair them (BuildScope does)")) return;
     if (--buildDepth_ > 0) return;
     while (!pendingWake_.empty()) {
         std::vector<Component*> batch;
@@ -194,6 +196,9 @@ void World::RegisterScene(int index, std::function<void()> build) {
 }
 
 void World::LoadScene(int index) {
+    if (!ENG_CHECK(scenes_.count(index) > 0, "World::LoadScene(" + std::to_string(index) +
+                                                 "): no scene has that index; RegisterScene it first"))
+        return;  // the current scene stays
     pendingScene_ = index;
     // Inside a frame or a load (a loader's Awake asking for the next scene) the load waits, so
     // that nothing is destroyed under a running hook.
@@ -254,6 +259,11 @@ void World::RunSystems(Stage s) {
 }
 
 void World::Frame(float dt) {
+    // A hook, a system, a routine or a tween that runs a frame would walk the lists the running
+    // frame is walking: frames follow one another, from the caller's loop.
+    if (!ENG_CHECK(!inFrame_, "World::Frame called while a frame runs (from a hook, a system, a routine "
+                              "or a tween): run the next frame from the loop that runs this one"))
+        return;
     inFrame_ = true;
     // 0. Writes the data folder's worker finished since the last frame are told here.
     DataFolder::FinishWrites();
@@ -397,6 +407,14 @@ World::RoutineWaits World::RoutinesOf(const Component& owner) const {
             w.gameSecondsLeft = std::min(w.gameSecondsLeft, e.remaining);
     }
     return w;
+}
+
+void World::FastForward(double gameSeconds) {
+    if (!(gameSeconds > 0)) return;
+    for (RoutineEntry& e : routines_)
+        if (e.h && e.h.promise().wait.kind == RoutineWait::Kind::GameSeconds) e.remaining -= gameSeconds;
+    for (InvokeEntry& e : invokes_)
+        if (!e.cancelled) e.remaining -= gameSeconds;
 }
 
 void World::RunRoutines() {

@@ -121,6 +121,12 @@ class World {
         double gameSecondsLeft = std::numeric_limits<double>::infinity();
     };
     RoutineWaits RoutinesOf(const Component& owner) const;
+    // Lets `gameSeconds` of game time pass at once for every routine that waits in game seconds
+    // and every delayed call (Invoke), as if that many seconds of frames had gone by for them:
+    // what comes due resumes at the next frame's step 5, in the usual order. Nothing else moves
+    // (Time::time, per-frame timers, tweens, physics). For tests and tools that must wait out a
+    // long rule (a flower's 300 s respawn) without playing the frames in between.
+    void FastForward(double gameSeconds);
 
     ~World();
 

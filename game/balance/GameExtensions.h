@@ -33,6 +33,7 @@ class GameExtensions {
     static void SetNotation(NumberNotation notation);
     // Raised when SetNotation changes the notation, so texts that refresh only on their own
     // events (prices, rows) are written again at once.
+    // Raised when the number notation changes; the price texts (upgrade and next-island buttons) answer.
     static inline eng::Event<> notationChanged;
 
     static std::string ToShortView(double value) { return ToShortView(value, notation()); }

@@ -44,5 +44,6 @@ class Strings {
     // when both are sound. False with "<file>: <pointer>: <what>" in `error` otherwise.
     static bool Load(const std::string& contentDir, std::string* error);
 
+    // Raised by a language change; localized texts and the upgrade buttons answer.
     static inline eng::Event<> languageChanged;
 };

@@ -23,7 +23,9 @@ void AoeGatherAbility::OnGather() {
     // One hit per volume found, so a flower with two volumes in reach takes two.
     for (eng::Collider* c : eng::Physics::OverlapSphere(b->transform().position(), kRadius)) {
         Flower* f = c->object().GetComponent<Flower>();
-        if (f && f->isAlive) f->ChangeValue(-b->currentGatherPower, &b->object());
+        if (!f || !f->isAlive) continue;
+        f->ChangeValue(-b->currentGatherPower, &b->object());
+        b->TakeBrokenPieces(*f);
     }
     aoeTimer = cooldown;
 }

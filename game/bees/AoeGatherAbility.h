@@ -12,6 +12,7 @@ class AoeGatherAbility : public eng::Component {
 public:
     static constexpr float kRadius = 4;
     static constexpr const char* kEffectTemplate = "AoeGatherPS";
+    // Raised by an area peck; the effects manager answers.
     static inline eng::Event<Bee&> areaGathered;
 
     float cooldown = 3;

@@ -4,7 +4,9 @@
 
 #include "balance/BalanceFormulae.h"
 #include "balance/DataManager.h"
+#include "balance/IslandInPlay.h"
 #include "balance/SettingsManager.h"
+#include "bees/BeeUpgrades.h"
 #include "bees/HoneyBall.h"
 #include "bees/Tamable.h"
 #include "data/PlayerDataManager.h"
@@ -14,21 +16,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
-#include "flow/GameManager.h"
-#include "flow/LevelManager.h"
-#include "flow/WorldDynamicNode.h"
-#include "player/HoneyBag.h"
-#include "player/Player.h"
-#include "player/PlayerController.h"
+#include "island/WorldDynamicNode.h"
 #include "world/Flower.h"
 #include "world/MaterialLibrary.h"
+#include "world/SceneReferences.h"
 #include "world/ShatteredFlower.h"
 
 namespace {
 
 int HireBeeLevel() {
-    Level* level = LevelManager::Instance().currentLevel.get();
-    return level ? level->hireBeeLevel : 0;
+    const IslandInPlay* island = IslandInPlay::Source();
+    return island ? island->HireBeeLevel() : 0;
 }
 
 // Normalised linear interpolation along the shorter way.
@@ -48,11 +46,11 @@ void Bee::Start() {
     baseSpeed_ = currentSpeed_ = SettingsManager::Instance().baseBeeSpeed;
     startPosition = transform().position();
     if (!isInitialized_) basePower_ = DataManager::Instance().GetBeeDataByType(beeType).baseGatherPower;
-    GameManager::beesUpgraded.Add(*this, [this] { UpdateGatherPower(); });
+    BeeUpgrades::beesUpgraded.Add(*this, [this] { UpdateGatherPower(); });
 }
 
-void Bee::Init(Player& player, BeeRarity type, int lvl) {
-    owner = &player;
+void Bee::Init(IKeeper& keeper, BeeRarity type, int lvl) {
+    owner = &keeper;
     beeType = type;
     level = lvl;
     RecalculateBaseGatherPower();
@@ -92,14 +90,13 @@ void Bee::UpdateGatherPower() {
 }
 
 eng::vec2 Bee::KeeperDirection() const {
-    Player* p = owner.get();
-    PlayerController* c = p ? p->playerController.get() : nullptr;
-    return c ? c->Direction() : eng::vec2(0.0f);
+    IKeeper* k = owner.get();
+    return k ? k->MoveDirection() : eng::vec2(0.0f);
 }
 
 eng::vec3 Bee::KeeperPosition() const {
-    Player* p = owner.get();
-    return p ? p->transform().position() : transform().position();
+    IKeeper* k = owner.get();
+    return k ? k->KeeperPosition() : transform().position();
 }
 
 void Bee::HeadFor(eng::vec3 point) {
@@ -112,15 +109,16 @@ void Bee::Update() {
     float dt = eng::Time::deltaTime;
     wanderTimer -= dt;
     gatherTimer_ -= dt;
+    // The keeper's hit ended this bee's claim on its flower: it lets the flower go.
+    if (Flower* f = gatheredFlower.get(); f && f->TakeReleasedClaim(*this)) gatheredFlower.reset();
     if (beeState != BeeState::Wild && owner) {
         if (glm::length(KeeperDirection()) < 0.01f) TryFindFlower();
         if (!gatheredFlower)
             ChaoticMove();
         else
             CheckShouldThenReturn();
-        Player* p = owner.get();
-        HoneyBag* bag = p ? p->honeyBag.get() : nullptr;
-        if (beeState == BeeState::Loaded && bag && Record().GetCurrenciesCount() < bag->capacity) {
+        IKeeper* k = owner.get();
+        if (beeState == BeeState::Loaded && k && Record().GetCurrenciesCount() < k->BagCapacity()) {
             beeState = BeeState::Returning;
             currentSpeed_ = 2 * baseSpeed_;
             CancelFlower();
@@ -148,10 +146,9 @@ void Bee::TryFindFlower() {
 }
 
 void Bee::FindFlower() {
-    Player* p = owner.get();
-    PlayerController* c = p ? p->playerController.get() : nullptr;
-    if (!c) return;
-    for (auto& ref : c->nearestFlowers) {
+    IKeeper* k = owner.get();
+    if (!k) return;
+    for (auto& ref : k->NearestFlowers()) {
         Flower* f = ref.get();
         if (!f || !f->isAlive) continue;
         bool bonus = f->flowerType == FlowerType::Bonus;
@@ -216,9 +213,9 @@ bool Bee::CheckShouldThenReturn() {
 
 void Bee::TryGiveAway() {
     if (beeState != BeeState::Returning) return;
-    Player* p = owner.get();
-    PlayerController* c = p ? p->playerController.get() : nullptr;
-    eng::vec3 point = c && c->collectPoint ? c->collectPoint->transform.position() : KeeperPosition();
+    IKeeper* k = owner.get();
+    eng::Object* collect = k ? k->CollectPoint() : nullptr;
+    eng::vec3 point = collect ? collect->transform.position() : KeeperPosition();
     destination_ = point;
     if (glm::distance(transform().position(), point) < kDeliverDistance) {
         GiveAwayHoneyBalls();
@@ -237,9 +234,7 @@ void Bee::GiveAwayHoneyBalls() {
         }
     }
     // All carried honey counts at the grade of the last ball.
-    Player* p = owner.get();
-    if (HoneyBag* bag = p ? p->honeyBag.get() : nullptr; bag && !attachedHoneyBalls.empty())
-        bag->AddCurrency(grade, sum);
+    if (IKeeper* k = owner.get(); k && !attachedHoneyBalls.empty()) k->AddToBag(grade, sum);
     attachedHoneyBalls.clear();
 }
 
@@ -282,8 +277,15 @@ void Bee::TryGather() {
     gather.Invoke();
     // An area hit raised by this peck may have ended the flower already: a dead flower takes no
     // more hits (a second one would kill it again and raise `died` twice).
-    if (Flower* still = gatheredFlower.get(); still && still->isAlive)
+    if (Flower* still = gatheredFlower.get(); still && still->isAlive) {
         still->ChangeValue(-currentGatherPower, &object());
+        TakeBrokenPieces(*still);
+    }
+}
+
+void Bee::TakeBrokenPieces(Flower& flower) {
+    for (const eng::Ref<eng::Object>& piece : flower.TakePiecesBrokenBy(object()))
+        if (HoneyBall* ball = piece ? piece->GetComponent<HoneyBall>() : nullptr) AttachHoneyBall(*ball);
 }
 
 void Bee::AttachHoneyBall(HoneyBall& ball) {
@@ -295,25 +297,25 @@ void Bee::AttachHoneyBall(HoneyBall& ball) {
     beeState = BeeState::Loaded;
 }
 
-void Bee::Tame(Player& player) {
+void Bee::Tame(IKeeper& keeper) {
     if (auto* t = GetComponent<Tamable>()) Record().AddTamedID(t->tameID);
     if (eng::Transform* dyn = WorldDynamicNode::Parent()) transform().SetParent(dyn);
     beeState = BeeState::Following;
-    const std::string& hearts = GameManager::Existing() ? GameManager::Existing()->psTameHearth
-                                                        : std::string(Tamable::kHeartsTemplate);
+    const SceneReferences* scene = SceneReferences::Source();
+    const std::string hearts = scene ? scene->TameHeartsTemplate() : std::string(Tamable::kHeartsTemplate);
     eng::Instantiate(hearts, transform().position(), eng::Identity(), &transform());
-    StartRoutine(TamingTurn(&player));
+    StartRoutine(TamingTurn(&keeper));
 }
 
-eng::Routine Bee::TamingTurn(eng::Ref<Player> keeper) {
+eng::Routine Bee::TamingTurn(eng::Ref<IKeeper> keeper) {
     // The bee has no owner during the turn: it neither gathers nor wanders, and drifts to its last
     // wander point while it faces the keeper under the hearts.
     double t = 0;
     while (t < 2.5) {
         co_await eng::NextFrame();
-        Player* p = keeper.get();
-        if (!p) co_return;
-        TurnToward(p->transform().position(), turnSpeed_ * eng::Time::deltaTime);
+        IKeeper* k = keeper.get();
+        if (!k) co_return;
+        TurnToward(k->KeeperPosition(), turnSpeed_ * eng::Time::deltaTime);
         t += eng::Time::deltaTime;
     }
     owner = keeper;

@@ -17,10 +17,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "world/IGatherer.h"
+#include "world/IKeeper.h"
 
 class Flower;
 class HoneyBall;
-class Player;
 
 class Bee : public eng::Component, public IGatherer {
 public:
@@ -33,7 +33,7 @@ public:
     eng::Event<> gather;  // every peck, before the damage
     BeeState beeState = BeeState::Following;
     BeeRarity beeType = BeeRarity::Common;
-    eng::Ref<Player> owner;
+    eng::Ref<IKeeper> owner;
     int level = 0;
     double currentGatherPower = 0;
     float gatherPowerMultiplier = 1;  // power booster
@@ -45,15 +45,18 @@ public:
     eng::Ref<eng::Object> gatheredHoneyBall;  // anchor of carried balls
     std::vector<eng::Ref<HoneyBall>> attachedHoneyBalls;
 
-    void Init(Player& player, BeeRarity type, int level);
+    void Init(IKeeper& keeper, BeeRarity type, int level);
     void UpdateLevel(int level);
     void RecalculateBaseGatherPower();
     void UpdateGatherPower();
-    void Tame(Player& player);
+    void Tame(IKeeper& keeper);
 
     // IGatherer
     void CancelFlower() override;
-    void AttachHoneyBall(HoneyBall& ball) override;
+    // Carries a honey ball broken off by this bee until it delivers it.
+    void AttachHoneyBall(HoneyBall& ball);
+    // Takes the pieces its peck (or area peck) broke off `flower` and carries their balls.
+    void TakeBrokenPieces(Flower& flower);
     void ResetChangePositionCooldown() override { wanderTimer = 0; }
 
     // The frame steps, public so tests can drive them one at a time.
@@ -87,7 +90,7 @@ private:
     eng::vec3 KeeperPosition() const;
     void HeadFor(eng::vec3 point);
     void TurnToward(eng::vec3 point, float factor);
-    eng::Routine TamingTurn(eng::Ref<Player> keeper);
+    eng::Routine TamingTurn(eng::Ref<IKeeper> keeper);
 
     bool hasDestination_ = false;
     bool isCatchingUp_ = false;

@@ -5,10 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "flow/WorldDynamicNode.h"
-#include "player/Player.h"
+#include "island/WorldDynamicNode.h"
 
-Bee* SpawnBeeObject(Player& keeper, BeeRarity beeType, eng::vec3 position, int level) {
+Bee* SpawnBeeObject(IKeeper& keeper, BeeRarity beeType, eng::vec3 position, int level) {
     const std::string& name = DataManager::Instance().GetBeeDataByType(beeType).beeTemplate;
     eng::Object* o = eng::Instantiate(name, position, eng::Identity(), WorldDynamicNode::Parent());
     Bee* bee = o ? o->GetComponent<Bee>() : nullptr;

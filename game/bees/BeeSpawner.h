@@ -7,6 +7,6 @@
 #include "engine/core/Math.h"
 
 class Bee;
-class Player;
+class IKeeper;
 
-Bee* SpawnBeeObject(Player& keeper, BeeRarity beeType, eng::vec3 position, int level);
+Bee* SpawnBeeObject(IKeeper& keeper, BeeRarity beeType, eng::vec3 position, int level);

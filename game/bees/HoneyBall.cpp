@@ -8,12 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "player/HoneyBag.h"
-#include "player/Player.h"
-#include "player/PlayerController.h"
 #include "world/GradeBands.h"
 
-HoneyBall& HoneyBall::Init(int32_t level, double amount, Player* owner, bool collectable) {
+HoneyBall& HoneyBall::Init(int32_t level, double amount, IKeeper* owner, bool collectable) {
     currencyLevel = level;
     value = amount;
     collector = owner;
@@ -62,14 +59,13 @@ void HoneyBall::Wake() {
 
 void HoneyBall::Update() {
     RestIfStill();
-    Player* keeper = collector.get();
+    IKeeper* keeper = collector.get();
     if (honeyBallState != HoneyBallState::Collecting && isCollectable && couldCollect && keeper) {
-        HoneyBag* bag = keeper->honeyBag.get();
-        PlayerController* pc = keeper->playerController.get();
-        float d = glm::distance(transform().position(), keeper->transform().position());
-        if (d < kAttractionRadius && bag && bag->absoluteFillAmount < 1 && pc && pc->collectPoint) {
+        eng::Object* collect = keeper->CollectPoint();
+        float d = glm::distance(transform().position(), keeper->KeeperPosition());
+        if (d < kAttractionRadius && keeper->BagFill() < 1 && collect) {
             honeyBallState = HoneyBallState::Collecting;
-            SetDestination(*pc->collectPoint);
+            SetDestination(*collect);
         }
     }
     eng::Object* dest = destination.get();

@@ -11,12 +11,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "world/IKeeper.h"
 
 namespace eng {
 class MeshRenderer;
 class Object;
 }  // namespace eng
-class Player;
 
 enum class HoneyBallState : int32_t { Loose = 0, Collecting = 1, Selling = 2 };
 
@@ -33,9 +33,9 @@ class HoneyBall : public eng::Component {
     eng::Ref<eng::Object> destination;
     float moveSpeed = 30;  // metres per second toward the destination
     double value = 0;
-    eng::Ref<Player> collector;
+    eng::Ref<IKeeper> collector;  // the keeper it flies to when collectable, or none
 
-    HoneyBall& Init(int32_t currencyLevel, double value, Player* collector, bool isCollectable);
+    HoneyBall& Init(int32_t currencyLevel, double value, IKeeper* collector, bool isCollectable);
     void SetCollectable() { couldCollect = true; }
     // Takes the ball out of the physics (kinematic, trigger) and sends it to `destination`.
     void SetDestination(eng::Object& destination);

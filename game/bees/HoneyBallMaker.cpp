@@ -2,10 +2,8 @@
 
 #include "bees/HoneyBall.h"
 #include "engine/core/Object.h"
-#include "player/Player.h"
 
 HoneyBall& HoneyBallMaker::MakeHoneyBall(eng::Object& piece, int32_t currencyLevel, double value,
                                          IKeeper* collector, bool isCollectable) const {
-    return piece.AddComponent<HoneyBall>().Init(currencyLevel, value, dynamic_cast<Player*>(collector),
-                                                isCollectable);
+    return piece.AddComponent<HoneyBall>().Init(currencyLevel, value, collector, isCollectable);
 }

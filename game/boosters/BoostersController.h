@@ -27,8 +27,11 @@ class Player;
 
 class BoostersController : public eng::Component {
   public:
+    // Raised when a booster is taken from the record; the boosters box answers.
     static inline eng::Event<BoosterType> boosterUsed;
+    // Raised as a booster's time starts; the boosters box, the effects and the camera (via content) answer.
     static inline eng::Event<BoosterType> boosterActivated;
+    // Raised as its time runs out; the camera answers (content/BoosterContent.cpp).
     static inline eng::Event<BoosterType> boosterDeactivated;
 
     std::vector<eng::Ref<eng::ParticleSystem>> speedBoosterPSs;

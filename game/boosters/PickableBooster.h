@@ -8,8 +8,8 @@
 // - pickableID >= 0 makes it a once-per-island pickup: once picked, it is removed at every start
 //   of its island until the player moves on to the next island. -1 comes back every time.
 #include "buildings/Building.h"
+#include "core/FloatingTextAsk.h"
 #include "data/GameTypes.h"
-#include "flow/FloatingTextAsk.h"
 
 namespace eng {
 class Button;
@@ -21,6 +21,7 @@ class PickableBooster : public Building {
     static constexpr float kFlyDelay = 1.0f;  // real seconds
     static constexpr float kInfoHeight = 3.0f;
 
+    // Raised by a pick; the UI manager answers with the floating text.
     static inline FloatingTextEvent floatingTextAsked;  // "+ 1" on a pick
 
     eng::Ref<eng::Button> button;

@@ -1,8 +1,8 @@
 #pragma once
 // A boat's hold: pays each arriving ball as every honey seller does and counts the honey on board,
 // which tells the dock when the boat is full.
+#include "buildings/HoneySeller.h"
 #include "engine/core/Handle.h"
-#include "player/HoneySeller.h"
 
 class SellBoat;
 

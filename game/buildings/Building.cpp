@@ -7,8 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/GameManager.h"
 #include "player/Player.h"
+#include "world/SceneReferences.h"
 
 float Building::AnimationStageTime() {
     const PanelTiming* timing = PanelTiming::Source();
@@ -29,7 +29,7 @@ void Building::Start() {
     if (canvas) return;  // a surface set by the designer keeps its own camera
     canvas = GetComponentInChildren<eng::Canvas>();
     if (!canvas) return;
-    if (GameManager* gm = GameManager::Existing()) canvas->worldCamera = gm->worldUICamera;
+    if (const SceneReferences* scene = SceneReferences::Source()) canvas->worldCamera = scene->WorldUICamera();
 }
 
 void Building::Update() {

@@ -28,7 +28,9 @@ class BuildingActivator;
 
 class Building : public eng::Component {
   public:
+    // Raised by Activate (stations, pickups, chests); the camera and the station panels answer.
     static inline eng::Event<Building&> activated;    // after a building became active
+    // Raised by DeActivate; the camera and the station panels answer.
     static inline eng::Event<Building&> deActivated;  // after a building became inactive
 
     std::vector<eng::Ref<eng::Object>> hidingObjects;    // shown only while active

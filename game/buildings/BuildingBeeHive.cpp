@@ -5,8 +5,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
-#include "flow/LevelManager.h"
-#include "player/PlayerBase.h"
+#include "island/LevelManager.h"
 
 void BuildingBeeHive::Start() {
     Building::Start();
@@ -18,16 +17,4 @@ void BuildingBeeHive::Update() {
     Building::Update();
     if (beesCountTextUI) beesCountTextUI->text = std::to_string(Record().GetBeesCount());
     if (beesUpgradeLevelTextUI) beesUpgradeLevelTextUI->text = std::to_string(Record().beePowerLevel);
-}
-
-BuildingBeeHive* BuildingBeeHive::Current() {
-    LevelManager* lm = LevelManager::Existing();
-    Level* level = lm ? lm->currentLevel.get() : nullptr;
-    PlayerBase* base = level ? level->playerBase.get() : nullptr;
-    return base ? base->buildingBeeHive.get() : nullptr;
-}
-
-int BuildingBeeHive::CurrentHiveLevel() {
-    BuildingBeeHive* hive = Current();
-    return hive ? hive->beesLevel : 0;
 }

@@ -16,9 +16,5 @@ class BuildingBeeHive : public Building {
 
     void Start() override;
     void Update() override;
-
-    // The beesLevel of the hive of the current island's base (0 when there is none).
-    static int CurrentHiveLevel();
-    // That hive, or null.
-    static BuildingBeeHive* Current();
+    // The hive of the current island's base: PlayerBase::CurrentHive().
 };

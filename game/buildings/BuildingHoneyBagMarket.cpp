@@ -2,13 +2,12 @@
 
 #include "balance/GameExtensions.h"
 #include "engine/ui/Graphic.h"
-#include "flow/GameManager.h"
 #include "player/HoneyBag.h"
 #include "player/Player.h"
 
 void BuildingHoneyBagMarket::Update() {
     Building::Update();
-    Player* p = GameManager::Keeper();
+    Player* p = Player::Current();
     if (!p) return;
     if (currentCapacityTextUI && p->honeyBag)
         currentCapacityTextUI->text = GameExtensions::ToShortView(p->honeyBag->capacity);

@@ -6,7 +6,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "flow/GameManager.h"
 #include "player/HoneyBag.h"
 #include "player/Player.h"
 
@@ -14,7 +13,7 @@ void BuildingSellBoatsDock::Start() {
     Building::Start();
     if (SellBoat* boat = currentSellBoat.get()) {
         startPoint = boat->transform().position();
-        boat->buildingSellBoatsDock = this;
+        Berth(*boat);
     }
 }
 
@@ -22,7 +21,7 @@ void BuildingSellBoatsDock::LoadBoat() {
     SellBoat* boat = currentSellBoat.get();
     if (!boat) return;
     boat->capacity = Record().GetCurrenciesCount();
-    if (Player* keeper = GameManager::Keeper())
+    if (Player* keeper = Player::Current())
         if (HoneyBag* bag = keeper->honeyBag.get(); bag && bag->material)
             boat->SetTexture(bag->material->GetTexture("RainbowTexture"));
 }
@@ -63,8 +62,18 @@ void BuildingSellBoatsDock::ChangeBoat() {
     SellBoat* boat = o ? o->GetComponent<SellBoat>() : nullptr;
     currentSellBoat = boat;
     if (!boat) return;  // without a template the dock stays empty rather than selling into nothing
-    boat->buildingSellBoatsDock = this;
+    Berth(*boat);
     boat->SailTo(startPoint);
+}
+
+void BuildingSellBoatsDock::Berth(SellBoat& boat) {
+    boat.buildingSellBoatsDock = this;
+    boat.arrived.Add(*this, [this](SellBoat& b) {
+        if (currentSellBoat.get() == &b)
+            BoatArrived();
+        else
+            eng::Destroy(b.object());  // a boat that left has reached the exit
+    });
 }
 
 void BuildingSellBoatsDock::BoatArrived() {

@@ -24,9 +24,12 @@ class BuildingSellBoatsDock : public Building {
   public:
     static constexpr float kBoatChangeDelay = 1;  // seconds from a boat's leave to the next one
     // A loaded boat casts off for the exit point (with what it took on board).
+    // Raised by ChangeBoat; nothing in the game answers (the autoplay bot counts boats).
     static inline eng::Event<SellBoat&> boatDeparted;
     // The keeper walked into and out of the dock's zone (the camera looks out over the berth).
+    // Raised by Activate; the camera answers.
     static inline eng::Event<BuildingSellBoatsDock&> keeperArrived;
+    // Raised by DeActivate; the camera answers.
     static inline eng::Event<BuildingSellBoatsDock&> keeperLeft;
 
     bool isSelling = false;              // the keeper is in the zone
@@ -47,11 +50,13 @@ class BuildingSellBoatsDock : public Building {
     void OnDestroy() override;
     // Sends the current boat off and calls the next one, after kBoatChangeDelay.
     void NextBoat();
-    // Called by the current boat when it reached the docking place.
+    // The current boat reached the docking place (its `arrived`).
     void BoatArrived();
 
   private:
     void ChangeBoat();
+    // Makes `boat` this dock's: it answers the boat's arrivals from now on.
+    void Berth(SellBoat& boat);
     // The current boat's capacity and look from what the keeper carries now.
     void LoadBoat();
     SellStream stream_;

@@ -2,6 +2,7 @@
 
 #include "balance/GameExtensions.h"
 #include "balance/SettingsManager.h"
+#include "buildings/HoneySeller.h"
 #include "buildings/PanelElement.h"
 #include "buildings/SelledInfo.h"
 #include "engine/core/Object.h"
@@ -10,7 +11,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "player/HoneySeller.h"
 #include "player/Player.h"
 
 void BuildingSellMarket::Start() {

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 
 void BuildingWildBeeHive::Start() {
     Building::Start();

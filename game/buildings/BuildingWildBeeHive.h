@@ -20,6 +20,7 @@ enum class WildHiveState : int32_t { Available = 0, Used = 1 };
 
 class BuildingWildBeeHive : public Building {
 public:
+    // Raised by Merge when the keeper has the bees; the game manager answers (the merge).
     static inline eng::Event<BuildingWildBeeHive&> clicked;
 
     eng::Ref<eng::Object> content;        // parent of the model

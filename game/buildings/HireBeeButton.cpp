@@ -1,7 +1,7 @@
 #include "buildings/HireBeeButton.h"
 
 #include "balance/SettingsManager.h"
-#include "buildings/BuildingBeeHive.h"
+#include "buildings/PlayerBase.h"
 #include "data/PlayerDataManager.h"
 
 double HireBeeButton::GetCost() const {
@@ -9,7 +9,7 @@ double HireBeeButton::GetCost() const {
 }
 
 void HireBeeButton::Hire() {
-    clicked.Invoke(BuildingBeeHive::CurrentHiveLevel());
+    clicked.Invoke(PlayerBase::CurrentHiveLevel());
     Record().ChangeGold(0);
 }
 

@@ -6,6 +6,7 @@
 // (read at the moment of purchase), whichever panel the pressed button belongs to.
 class HireBeeButton : public UpgradeButton {
   public:
+    // Raised by a paid hire; the game manager answers (the bee), the sound cues too.
     static inline eng::Event<int> clicked;  // the hired bee's level
 
     double GetCost() const override;

@@ -1,14 +1,13 @@
 #include "buildings/NextLevelButton.h"
 
 #include "balance/GameExtensions.h"
-#include "buildings/BuildingLevelChanger.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
 void NextLevelButtonBase::Start() {
-    changer = GetComponentInParent<BuildingLevelChanger>();
+    changer = GetComponentInParent<NextIslandPrice>();
     button = GetComponent<eng::Button>();
     if (button) button->onClick.Add(*this, [this] { OnClick(); });
     RefreshEvent().Add(*this, [this] { Refresh(); });
@@ -17,7 +16,7 @@ void NextLevelButtonBase::Start() {
 }
 
 double NextLevelButtonBase::GetCost() const {
-    return changer ? changer->cost : 0;
+    return changer ? changer->Cost() : 0;
 }
 
 void NextLevelButtonBase::Refresh() {

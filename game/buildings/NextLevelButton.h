@@ -3,6 +3,7 @@
 // NextLevelButtonHoney in honey (taken from the grades in bag order, emptying the first before
 // touching the next). A button is clickable exactly when the player has enough; once pressed it
 // stays disabled (the island that follows brings new buttons).
+#include "buildings/NextIslandPrice.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -11,8 +12,6 @@ namespace eng {
 class Button;
 class Text;
 }  // namespace eng
-
-class BuildingLevelChanger;
 
 class NextLevelButtonBase : public eng::Component {
   public:
@@ -30,7 +29,7 @@ class NextLevelButtonBase : public eng::Component {
 
   private:
     void OnClick();
-    eng::Ref<BuildingLevelChanger> changer;
+    eng::Ref<NextIslandPrice> changer;  // the changer it sits under
     eng::Ref<eng::Button> button;
 };
 
@@ -38,6 +37,7 @@ class NextLevelButtonBase : public eng::Component {
 template <class Self>
 class NextLevelButtonOf : public NextLevelButtonBase {
   public:
+    // Raised by a paid press; the game manager (the island change), the changer and the sound cues answer.
     static inline eng::Event<> clicked;  // the next island was paid for
     // The developer tools' free pass: raises `clicked` with nothing paid.
     static void PassFree() { clicked.Invoke(); }

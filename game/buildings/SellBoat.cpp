@@ -1,7 +1,6 @@
 #include "buildings/SellBoat.h"
 
 #include "buildings/BoatHoneyBag.h"
-#include "buildings/BuildingSellBoatsDock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -41,11 +40,10 @@ void SellBoat::Sail(float dt) {
     float distance = glm::length(to);
     if (distance < kArriveDistance) {
         isMoving = false;
-        BuildingSellBoatsDock* dock = buildingSellBoatsDock.get();
-        if (dock && dock->currentSellBoat.get() == this)
-            dock->BoatArrived();
+        if (buildingSellBoatsDock)
+            arrived.Invoke(*this);
         else
-            eng::Destroy(object());  // a boat that left has reached the exit
+            eng::Destroy(object());  // a boat without a dock has nowhere to wait
         return;
     }
     eng::quat look = eng::LookRotation(to / distance);

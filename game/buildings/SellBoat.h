@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -28,6 +29,9 @@ class SellBoat : public eng::Component {
     static constexpr float kSlowDistance = 2;
 
     eng::Ref<BuildingSellBoatsDock> buildingSellBoatsDock;  // its dock
+    // Raised when it reaches the point it sailed to while it has a dock; its dock answers (the
+    // boat it waits for has come in, a boat it sent away has reached the exit and goes).
+    eng::Event<SellBoat&> arrived;
     std::vector<eng::Ref<BoatHoneyBag>> honeyBags;          // the containers on deck
     double currentSoldAmount = 0;                           // honey units received (not gold)
     double capacity = 1;                                    // honey units it takes

@@ -6,16 +6,16 @@
 #include "balance/DataManager.h"
 #include "balance/SettingsManager.h"
 #include "bees/HoneyBall.h"
+#include "buildings/HoneySeller.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Rigidbody.h"
-#include "flow/GameManager.h"
 #include "player/HoneyBag.h"
-#include "player/HoneySeller.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
+#include "world/SceneReferences.h"
 
 void SellStream::Tick(int& honeyCounter, eng::Object& seller) {
     auto& r = Record();
@@ -34,7 +34,7 @@ void SellStream::Tick(int& honeyCounter, eng::Object& seller) {
     }
     honeyCounter = 0;
     double capacity = 0;
-    if (Player* p = GameManager::Keeper())
+    if (Player* p = Player::Current())
         if (p->honeyBag) capacity = p->honeyBag->capacity;
     double portion = std::min(honey->amount, capacity / settings.portionPerPiece);
     if (settings.alwaysInteger) portion = std::ceil(portion);
@@ -43,14 +43,14 @@ void SellStream::Tick(int& honeyCounter, eng::Object& seller) {
 }
 
 void SellStream::Launch(int currencyLevel, double value, eng::Object& seller) {
-    GameManager* gm = GameManager::Existing();
-    Player* keeper = GameManager::Keeper();
-    if (!gm || !keeper) return;
+    const SceneReferences* scene = SceneReferences::Source();
+    Player* keeper = Player::Current();
+    if (!scene || !keeper) return;
     eng::vec3 from = keeper->transform().position();
     if (PlayerController* pc = keeper->playerController.get(); pc && pc->collectPoint)
         from = pc->collectPoint->transform.position();
     from += eng::Random::onUnitSphere() * 0.5f;
-    eng::Object* o = eng::Instantiate(gm->honeyBallTemplate, from);
+    eng::Object* o = eng::Instantiate(scene->HoneyBallTemplate(), from);
     HoneyBall* ball = o ? o->GetComponent<HoneyBall>() : nullptr;
     if (!ball) return;
     ball->Init(currencyLevel, value, nullptr, false);

@@ -9,11 +9,11 @@
 // buttons keeps its old value until gold next changes (the hire button refreshes at once).
 #include <string>
 
+#include "core/PlatformAsks.h"
 #include "data/RecordLimits.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "flow/PlatformAsks.h"
 
 namespace eng {
 class Button;
@@ -28,8 +28,11 @@ class UpgradeButton : public eng::Component {
 
     // The purchase buttons' advertisements (a rewarded one when gold is short, an interstitial
     // after a paid purchase) and the advertisement results ("<placement>", "1"/"0", level).
+    // Raised by a press without the gold; the platform cues show the advertisement.
     static inline RewardedVideoEvent rewardedVideoAsked;
+    // Raised after a paid purchase; the platform cues answer (the interstitial).
     static inline AdEvent adAsked;
+    // Raised with the purchase and the advertisement's result; the platform cues send it.
     static inline ReportEvent reported;
 
     void Start() override;
@@ -72,6 +75,7 @@ class UpgradeButton : public eng::Component {
 template <class Self>
 class LevelUpgradeButton : public UpgradeButton {
   public:
+    // Raised by Purchase; the game manager (the level), the effects manager and the sound cues answer.
     static inline eng::Event<> clicked;  // one completed purchase
 
     double GetCost() const override { return Self::Price(); }

@@ -62,3 +62,13 @@ void BonusChest::CreateReward() {
         createdRewards_.push_back(std::move(copy));
     }
 }
+
+// The chest's part of its rewards (declared in ChestReward.h): what a reward knows of its chest.
+void ChestReward::Init(BonusChest& _bonusChest) {
+    bonusChest = &_bonusChest;
+}
+
+eng::vec3 ChestReward::ChestPosition() const {
+    BonusChest* chest = bonusChest.get();
+    return chest ? chest->transform().position() : eng::vec3(0.0f);
+}

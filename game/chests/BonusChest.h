@@ -34,6 +34,7 @@ class BonusChest : public eng::Component, public IAttackable {
     static constexpr float kShrinkSeconds = 0.5f;
     static constexpr float kClaimedHideDelay = 0.01f;
 
+    // Raised by the chest once its rewards are paid; the sound cues answer.
     static inline eng::Event<BonusChest&> rewardsPaid;
 
     eng::Event<> activated;

@@ -1,16 +1,9 @@
 #include "chests/ChestReward.h"
 
 #include "balance/DataManager.h"
-#include "chests/BonusChest.h"
 
-void ChestReward::Init(BonusChest& _bonusChest) {
-    bonusChest = &_bonusChest;
-}
-
-eng::vec3 ChestReward::ChestPosition() const {
-    BonusChest* chest = bonusChest.get();
-    return chest ? chest->transform().position() : eng::vec3(0.0f);
-}
+// Init and ChestPosition read the chest itself and are defined beside it (BonusChest.cpp), so the
+// rewards' own code does not include the chest that holds them.
 
 void ChestReward::Show(const std::string& text, size_t iconEntry) const {
     floatingTextAsked.Invoke(text, ChestPosition() + eng::kUp * kInfoHeight, DataManager::Instance().GetRewardSprite(iconEntry));

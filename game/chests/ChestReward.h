@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "core/FloatingTextAsk.h"
 #include "engine/core/Event.h"
-#include "flow/FloatingTextAsk.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -21,6 +21,7 @@ class ChestReward {
   public:
     static constexpr float kInfoHeight = 3.0f;  // the floating text starts this far above the chest
 
+    // Raised by a reward as it pays; the UI manager answers with the floating text.
     static inline FloatingTextEvent floatingTextAsked;
 
     eng::Ref<BonusChest> bonusChest;

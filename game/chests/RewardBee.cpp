@@ -1,10 +1,10 @@
 #include "chests/RewardBee.h"
 
-#include "chests/BonusChest.h"
 #include "balance/DataManager.h"
-#include "buildings/BuildingBeeHive.h"
-#include "flow/BeeRoster.h"
-#include "flow/GameManager.h"
+#include "buildings/PlayerBase.h"
+#include "chests/BonusChest.h"
+#include "player/BeeRoster.h"
+#include "player/Player.h"
 
 std::unique_ptr<ChestReward> RewardBee::Clone() const {
     return std::make_unique<RewardBee>(*this);
@@ -12,11 +12,11 @@ std::unique_ptr<ChestReward> RewardBee::Clone() const {
 
 void RewardBee::Init(BonusChest& _bonusChest) {
     ChestReward::Init(_bonusChest);
-    level = BuildingBeeHive::CurrentHiveLevel();
+    level = PlayerBase::CurrentHiveLevel();
 }
 
 void RewardBee::GetReward() {
-    Player* keeper = GameManager::Keeper();
+    Player* keeper = Player::Current();
     if (!keeper) return;
     if (!BeeRoster::AddBee(*keeper, BeeRarity::Common, level, ChestPosition() + eng::kUp * kSpawnHeight)) return;
     Show("+ 1", DataManager::kBeeSprite);

@@ -9,6 +9,7 @@ class RewardMoney : public ChestReward {
   public:
     static constexpr int kLeastDivisor = 5, kMostDivisor = 49;
 
+    // Raised by GetReward; the UI manager answers (the reward window).
     static inline eng::Event<double> rewarded;
     // Pays the gold the player took from the money window (the amount once more, or twice).
     static void TakeAgain(double gold);

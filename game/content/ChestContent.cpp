@@ -21,7 +21,7 @@
 #include "engine/render/ModelKit.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
-#include "flow/Level.h"
+#include "island/Level.h"
 #include "world/MaterialLibrary.h"
 
 namespace content {

@@ -5,6 +5,7 @@
 
 #include "balance/Content.h"
 #include "balance/DataManager.h"
+#include "camera/CameraController.h"
 #include "content/ApplyContent.h"
 #include "content/BeeTemplates.h"
 #include "content/BoosterContent.h"
@@ -21,18 +22,17 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
-#include "flow/LevelManager.h"
-#include "player/CameraController.h"
+#include "island/LevelManager.h"
 #include "player/FloatingJoystick.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
 #include "ui/CameraFraming.h"
 #include "ui/Icons.h"
 #include "ui/SaveFailedNotice.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/UIManager.h"
 #include "world/MaterialLibrary.h"
 #include "world/WaterRenderer.h"
-#include "ui/ScreenCanvas.h"
 
 namespace content {
 namespace {

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "balance/IslandData.h"
+#include "buildings/PlayerBase.h"
 #include "content/GameContent.h"
 #include "content/Navigation.h"
 #include "content/PhysicsLayers.h"
@@ -26,14 +27,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "engine/ui/Ui.h"
-#include "flow/Level.h"
-#include "player/PlayerBase.h"
+#include "island/Level.h"
+#include "ui/OccluderFade.h"
 #include "world/Flower.h"
 #include "world/FlowersGenerator.h"
 #include "world/Grass.h"
 #include "world/MaterialLibrary.h"
 #include "world/ZonePlate.h"
-#include "ui/OccluderFade.h"
 
 namespace content {
 namespace {

@@ -1,7 +1,7 @@
 #include "content/IslandPlacer.h"
 
-#include "flow/Level.h"
-#include "flow/LevelManager.h"
+#include "island/Level.h"
+#include "island/LevelManager.h"
 
 namespace content {
 

@@ -4,13 +4,13 @@
 
 #include "bees/Tamable.h"
 #include "buildings/BuildingWildBeeHive.h"
+#include "content/stations/StationParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "content/stations/StationParts.h"
 #include "engine/render/ModelKit.h"
 #include "engine/ui/Ui.h"
-#include "flow/Level.h"
-#include "flow/LevelManager.h"
+#include "island/Level.h"
+#include "island/LevelManager.h"
 #include "ui/motion/ButtonClick.h"
 #include "ui/motion/CameraFacing.h"
 

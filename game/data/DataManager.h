@@ -62,6 +62,7 @@ class DataManager {
     static bool Save();
 
     // Raised with the system's reason when a save fails after the previous one succeeded.
+    // Raised by a failed save; the save-failed notice answers.
     static inline eng::Event<const std::string&> saveFailed;
     static void Clear();
     static void Delete();

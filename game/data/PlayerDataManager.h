@@ -46,12 +46,17 @@ class PlayerDataManager : public DataManager<PlayerDataManager> {
     std::vector<BoosterData> boosters;  // one entry per booster type
     double totalGoldEarned = 0;         // sum of positive gold changes
 
+    // Raised by ChangeGold; the price buttons and the sound cues answer.
     static inline eng::Event<> goldChanged;
     // Raised after goldChanged (after all its listeners) with the new total: for listeners that
     // follow this record's gold rather than the game's (the gold milestone reports).
+    // Raised by ChangeGold with the new total; the platform cues answer (the gold milestones).
     static inline eng::Event<double> goldTotalChanged;
+    // Raised by AddBee and RemoveBee; the wild hives and the sound manager answer.
     static inline eng::Event<> beesChanged;
+    // Raised by every honey change; the bag and the honey button answer.
     static inline eng::Event<> currenciesChanged;
+    // Raised by AddBooster; the boosters box answers.
     static inline eng::Event<BoosterType> boosterAdded;
 
     // Back to a new player's record (Clear), announced by the record's own events for its lists

@@ -7,9 +7,11 @@
 #include "buildings/BuildingWildBeeHive.h"
 #include "buildings/HireBeeButton.h"
 #include "buildings/NextLevelButton.h"
+#include "buildings/PlayerBase.h"
 #include "buildings/UpgradeBeeButton.h"
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
+#include "camera/CameraController.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerSettings.h"
 #include "engine/core/Log.h"
@@ -17,15 +19,21 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "flow/BeeRoster.h"
-#include "flow/LevelManager.h"
-#include "player/CameraController.h"
+#include "island/LevelManager.h"
+#include "player/BeeRoster.h"
 #include "player/HoneyBag.h"
 #include "player/HoneyCollector.h"
 #include "player/Player.h"
-#include "player/PlayerBase.h"
 #include "teleport/PickArtifactButton.h"
 #include "teleport/TeleportButton.h"
+
+void GameManager::Awake() {
+    SceneReferences::Register(this);
+}
+
+void GameManager::OnDestroy() {
+    SceneReferences::Unregister(this);
+}
 
 void GameManager::Initialize() {
     currentMinute = static_cast<int64_t>(Record().totalPlayTime / 60.0);
@@ -100,9 +108,7 @@ Player* GameManager::Keeper() {
 }
 
 PlayerBase* GameManager::CurrentBase() {
-    LevelManager* lm = LevelManager::Existing();
-    Level* level = lm ? lm->currentLevel.get() : nullptr;
-    return level ? level->playerBase.get() : nullptr;
+    return PlayerBase::Current();
 }
 
 eng::vec3 GameManager::KeeperPosition() const {
@@ -126,7 +132,7 @@ void GameManager::SavePlayerData() {
 
 void GameManager::OnHireBee(int level) {
     eng::vec3 at = KeeperPosition();
-    if (BuildingBeeHive* hive = BuildingBeeHive::Current(); hive && hive->beeSpawnPoint)
+    if (BuildingBeeHive* hive = PlayerBase::CurrentHive(); hive && hive->beeSpawnPoint)
         at = hive->beeSpawnPoint->transform.position();
     Player* keeper = Keeper();
     Bee* bee = keeper ? BeeRoster::AddBee(*keeper, BeeRarity::Common, level, at) : nullptr;

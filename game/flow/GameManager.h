@@ -12,14 +12,16 @@
 #include <functional>
 #include <string>
 
+#include "bees/BeeUpgrades.h"
 #include "bees/Tamable.h"
+#include "core/PlatformAsks.h"
 #include "core/Singleton.h"
 #include "data/GameTypes.h"
 #include "data/PlayerSettings.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "flow/PlatformAsks.h"
+#include "world/SceneReferences.h"
 
 namespace eng {
 class Camera;
@@ -31,7 +33,9 @@ class Level;
 class Player;
 class PlayerBase;
 
-class GameManager : public Singleton<GameManager> {
+// The simulation below it reads its designer references through SceneReferences and hears
+// `beesUpgraded` through BeeUpgrades, so nothing there includes this header.
+class GameManager : public Singleton<GameManager>, public BeeUpgrades, public SceneReferences {
   public:
     eng::Ref<CameraController> cameraController;          // the follow camera
     eng::Ref<eng::Camera> worldUICamera;                  // event camera of the stations' world panels
@@ -43,33 +47,47 @@ class GameManager : public Singleton<GameManager> {
     static constexpr const char* kHaveCollectedHoneyKey = kHaveCollectedHoney.key;
     static constexpr float kWildHiveIncomeStep = 0.05f;  // offline income multiplier per hive merge
 
-    static inline eng::Event<int64_t> newMinuteInGame;
-    static inline eng::Event<Bee&> beeSpawned;
-    static inline eng::Event<> beeHired;
-    static inline eng::Event<> beesAmountUpgrade;
-    static inline eng::Event<> beesUpgraded;
-    static inline eng::Event<> weaponUpgraded;
-    static inline eng::Event<> bagUpgraded;
+    // Raised by the minute clock and the purchase handlers (`beesUpgraded` is BeeUpgrades'):
+    static inline eng::Event<int64_t> newMinuteInGame;  // whole minutes of play grew: analytics answer
+    static inline eng::Event<Bee&> beeSpawned;          // a hire or a hive merge made a bee: effects answer
+    static inline eng::Event<> beeHired;                // a hire: the analytics answer
+    static inline eng::Event<> beesAmountUpgrade;       // a hire, after beeHired: the analytics answer
+    static inline eng::Event<> weaponUpgraded;          // weaponLevel grew: the analytics answer
+    static inline eng::Event<> bagUpgraded;             // bagLevel grew: the analytics answer
 
     // What the scene answers (frame/ and content/ subscribe): the stations of an island placed
     // for the first time, the screen's HUD at start, and an island change or the way home shown
     // as a fade. A screen change listener that hides the change takes the function (leaving it
     // empty) and runs it once the screen is dark; a change nobody took runs at once.
+    // Raised by EnsureStations for an island without its stations; frame/GameScenes.cpp answers.
     static inline eng::Event<Level&> stationsNeeded;
+    // Raised at the first frame; the game scene answers with the HUD (frame/GameScenes.cpp).
     static inline eng::Event<> hudNeeded;
+    // Raised by an island change and the way home; the UI manager answers with the fade.
     static inline eng::Event<std::function<void()>&> screenChangeAsked;
     // Offline income on coming back: the gold offered (the offer window opens for more than 0).
+    // Raised by CheckOfflineIncome (OfflineIncome.cpp); the UI manager answers with the offer window.
     static inline eng::Event<double> offlineIncomeOffered;
     // The platform's part: the banner at the first frame, the island's analytics as it is
     // completed (before the record moves on), and the reports "pickhoney" (the first honey ever
     // collected) and "loading_step2" (the base entered, after the save).
+    // Raised at the first frame (the banner); the platform cues answer.
     static inline AdEvent adAsked;
+    // Raised by OnIslandCompleted before the record moves on; the platform cues answer (analytics).
     static inline eng::Event<> islandCompleting;
+    // Raised by OnHoneyCollected and OnBaseEntered; the platform cues answer.
     static inline ReportEvent reported;
 
     void Initialize() override;
     void AfterInit() override;
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
+
+    // SceneReferences
+    eng::Camera* WorldUICamera() const override { return worldUICamera.get(); }
+    const std::string& HoneyBallTemplate() const override { return honeyBallTemplate; }
+    const std::string& TameHeartsTemplate() const override { return psTameHearth; }
     void Update() override;
 
     // Creates one bee of that kind and level in the world; callers add it to roster and record

@@ -2,7 +2,7 @@
 
 #include "balance/DataManager.h"
 #include "balance/SettingsManager.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 
 void ABVersion::ExecuteAll() {
     for (const auto& s : substitutions)

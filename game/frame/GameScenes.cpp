@@ -1,9 +1,6 @@
 #include "frame/GameScenes.h"
 
-#include "audio/SoundManager.h"
 #include "balance/Content.h"
-#include "balance/DataManager.h"
-#include "balance/SettingsManager.h"
 #include "bees/HoneyBallMaker.h"
 #include "content/ApplyContent.h"
 #include "content/BeeTemplates.h"
@@ -11,28 +8,22 @@
 #include "content/HiveModels.h"
 #include "content/WildLife.h"
 #include "content/stations/StationTemplates.h"
-#include "effects/EffectsManager.h"
 #include "effects/FlowerHitFeedback.h"
 #include "engine/core/World.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
-#include "flow/LevelManager.h"
-#include "flow/WorldDynamicNode.h"
 #include "frame/CheatsPanel.h"
 #include "frame/LoadManager.h"
-#include "frame/PlayerManager.h"
+#include "frame/ManagerOrder.h"
 #include "frame/ProgressReset.h"
 #include "frame/ToolBox.h"
 #include "frame/ToolBoxPanels.h"
-#include "platform/AdManager.h"
-#include "platform/CustomAnalyticsManager.h"
+#include "island/WorldDynamicNode.h"
 #include "platform/PlatformCues.h"
-#include "player/InputManager.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/Setting.h"
 #include "ui/SettingsPanel.h"
-#include "ui/UIManager.h"
 #include "ui/motion/ButtonClick.h"
-#include "ui/ScreenCanvas.h"
 
 namespace {
 
@@ -101,20 +92,12 @@ void BuildGameScene() {
     BuildToolBoxPanels(box);
 
     eng::Object& managers = eng::CreateObject("Managers");
-    Place<SettingsManager>(managers);
-    Place<LevelManager>(managers);
-    Place<GameManager>(managers);
+    ManagersInStartOrder::ForEach([&managers]<class M>() { Place<M>(managers); });
+    // Every manager is in the scene now: one asked for and not found is a fault from here on.
+    Manager::SetMadeOnDemand(false);
     GameManager& game = GameManager::Instance();
     GameManager::stationsNeeded.Add(game, stations::PlaceStations);
     GameManager::hudNeeded.Add(game, [] { stations::EnsureHud(); });
-    Place<SoundManager>(managers);
-    Place<PlayerManager>(managers);
-    Place<UIManager>(managers);
-    Place<AdManager>(managers);
-    Place<InputManager>(managers);
-    Place<DataManager>(managers);
-    Place<EffectsManager>(managers);
-    Place<CustomAnalyticsManager>(managers);
     managers.AddComponent<HoneyBallMaker>();
 
     // Designer values reach the settings, the catalogue and the root's variants before anything

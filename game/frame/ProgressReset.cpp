@@ -1,14 +1,14 @@
 #include "frame/ProgressReset.h"
 
 #include "bees/Bee.h"
+#include "buildings/PlayerBase.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "player/Player.h"
-#include "player/PlayerBase.h"
 
 void ResetProgress() {
     // The record's lists announce the change, as ChangeGold(0) does the gold below, so that the

@@ -3,13 +3,13 @@
 #include "balance/SettingsManager.h"
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/BuildingHoneyBagMarket.h"
+#include "buildings/PlayerBase.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "flow/GameManager.h"
-#include "player/PlayerBase.h"
 
 void ToolBox::Awake() {
     // The variant is drawn or re-applied before the stamp: a new player or a new application

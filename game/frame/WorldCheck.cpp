@@ -15,8 +15,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Colliders.h"
 #include "flow/GameManager.h"
-#include "flow/Level.h"
-#include "flow/LevelManager.h"
+#include "island/Level.h"
+#include "island/LevelManager.h"
 #include "player/HoneyBag.h"
 #include "player/Player.h"
 #include "world/Flower.h"
@@ -174,7 +174,9 @@ CheckResult CheckRosterBee(const Bee& bee, size_t index, const Player& keeper) {
         if (eng::World::Get().RoutinesOf(bee).count > 0) return CheckResult::Pass();  // its taming turn
         return CheckResult::Fail(who + " owner is none");
     }
-    return CheckResult::Fail(who + " owner is " + Named("Player", *bee.owner.get()) + ", not the keeper");
+    const auto* other = dynamic_cast<const eng::Component*>(bee.owner.get());
+    return CheckResult::Fail(who + " owner is " + (other ? Named("Player", *other) : std::string("another keeper")) +
+                             ", not the keeper");
 }
 
 CheckResult CheckBees(const PlayerDataManager& r, const Player& keeper) {

@@ -1,7 +1,7 @@
 #pragma once
 // Which happenings of the game reach the platform: reports, advertisements, the analytics of an
 // island and the button tap's vibration. Gameplay and the interface raise their own events
-// (flow/PlatformAsks.h) and this listener sends them on, at once and in the order they come, so
+// (core/PlatformAsks.h) and this listener sends them on, at once and in the order they come, so
 // the reports file reads as it would if each had sent its own.
 //
 // It also keeps the gold milestones: on every gold change, once gold reaches the stored milestone

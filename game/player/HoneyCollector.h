@@ -8,6 +8,7 @@
 
 class HoneyCollector : public eng::Component {
   public:
+    // Raised for each ball taken in; the game manager answers (bag or gold), the bag too.
     static inline eng::Event<int32_t, double> honeyCollected;  // (currency level, value)
 
     void OnTriggerEnter(eng::Collider& other) override { Collect(other); }

@@ -7,7 +7,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
-#include "player/CameraController.h"
 #include "player/HoneyBag.h"
 #include "player/PlayerController.h"
 
@@ -26,6 +25,36 @@ void Player::TameBee(Bee& bee) {
 
 eng::vec3 Player::KeeperPosition() const {
     return transform().position();
+}
+
+eng::vec2 Player::MoveDirection() const {
+    PlayerController* c = playerController.get();
+    return c ? c->Direction() : eng::vec2(0.0f);
+}
+
+eng::Object* Player::CollectPoint() const {
+    PlayerController* c = playerController.get();
+    return c ? c->collectPoint.get() : nullptr;
+}
+
+const std::vector<eng::Ref<Flower>>& Player::NearestFlowers() const {
+    static const std::vector<eng::Ref<Flower>> none;
+    PlayerController* c = playerController.get();
+    return c ? c->nearestFlowers : none;
+}
+
+double Player::BagCapacity() const {
+    HoneyBag* bag = honeyBag.get();
+    return bag ? bag->capacity : 0;
+}
+
+double Player::BagFill() const {
+    HoneyBag* bag = honeyBag.get();
+    return bag ? bag->absoluteFillAmount : 1;
+}
+
+void Player::AddToBag(int32_t currencyLevel, double value) {
+    if (HoneyBag* bag = honeyBag.get()) bag->AddCurrency(currencyLevel, value);
 }
 
 void Player::Start() {
@@ -74,5 +103,5 @@ void Player::LoadPosition() {
     eng::vec3 saved(rec.playerPositionX, rec.playerPositionY, rec.playerPositionZ);
     if (saved == eng::vec3(0.0f)) return;
     TeleportTo(saved);
-    if (auto* cam = eng::FindObjectOfType<CameraController>()) cam->RefreshCamera();
+    positionLoaded.Invoke(*this);
 }

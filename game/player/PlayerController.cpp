@@ -13,12 +13,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "player/FloatingJoystick.h"
 #include "player/InputManager.h"
-#include "player/Player.h"
 #include "player/PlayerEventCatcher.h"
 #include "world/Flower.h"
 
 void PlayerController::Awake() {
-    player = GetComponent<Player>();
+    player = GetComponent<IKeeper>();
     if (!animator) animator = GetComponentInChildren<eng::Animator>();
     if (!navMeshAgent) navMeshAgent = GetComponent<eng::NavMeshAgent>();
 }
@@ -200,8 +199,8 @@ void PlayerController::AttackObject(IAttackable& target) {
     if (!isAttackingNow) return;
     AttackableRef ref{eng::Ref<eng::Component>(dynamic_cast<eng::Component*>(&target))};
     if (std::find(attackedObjects.begin(), attackedObjects.end(), ref) != attackedObjects.end()) return;
-    Player* keeper = player.get();
-    double damage = keeper ? keeper->baseDamage * keeper->damageMultiplier : 0;
+    IKeeper* keeper = player.get();
+    double damage = keeper ? keeper->HitStrength() : 0;
     target.Attacked(damage, &object());
     attackedObjects.push_back(ref);
 }

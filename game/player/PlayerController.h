@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "world/IAttackable.h"
+#include "world/IKeeper.h"
 
 namespace eng {
 class Animator;
@@ -20,7 +21,6 @@ class Object;
 class ParticleSystem;
 }  // namespace eng
 class Flower;
-class Player;
 
 enum class PlayerState : int32_t { Idle = 0, Reserved = 1, Attacking = 2 };
 
@@ -37,7 +37,7 @@ class PlayerController : public eng::Component {
     static constexpr float kFlowerSearchRadius = 15;
     static constexpr float kStopThreshold = 0.05f;
 
-    eng::Ref<Player> player;
+    eng::Ref<IKeeper> player;  // the keeper component beside it
     PlayerState playerState = PlayerState::Idle;
     float attackRadius = 3;
     float attackRadiusMultiplier = 1;  // raised by the power booster

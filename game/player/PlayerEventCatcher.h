@@ -7,7 +7,9 @@
 
 class PlayerEventCatcher : public eng::Component {
   public:
+    // Raised by the swing clip's event; the controller (its hit window) and the sound cues answer.
     static inline eng::Event<> startAttack;
+    // Raised by the swing clip's end event; the controller answers.
     static inline eng::Event<> stopAttack;
 
     void AttackedEvent() { startAttack.Invoke(); }

@@ -12,6 +12,7 @@ class Button;
 
 class PickArtifactButton : public eng::Component {
   public:
+    // Raised by a press and by an island's completion; the artifact, the box and the rune shaker answer.
     static inline eng::Event<> clicked;
     void Awake() override;
     void OnClick();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/CameraController.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/SafeArea.h"
-#include "player/CameraController.h"
 
 namespace {
 float HalfTan(float degrees) {

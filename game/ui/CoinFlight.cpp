@@ -1,12 +1,12 @@
 #include "ui/CoinFlight.h"
 
+#include "buildings/HoneySeller.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "player/HoneySeller.h"
 #include "ui/HudKit.h"
 
 void CoinFlight::Awake() {

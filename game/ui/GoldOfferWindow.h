@@ -11,9 +11,9 @@
 // which the platform answers.
 #include <string>
 
+#include "core/PlatformAsks.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "flow/PlatformAsks.h"
 #include "ui/Window.h"
 
 namespace eng {
@@ -25,7 +25,9 @@ class GoldOfferWindow : public Window {
   public:
     // The banner and native advertisement around the window, an interstitial on closing, the
     // rewarded one for twice the gold.
+    // Raised by the window as it opens and closes; the platform cues answer.
     static inline AdEvent adAsked;
+    // Raised by the window's double-gold button; the platform cues show the advertisement.
     static inline RewardedVideoEvent rewardedVideoAsked;
 
     eng::Ref<eng::Object> content;

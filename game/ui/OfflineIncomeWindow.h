@@ -2,7 +2,7 @@
 // The window that offers gold earned while the player was away ("Welcome back!"): take it, or
 // watch a rewarded advertisement ("OffLineReward") to take it twice; the advertisement's outcome
 // is reported. The rest is GoldOfferWindow's.
-#include "flow/PlatformAsks.h"
+#include "core/PlatformAsks.h"
 #include "ui/GoldOfferWindow.h"
 
 class OfflineIncomeWindow : public GoldOfferWindow {
@@ -10,6 +10,7 @@ class OfflineIncomeWindow : public GoldOfferWindow {
     static constexpr const char* kRewardTag = "OffLineReward";
 
     // The rewarded advertisement's result report.
+    // Raised by the window when the advertisement answers; the platform cues send it.
     static inline ReportEvent reported;
 
   protected:

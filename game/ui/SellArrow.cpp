@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "buildings/BuildingSellMarket.h"
+#include "buildings/PlayerBase.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
 #include "player/Player.h"
-#include "player/PlayerBase.h"
 #include "ui/UICurrenciesFill.h"
 
 void SellArrow::Awake() {

@@ -44,8 +44,10 @@ class Setting : public eng::Component {
     static constexpr int kVolumeStep = 20;  // percent per tap of the volume buttons
 
     // The player confirmed the reset of the progress.
+    // Raised by the reset confirmation; the game scene answers (ResetProgress, frame/GameScenes.cpp).
     static inline eng::Event<> resetConfirmed;
     // A pasted save was taken as the record: the scene is to be built again from it.
+    // Raised by the save transfer once a pasted save is the record; the game scene rebuilds itself.
     static inline eng::Event<> saveImported;
 
     eng::Ref<eng::Button> music;

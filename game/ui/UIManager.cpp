@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "boosters/PickableBooster.h"
+#include "buildings/HoneySeller.h"
 #include "chests/ChestReward.h"
 #include "chests/RewardMoney.h"
 #include "engine/core/Object.h"
@@ -8,7 +9,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "flow/GameManager.h"
-#include "player/HoneySeller.h"
 #include "ui/FloatingInfo.h"
 #include "ui/OfflineIncomeWindow.h"
 #include "ui/RewardMoneyWindow.h"

@@ -13,7 +13,6 @@
 #include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"
 #include "world/FlowerRecolor.h"
-#include "world/IGatherer.h"
 #include "world/IKeeper.h"
 #include "world/IslandInWorld.h"
 #include "world/MaterialLibrary.h"
@@ -101,10 +100,34 @@ void Flower::Bend(eng::Object& other, float limit, float backSeconds) {
 
 void Flower::Attacked(double value, eng::Object* attacker) {
     if (!isAlive) return;
-    if (eng::Component* bee = gatheringBee.get())
-        if (auto* g = dynamic_cast<IGatherer*>(bee)) g->CancelFlower();
+    // The keeper's hit takes the flower from the bee that claimed it, before the hit applies; the
+    // bee lets it go at its next step (TakeReleasedClaim), without the flower calling into it.
+    if (gatheringBee) {
+        releasedClaim_ = gatheringBee;
+        gatheringBee.reset();
+    }
     ChangeValue(-value, attacker);
     PlayDamageAnimation(attacker);
+}
+
+std::vector<eng::Ref<eng::Object>> Flower::TakePiecesBrokenBy(const eng::Object& changer) {
+    std::vector<eng::Ref<eng::Object>> taken;
+    if (heldPieces_.empty()) return taken;
+    for (const HeldPiece& h : heldPieces_)
+        if (h.changer.get() == &changer) taken.push_back(h.piece);
+    // What the asking bee took goes, and so does what a destroyed bee left behind.
+    std::erase_if(heldPieces_, [&](const HeldPiece& h) { return !h.changer || h.changer.get() == &changer; });
+    return taken;
+}
+
+void Flower::HoldPieceFor(eng::Object& changer, eng::Object& piece) {
+    heldPieces_.push_back({&changer, &piece});
+}
+
+bool Flower::TakeReleasedClaim(const eng::Component& bee) {
+    if (!releasedClaim_ || releasedClaim_.get() != &bee) return false;
+    releasedClaim_.reset();
+    return true;
 }
 
 void Flower::ChangeValue(double value, eng::Object* changer) {

@@ -12,6 +12,7 @@
 // `content` (the node that carries the model; it shakes, is pushed, shrinks and grows) and
 // `gatherPoint`.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -31,7 +32,9 @@ class Flower : public eng::Component, public IAttackable {
     static constexpr float kBendLimit = 60;     // degrees
     static constexpr float kBendBackSeconds = 2.5f;
 
+    // Raised by Kill; the keeper's controller answers (it drops the flower), the sound cues too.
     static inline eng::Event<Flower&> died;
+    // Raised by ChangeValue; the effects manager and the hit feedback answer.
     static inline eng::Event<Flower&, double, eng::Object*> valueChanged;  // (flower, change, changer)
     eng::Event<double, eng::Object*> localValueChanged;                    // (change, changer)
 
@@ -56,7 +59,18 @@ class Flower : public eng::Component, public IAttackable {
     int ModelIndex() const;
 
     void Init();
+    // Takes `value` off (or adds it to) HP: pieces break off, and at zero the flower dies. What a
+    // bee's peck broke off waits on the flower for that bee (TakePiecesBrokenBy): the flower never
+    // calls back into the bee that is pecking it.
     void ChangeValue(double value, eng::Object* changer);
+    // The pieces `changer` (a bee) broke off since it last asked, each with its honey ball, in
+    // the order they broke. The bee takes them as its peck returns.
+    std::vector<eng::Ref<eng::Object>> TakePiecesBrokenBy(const eng::Object& changer);
+    // Keeps a piece a bee broke off for that bee (ShatteredFlower).
+    void HoldPieceFor(eng::Object& changer, eng::Object& piece);
+    // Whether the keeper's hit ended `bee`'s claim since the bee last looked; it then lets the
+    // flower go (Bee::Update). Asking clears the mark.
+    bool TakeReleasedClaim(const eng::Component& bee);
     void ChangeHoneyRemain(double value) { honeyRemain += value; }
     void CheckDeath();
     void Kill();
@@ -89,6 +103,12 @@ class Flower : public eng::Component, public IAttackable {
     void BuildModel(const FlowerModelData& data);
 
   private:
+    struct HeldPiece {
+        eng::Ref<eng::Object> changer;
+        eng::Ref<eng::Object> piece;
+    };
+    std::vector<HeldPiece> heldPieces_;
+    eng::Ref<eng::Component> releasedClaim_;  // the claim the keeper's last hit ended
     eng::Routine RespawnAfter(double seconds);
     void RandomYaw();
 };

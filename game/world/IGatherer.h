@@ -1,16 +1,13 @@
 #pragma once
-// What flowers and the keeper need from a bee: the bee component implements this, so the world and
-// the keeper do not depend on the bee's own code. Found with GetComponent<IGatherer>() on a bee's
-// object (a cross-cast from the component).
-class HoneyBall;
-
+// What marks a bee: the bee component implements this, so a flower can tell a bee's peck from
+// other hits (GetComponent<IGatherer>() on the changer, a cross-cast from the component) and keep
+// the pieces it breaks off for it (Flower::TakePiecesBrokenBy). The world never calls a bee: what
+// it has for one waits on the flower until the bee takes it.
 class IGatherer {
   public:
     virtual ~IGatherer() = default;
-    // Drop the claimed flower (the keeper started hitting it, or the keeper teleported).
+    // Drop the claimed flower (the keeper teleported).
     virtual void CancelFlower() = 0;
-    // Carry a honey ball broken off by this bee until it delivers it.
-    virtual void AttachHoneyBall(HoneyBall& ball) = 0;
     // Clear the wandering timer so the bee picks a new spot at once.
     virtual void ResetChangePositionCooldown() = 0;
 };

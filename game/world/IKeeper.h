@@ -1,18 +1,46 @@
 #pragma once
-// What the world needs of the keeper: whether an object is him (GetComponent<IKeeper>() on it, a
-// cross-cast from the keeper component) and where the one in play stands. The keeper component
-// implements it, so flowers and grass do not depend on the keeper's own code.
+// What the world and the bees need of the keeper: whether an object is him (GetComponent<IKeeper>()
+// on it, a cross-cast from the keeper component), where the one in play stands, and what bees and
+// honey balls read and give him: his stick, the point honey flies into, the flowers near him and
+// his bag. The keeper component implements it, so flowers, grass, bees and balls do not depend on
+// the keeper's own code. An eng::Ref<IKeeper> is a checked handle like any other: it reads empty
+// once the keeper's component is destroyed.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace eng {
 class Component;
-}
+class Object;
+}  // namespace eng
+class Flower;
 
 class IKeeper {
   public:
     virtual ~IKeeper() = default;
+    // The keeper component's own slot (what an eng::Ref<IKeeper> checks).
+    virtual eng::SlotId slotId() const = 0;
     virtual eng::vec3 KeeperPosition() const = 0;
+    // Where his stick points: zero while he stands, or without a controller.
+    virtual eng::vec2 MoveDirection() const = 0;
+    // The point gathered honey flies into, or null.
+    virtual eng::Object* CollectPoint() const = 0;
+    // The living flowers within his reach, nearest first: the bees' order of preference (empty
+    // without a controller).
+    virtual const std::vector<eng::Ref<Flower>>& NearestFlowers() const = 0;
+    // What one of his hits takes off: his damage with the power booster's multiplier (his own
+    // controller swings with it).
+    virtual double HitStrength() const = 0;
+
+    // His honey bag. Without one the capacity reads 0 and the fill 1 (no room: nothing flies or
+    // returns to him), and honey given to it is dropped.
+    virtual double BagCapacity() const = 0;
+    // Honey total over capacity, as the bag last worked it out.
+    virtual double BagFill() const = 0;
+    // Puts honey into his bag, cut to its free space (HoneyBag::AddCurrency).
+    virtual void AddToBag(int32_t currencyLevel, double value) = 0;
 
     // The keeper in play (the last one that woke), or null.
     static IKeeper* Current();

@@ -84,10 +84,13 @@ void ShatteredFlower::BreakOff(eng::Object& piece, eng::Object* changer) {
         if (balls) balls->MakeHoneyBall(piece, level, share, keeper, true);
         return;
     }
+    // A bee's piece waits on the flower for that bee, which takes it as its peck returns.
     for (auto& c : changer->components())
-        if (auto* bee = dynamic_cast<IGatherer*>(c.get()); bee && !c->IsDestroyed()) {
-            if (balls)
-                bee->AttachHoneyBall(balls->MakeHoneyBall(piece, level, share, IKeeper::Current(), false));
+        if (dynamic_cast<IGatherer*>(c.get()) && !c->IsDestroyed()) {
+            if (balls && f) {
+                balls->MakeHoneyBall(piece, level, share, IKeeper::Current(), false);
+                f->HoldPieceFor(*changer, piece);
+            }
             return;
         }
     // Any other changer: the piece stays outlined on the model and counts as gone.

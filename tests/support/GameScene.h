@@ -5,9 +5,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
-#include "flow/LevelManager.h"
 #include "frame/GameScenes.h"
 #include "frame/LoadManager.h"
+#include "island/LevelManager.h"
 #include "player/Player.h"
 #include "world/Flower.h"
 

@@ -16,6 +16,7 @@ class ButtonClick : public eng::Component {
     static constexpr float kBump = 0.3f;
     static constexpr float kLegSeconds = 0.1f;
 
+    // Raised by every bumped button's click; the platform cues answer (a haptic tap).
     static inline eng::Event<> clicked;  // any bumped button
 
     void Start() override;

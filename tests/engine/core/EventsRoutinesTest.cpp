@@ -113,6 +113,27 @@ TEST_F(Routines, InvokeRunsOnceAfterDelayAndCancelStopsIt) {
     EXPECT_FALSE(c.IsInvoking("once"));
 }
 
+// A fast-forward is time passing for the game-time waits alone: what is due resumes at the next
+// frame, what is not keeps its rest, and real-time waits are not touched.
+TEST_F(Routines, FastForwardPassesGameTimeForWaitsAndDelayedCalls) {
+    auto& g = CreateObject("g").AddComponent<Waiter>();
+    auto& r = CreateObject("r").AddComponent<Waiter>();
+    g.StartRoutine(g.GameWait());
+    r.StartRoutine(r.RealWait());
+    int called = 0;
+    g.Invoke("later", 2.0f, [&] { ++called; });
+    World::Get().FastForward(0.9);
+    Frames(1, 0.05f);
+    EXPECT_EQ(g.stage, 1) << "0.95 s of the 1 s wait have passed";
+    EXPECT_EQ(called, 0);
+    World::Get().FastForward(1.0);
+    EXPECT_EQ(g.stage, 1) << "nothing resumes outside a frame";
+    Frames(1, 0.05f);
+    EXPECT_EQ(g.stage, 2);
+    EXPECT_EQ(called, 1) << "2.05 s of the 2 s delay have passed";
+    EXPECT_EQ(r.stage, 1) << "a real-time wait sees only the 0.1 s of real frames";
+}
+
 TEST_F(Routines, FixedStepsFollowScaledTime) {
     struct Counter : Component {
         int steps = 0;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Check.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
@@ -40,6 +43,43 @@ protected:
         journal.clear();
     }
 };
+
+struct Reenters : Component {
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        World::Get().Frame(0.1f);
+    }
+};
+
+// Misuse of the world is refused with what the caller did wrong: a checked build stops there, a
+// shipped one logs the reason and goes on without doing it.
+TEST_F(Lifecycle, MisuseOfTheWorldIsRefusedWithWhatTheCallerDidWrong) {
+    struct Case {
+        const char* what;
+        std::function<void()> misuse;
+        const char* reason;
+    } cases[] = {
+        {"a frame inside a frame",
+         [] {
+             auto& r = CreateObject("r").AddComponent<Reenters>();
+             World::Get().Frame(0.1f);
+             EXPECT_EQ(r.updates, 1) << "the inner frame did not run";
+         },
+         "World::Frame called while a frame runs"},
+        {"a scene nobody registered", [] { World::Get().LoadScene(42); }, "no scene has that index"},
+        {"a build ended twice", [] { World::Get().EndBuild(); }, "World::EndBuild without its BeginBuild"},
+    };
+    for (const Case& c : cases) {
+        if constexpr (kCheckedBuild) {
+            EXPECT_DEATH(c.misuse(), c.reason) << c.what;
+        } else {
+            LogCapture log;
+            c.misuse();
+            EXPECT_TRUE(log.Contains(c.reason, true)) << c.what;
+        }
+    }
+}
 
 TEST_F(Lifecycle, HooksRunInFrameOrder) {
     Object& o = CreateObject("a");

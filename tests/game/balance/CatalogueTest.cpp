@@ -5,7 +5,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/World.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "balance/SettingsManager.h"
 #include "chests/RewardMoney.h"
 #include "data/PlayerDataManager.h"
-#include "flow/Level.h"
+#include "island/Level.h"
 #include "world/BonusFlower.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "balance/SettingsManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/World.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "tests/game/balance/IslandPlay.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "flow/LevelManager.h"
 #include "frame/ABVersion.h"
 #include "frame/ToolBox.h"
+#include "island/LevelManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -19,11 +19,11 @@
 #include "engine/core/Object.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Colliders.h"
-#include "flow/BeeRoster.h"
+#include "player/BeeRoster.h"
 #include "player/HoneyBag.h"
 #include "player/PlayerController.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/TestWorld.h"
 #include "world/ShatteredFlower.h"
 
 using namespace eng;
@@ -366,6 +366,23 @@ TEST_F(OwnedBees, ALoadedBeeWaitsWhileTheBagIsFullAndReturnsAsSoonAsThereIsRoom)
     EXPECT_EQ(bee.beeState, BeeState::Following);
     EXPECT_TRUE(bee.attachedHoneyBalls.empty());
     EXPECT_DOUBLE_EQ(Record().GetCurrenciesCount(), full);
+}
+
+// The keeper's hit ends the claim on the flower; the bee hears of it at its next step (the flower
+// never calls it) and pecks only a flower it holds the claim on.
+TEST_F(OwnedBees, TheKeepersHitOnItsFlowerMakesTheBeeLetGo) {
+    ASSERT_NO_FATAL_FAILURE(StandQuietly());
+    Bee& bee = Hire();
+    ASSERT_TRUE(RunUntil([&] { return bool(bee.gatheredFlower); }, 10));
+    Flower& f = *bee.gatheredFlower;
+    f.Attacked(1, &keeper->object());
+    EXPECT_FALSE(f.gatheringBee);
+    int pecks = 0;
+    bee.gather.Add([&] { pecks += bee.gatheredFlower.get() == &f && f.gatheringBee.get() != &bee; });
+    Frames(1);
+    EXPECT_NE(bee.gatheredFlower.get() == &f, !f.gatheringBee) << "it let go, or took the flower anew";
+    Frames(60);
+    EXPECT_EQ(pecks, 0) << "no peck on a flower whose claim it lost";
 }
 
 TEST_F(OwnedBees, BeyondThirtyMetresABeeLeavesItsFlowerAndHurriesAfterTheKeeper) {

@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "tests/support/TestWorld.h"
 
 using namespace eng;

@@ -29,13 +29,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/BeeRoster.h"
-#include "flow/Level.h"
-#include "flow/LevelManager.h"
+#include "island/Level.h"
+#include "island/LevelManager.h"
 #include "platform/PlatformCues.h"
 #include "platform/SendPointMsg.h"
-#include "tests/support/RecordingHost.h"
+#include "player/BeeRoster.h"
 #include "tests/support/KeeperFixture.h"
+#include "tests/support/RecordingHost.h"
 #include "ui/FloatingInfo.h"
 
 namespace {

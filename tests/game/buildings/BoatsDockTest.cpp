@@ -13,7 +13,9 @@
 #include "buildings/BuildingSellBoatsDock.h"
 #include "buildings/BuildingSellMarket.h"
 #include "buildings/NextLevelButton.h"
+#include "buildings/PlayerBase.h"
 #include "buildings/SellBoat.h"
+#include "camera/CameraController.h"
 #include "content/ApplyContent.h"
 #include "content/GameContent.h"
 #include "content/stations/StationTemplates.h"
@@ -21,15 +23,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "flow/Level.h"
-#include "flow/LevelManager.h"
-#include "player/CameraController.h"
+#include "island/Level.h"
+#include "island/LevelManager.h"
 #include "player/HoneyBag.h"
 #include "player/Player.h"
-#include "player/PlayerBase.h"
 #include "teleport/TeleportButton.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/HireBeeButton.h"
+#include "buildings/PlayerBase.h"
 #include "buildings/UpgradeBeeButton.h"
 #include "buildings/UpgradeButtonDisabler.h"
 #include "buildings/UpgradeHoneyBagButton.h"
@@ -16,11 +17,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Ui.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "platform/PlatformCues.h"
 #include "platform/SDKProxy.h"
 #include "platform/SendPointMsg.h"
-#include "player/PlayerBase.h"
 #include "tests/support/EconomyFixture.h"
 
 namespace {

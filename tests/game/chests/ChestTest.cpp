@@ -14,7 +14,7 @@
 #include "balance/DataManager.h"
 #include "balance/GameExtensions.h"
 #include "boosters/PickableBooster.h"
-#include "buildings/BuildingBeeHive.h"
+#include "buildings/PlayerBase.h"
 #include "chests/BonusChest.h"
 #include "chests/ChestRemover.h"
 #include "chests/RewardBee.h"
@@ -22,15 +22,15 @@
 #include "chests/RewardMoney.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
-#include "engine/render/Sprites.h"
 #include "engine/core/Random.h"
 #include "engine/host/HostMessages.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "flow/GameManager.h"
+#include "tests/support/GameScene.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/TestWorld.h"
-#include "tests/support/GameScene.h"
 #include "ui/FloatingInfo.h"
 #include "ui/RewardMoneyWindow.h"
 #include "ui/UIManager.h"
@@ -119,7 +119,7 @@ TEST_F(ChestTest, TheKeepersSwingOpensTheChestAndPaysEveryKind) {
     int speed = int(dynamic_cast<RewardBooster&>(*chest->createdRewards()[1]).amount);
     int power = int(dynamic_cast<RewardBooster&>(*chest->createdRewards()[2]).amount);
     double gold = Drawn<RewardMoney>(*chest)->amount;
-    int beeLevel = BuildingBeeHive::CurrentHiveLevel();
+    int beeLevel = PlayerBase::CurrentHiveLevel();
     EXPECT_EQ(Drawn<RewardBee>(*chest)->level, beeLevel);
     const double goldBefore = Record().gold;
     const int beesBefore = Record().GetBeesCount();

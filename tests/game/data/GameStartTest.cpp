@@ -8,9 +8,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "flow/LevelManager.h"
 #include "frame/GameScenes.h"
 #include "frame/LoadManager.h"
+#include "island/LevelManager.h"
 #include "tests/support/StoredFiles.h"
 #include "tests/support/TestWorld.h"
 

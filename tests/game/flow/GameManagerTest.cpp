@@ -13,6 +13,7 @@
 #include "buildings/BuildingWildBeeHive.h"
 #include "buildings/HireBeeButton.h"
 #include "buildings/NextLevelButton.h"
+#include "buildings/PlayerBase.h"
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
 #include "data/PlayerDataManager.h"
@@ -23,13 +24,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "platform/PlatformCues.h"
 #include "platform/SendPointMsg.h"
 #include "player/HoneyBag.h"
 #include "player/HoneyCollector.h"
 #include "player/Player.h"
-#include "player/PlayerBase.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

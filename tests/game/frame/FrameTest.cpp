@@ -4,7 +4,9 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/Check.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -61,10 +63,25 @@ TEST_F(Frame, MonoSingletonsShareOnePersistentHolder) {
     EXPECT_TRUE(a.object().persistent());
 }
 
+// Once the game scene has placed its managers, one asked for that it never placed is the caller's
+// fault: a checked build stops there naming the manager; a shipped build says so and makes one.
+TEST_F(Frame, AManagerTheSceneNeverPlacedIsAFaultOnceItsManagersArePlaced) {
+    Manager::SetMadeOnDemand(false);
+    if constexpr (eng::kCheckedBuild) {
+        EXPECT_DEATH(Probe::Instance(), "Probe::Instance\\(\\): no Probe in the scene");
+    } else {
+        LogCapture log;
+        EXPECT_EQ(Probe::Instance().object().name, "[SINGLETON] Probe");
+        EXPECT_TRUE(log.Contains("Probe::Instance(): no Probe in the scene", true));
+    }
+}
+
 TEST_F(Frame, NormalLaunchGoesStraightToTheGameScene) {
     RegisterGameScenes({});
     World::Get().LoadScene(0);
     EXPECT_EQ(World::Get().activeScene(), LoadManager::kGameScene);
+    EXPECT_FALSE(Manager::MadeOnDemand()) << "the game scene placed every manager";
+    for (Manager* m : ToolBox::ManagersInOrder()) EXPECT_FALSE(m->object().persistent()) << m->object().name;
     EXPECT_FALSE(Record().debugMode);
     EXPECT_EQ(Record().appVersion, Application::version);
     EXPECT_NE(World::Get().Find("DDOL"), nullptr);  // made by the loader's start-up report

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bees/Bee.h"
+#include "buildings/PlayerBase.h"
 #include "data/FieldData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Clock.h"
@@ -15,16 +16,15 @@
 #include "engine/render/Gui.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenCapture.h"
-#include "flow/BeeRoster.h"
 #include "flow/GameManager.h"
-#include "flow/LevelManager.h"
 #include "frame/CheatsManager.h"
+#include "island/LevelManager.h"
 #include "platform/ScreenShot.h"
 #include "platform/ShowFPS.h"
-#include "player/PlayerBase.h"
+#include "player/BeeRoster.h"
 #include "player/PlayerController.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "buildings/Building.h"
+#include "buildings/PlayerBase.h"
+#include "camera/CameraController.h"
 #include "data/GameTypes.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Ui.h"
-#include "player/CameraController.h"
 #include "player/FloatingJoystick.h"
 #include "player/InputManager.h"
-#include "player/PlayerBase.h"
 #include "tests/support/TestWorld.h"
 #include "ui/FloatingInfo.h"
 #include "ui/UIManager.h"

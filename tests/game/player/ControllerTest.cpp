@@ -27,7 +27,6 @@ struct Target : eng::Component, IAttackable {
 struct TeleportedBee : Bee {
     bool cancelled = false, reset = false;
     void CancelFlower() override { cancelled = true; }
-    void AttachHoneyBall(HoneyBall&) override {}
     void ResetChangePositionCooldown() override { reset = true; }
 };
 

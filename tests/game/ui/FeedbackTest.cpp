@@ -1,24 +1,24 @@
 // Feedback the player feels, in the real game scene: what shows when, and that it goes again.
 #include <gtest/gtest.h>
 
+#include "buildings/HoneySeller.h"
+#include "buildings/PlayerBase.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
 #include "player/HoneyBag.h"
-#include "player/HoneySeller.h"
 #include "player/Player.h"
-#include "player/PlayerBase.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/GameScene.h"
-#include "engine/ui/Button.h"
+#include "tests/support/TestWorld.h"
 #include "ui/CoinFlight.h"
-#include "ui/motion/ButtonClick.h"
 #include "ui/IslandArrival.h"
 #include "ui/OccluderFade.h"
 #include "ui/SellArrow.h"
+#include "ui/motion/ButtonClick.h"
 #include "world/Flower.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "buildings/BuildingBeeHive.h"
+#include "buildings/PlayerBase.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
@@ -15,9 +16,8 @@
 #include "engine/ui/TextFit.h"
 #include "flow/GameManager.h"
 #include "player/Player.h"
-#include "player/PlayerBase.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/TestWorld.h"
 #include "ui/CameraFraming.h"
 #include "ui/OfflineIncomeWindow.h"
 #include "ui/UIManager.h"

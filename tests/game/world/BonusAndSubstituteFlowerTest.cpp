@@ -35,6 +35,7 @@ TEST_F(SpecialFlowerTest, ABonusFlowerHasTwentyTimesTheHPAndFiftyTimesTheRewardF
 
     auto& bee = eng::CreateObject("Bee").AddComponent<flower_testing::FakeBee>();
     f.ChangeValue(-500, &bee.object());  // a quarter of the HP: pack 0
+    bee.Take(f);
     ASSERT_EQ(bee.carried.size(), 1u);
     EXPECT_DOUBLE_EQ(bee.carried[0]->value, 125);
 }

@@ -7,6 +7,7 @@
 
 #include "balance/Content.h"
 #include "balance/SettingsManager.h"
+#include "buildings/PlayerBase.h"
 #include "content/ApplyContent.h"
 #include "content/GameContent.h"
 #include "data/PlayerDataManager.h"
@@ -19,9 +20,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "player/Player.h"
-#include "player/PlayerBase.h"
 #include "tests/support/TestWorld.h"
 #include "world/ColliderToggle.h"
 #include "world/Flower.h"

@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelKit.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "tests/support/TestWorld.h"
 #include "world/Flower.h"
 #include "world/IGatherer.h"
@@ -33,18 +33,16 @@ inline void FourPieceModel(eng::Object& root) {
     s.GenerateShatteredPacks();
 }
 
+// A bee as a flower sees it: something that pecks, and takes what it broke off.
 struct FakeBee : eng::Component, IGatherer {
-    eng::Ref<Flower> flower;
-    double hpWhenCancelled = -1;
     std::vector<eng::Ref<HoneyBall>> carried;
-    void CancelFlower() override {
-        if (Flower* f = flower.get()) {
-            hpWhenCancelled = f->HP;
-            f->gatheringBee.reset();
-        }
-    }
-    void AttachHoneyBall(HoneyBall& b) override { carried.push_back(&b); }
+    void CancelFlower() override {}
     void ResetChangePositionCooldown() override {}
+    // What a bee does as its peck returns.
+    void Take(Flower& f) {
+        for (auto& piece : f.TakePiecesBrokenBy(object()))
+            if (auto* b = piece ? piece->GetComponent<HoneyBall>() : nullptr) carried.push_back(b);
+    }
 };
 
 class FlowerFixture : public testing_support::TestWorld {

@@ -7,13 +7,14 @@
 #include <functional>
 
 #include "bees/HoneyBall.h"
+#include "buildings/PlayerBase.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "flow/GameManager.h"
-#include "player/PlayerBase.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/TestWorld.h"
 
 using namespace island_testing;
 
@@ -66,7 +67,14 @@ TEST_F(FlowerRespawnTest, AKilledFlowerComesBackWholeAndItsHoneyReachesTheBagAga
     if (PlayerBase* home = GameManager::CurrentBase(); home && home->startPoint)
         base = home->startPoint->transform.position();
     keeper->TeleportTo(base);
-    Frames(2950, 0.1f);  // past the 300 s wait, and the 1 s grow-back
+    // The world's clock waits out the rest of the 300 s: 10 s have passed in frames, 289 more
+    // leave it dead a little longer, one more brings it back, and 1.2 s of frames grow it back.
+    eng::World::Get().FastForward(Flower::kRespawnSeconds - 11);
+    Frames(1, 0.1f);
+    ASSERT_TRUE(ref);
+    EXPECT_FALSE(ref->isAlive) << "299.1 s after its death a flower is still dead";
+    eng::World::Get().FastForward(1);
+    Frames(12, 0.1f);
     ASSERT_TRUE(ref);
     ASSERT_TRUE(ref->isAlive);
     eng::Object* model = ref->flowerModel.get();

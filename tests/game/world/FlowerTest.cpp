@@ -16,7 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "engine/tween/Tween.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "player/Player.h"
 #include "tests/game/world/FlowerFixture.h"
 #include "world/Flower.h"
@@ -84,15 +84,20 @@ TEST_F(FlowerTest, ADeadFlowerDoesNotBend) {
     EXPECT_FALSE(eng::Tween::IsTweening(f.object()));
 }
 
-TEST_F(FlowerTest, AClaimingBeeDropsTheFlowerBeforeTheHitApplies) {
+TEST_F(FlowerTest, TheKeepersHitEndsABeesClaimBeforeItApplies) {
     Flower& f = MakeFlower();
     auto& bee = eng::CreateObject("Bee").AddComponent<FakeBee>();
-    bee.flower = &f;
+    auto& other = eng::CreateObject("Other").AddComponent<FakeBee>();
     f.gatheringBee = &bee;
+    bool claimedAtTheHit = true;
+    f.localValueChanged.Add([&](double, eng::Object*) { claimedAtTheHit = bool(f.gatheringBee); });
     f.Attacked(30, nullptr);
-    EXPECT_EQ(bee.hpWhenCancelled, 100);
+    EXPECT_FALSE(claimedAtTheHit);
     EXPECT_EQ(f.HP, 70);
     EXPECT_FALSE(f.gatheringBee);
+    EXPECT_FALSE(f.TakeReleasedClaim(other)) << "only the bee that had the claim is told";
+    EXPECT_TRUE(f.TakeReleasedClaim(bee));
+    EXPECT_FALSE(f.TakeReleasedClaim(bee)) << "it is told once";
 }
 
 TEST_F(FlowerTest, PinnedModelOnTheFirstFourIslandsOnly) {
@@ -202,11 +207,15 @@ TEST_F(FlowerTest, PiecesABeeBreaksOffRideOnThatBee) {
     Flower& f = MakeFlower();
     auto& bee = eng::CreateObject("Bee").AddComponent<FakeBee>();
     f.ChangeValue(-50, &bee.object());
+    EXPECT_TRUE(bee.carried.empty()) << "the flower does not call the bee";
+    bee.Take(f);
     ASSERT_EQ(bee.carried.size(), 2u);
     for (auto& b : bee.carried) {
         ASSERT_TRUE(b);
         EXPECT_FALSE(b->isCollectable);
     }
+    bee.Take(f);
+    EXPECT_EQ(bee.carried.size(), 2u) << "a piece is taken once";
 }
 
 TEST_F(FlowerTest, SortingPutsTheOutermostPiecesFirst) {

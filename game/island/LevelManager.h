@@ -10,7 +10,7 @@
 #include "core/Singleton.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Material.h"
-#include "flow/Level.h"
+#include "island/Level.h"
 #include "world/IslandInWorld.h"
 #include "world/WaterRenderer.h"
 

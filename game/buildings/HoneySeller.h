@@ -15,6 +15,7 @@ class HoneySeller : public eng::Component {
     eng::Event<int32_t, double> currencySold;  // (currency level, gold paid)
     // Each paid ball's gold and the point 3 units above the keeper, where the interface shows
     // the sale (one growing "+ <gold>" while the selling goes on).
+    // Raised by Pay for each ball sold; the UI manager (floating gold) and the coin flight answer.
     static inline eng::Event<double, eng::vec3> goldPaid;
 
     // The one conversion of sold honey into gold, for every seller and for a ball that lost its

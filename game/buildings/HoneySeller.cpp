@@ -1,4 +1,4 @@
-#include "player/HoneySeller.h"
+#include "buildings/HoneySeller.h"
 
 #include "balance/DataManager.h"
 #include "bees/HoneyBall.h"

@@ -1,11 +1,28 @@
-#include "player/PlayerBase.h"
+#include "buildings/PlayerBase.h"
 
 #include "balance/SettingsManager.h"
 #include "buildings/BuildingBeeHive.h"
 #include "buildings/BuildingHoneyBagMarket.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "island/LevelManager.h"
 #include "player/Player.h"
+
+PlayerBase* PlayerBase::Current() {
+    LevelManager* lm = LevelManager::Existing();
+    Level* level = lm ? lm->currentLevel.get() : nullptr;
+    return level ? level->playerBase.get() : nullptr;
+}
+
+BuildingBeeHive* PlayerBase::CurrentHive() {
+    PlayerBase* base = Current();
+    return base ? base->buildingBeeHive.get() : nullptr;
+}
+
+int PlayerBase::CurrentHiveLevel() {
+    BuildingBeeHive* hive = CurrentHive();
+    return hive ? hive->beesLevel : 0;
+}
 
 // Only the keeper's body volume counts (the volume on the object that carries the Player), so his
 // collector and weapon volumes do not announce the same walk again.

@@ -1,4 +1,4 @@
-#include "flow/Level.h"
+#include "island/Level.h"
 
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"

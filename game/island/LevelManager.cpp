@@ -1,4 +1,4 @@
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
-#include "flow/WorldDynamicNode.h"
+#include "island/WorldDynamicNode.h"
 
 void LevelManager::Awake() {
     IslandInPlay::Register(this);

@@ -10,7 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

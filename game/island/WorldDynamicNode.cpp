@@ -1,4 +1,4 @@
-#include "flow/WorldDynamicNode.h"
+#include "island/WorldDynamicNode.h"
 
 #include "engine/core/Object.h"
 

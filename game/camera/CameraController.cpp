@@ -1,17 +1,19 @@
-#include "player/CameraController.h"
+#include "camera/CameraController.h"
 
 #include <algorithm>
 
 #include "buildings/Building.h"
 #include "buildings/BuildingSellBoatsDock.h"
+#include "buildings/PlayerBase.h"
 #include "data/GameTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "player/PlayerBase.h"
+#include "player/Player.h"
 
 void CameraController::Awake() {
     currentSmooth = smooth;
     if (!player) player = target;
+    Player::positionLoaded.Add(*this, [this](Player&) { RefreshCamera(); });
     PlayerBase::baseEntered.Add(*this, [this](PlayerBase& base) {
         isBaseEntered = true;
         target = base.cameraViewPoint;

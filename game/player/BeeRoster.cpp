@@ -1,11 +1,11 @@
-#include "flow/BeeRoster.h"
+#include "player/BeeRoster.h"
 
 #include "bees/Bee.h"
 #include "bees/BeeSpawner.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "flow/LevelManager.h"
+#include "island/LevelManager.h"
 #include "player/Player.h"
 
 namespace BeeRoster {

@@ -18,7 +18,9 @@ class BuildingHoneyBagMarket;
 
 class PlayerBase : public eng::Component {
   public:
+    // Raised when the keeper's body walks in; the game manager (save), the camera and the sell arrow answer.
     static inline eng::Event<PlayerBase&> baseEntered;
+    // Raised when he walks out; the camera and the sell arrow answer.
     static inline eng::Event<> baseExit;
 
     eng::Ref<eng::Object> cameraViewPoint;  // where the camera looks from while the keeper is inside
@@ -26,6 +28,12 @@ class PlayerBase : public eng::Component {
     eng::Ref<eng::Object> startPoint;       // where the keeper is put when the island loads
     eng::Ref<BuildingBeeHive> buildingBeeHive;
     eng::Ref<BuildingHoneyBagMarket> buildingHoneyBagMarket;
+
+    // The base of the current island, or null.
+    static PlayerBase* Current();
+    // Its bee hive (where hired bees appear), or null; and that hive's beesLevel (0 without one).
+    static BuildingBeeHive* CurrentHive();
+    static int CurrentHiveLevel();
 
     void OnTriggerEnter(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;

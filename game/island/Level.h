@@ -25,6 +25,7 @@ class Level : public eng::Component {
   public:
     // Raised by Init on an even island index: the game manager subscribes and updates the
     // keeper's bee roster (UpdatePlayersBees), so the island code does not reach into it.
+    // Raised by Init on an even island; the game manager answers (UpdatePlayersBees).
     static inline eng::Event<> updatePlayersBees;
 
     eng::Ref<PlayerBase> playerBase;
