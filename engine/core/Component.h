@@ -32,7 +32,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     // Enabled, awake and on an object active in the hierarchy: the component receives hooks.
-    bool isActiveAndEnabled() const;
+    // Inline: every pass of the frame asks it of every component.
+    bool isActiveAndEnabled() const { return !destroyed_ && enabled_ && awoken_ && *objectActive_; }
 
     // Hooks, in frame order (see World.h).
     virtual void Awake() {}      // once, when first active after creation (after the whole build)
@@ -74,6 +75,8 @@ private:
     friend class Object;
     friend class World;
     Object* object_ = nullptr;
+    const bool* objectActive_ = &kInactive;  // the object's activeInHierarchy flag (set by Attach)
+    static constexpr bool kInactive = false;
     SlotId slot_;
     bool enabled_ = true;
     bool awoken_ = false;
