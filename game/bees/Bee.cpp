@@ -151,11 +151,8 @@ void Bee::FindFlower() {
     Player* p = owner.get();
     PlayerController* c = p ? p->playerController.get() : nullptr;
     if (!c) return;
-    for (auto& ref : c->nearestFlowers) {
-        Flower* f = ref.get();
-        if (!f || !f->isAlive) continue;
+    if (Flower* f = c->freeFlowers.Next(c->nearestFlowers)) {
         bool bonus = f->flowerType == FlowerType::Bonus;
-        if (f->gatheringBee && !bonus) continue;
         gatheredFlower = f;
         f->gatheringBee = this;  // several bees may share a bonus flower; the last is recorded
         eng::vec3 point = f->gatherPoint ? f->gatherPoint->transform.position() : f->transform().position();
@@ -170,13 +167,17 @@ void Bee::FindFlower() {
                 destination_ = point + eng::vec3(r.x, 0, r.y);
             }
         }
-        return;
     }
 }
 
 void Bee::CancelFlower() {
-    if (Flower* f = gatheredFlower.get()) f->gatheringBee.reset();
+    if (Flower* f = gatheredFlower.get()) f->ReleaseClaim();
     gatheredFlower.reset();
+}
+
+void Bee::OnDestroy() {
+    // Its flower is free again (the claim would read empty anyway): the bees' search must know.
+    CancelFlower();
 }
 
 void Bee::ChaoticMove() {

@@ -133,8 +133,14 @@ eng::Routine Flower::RespawnAfter(double seconds) {
     Respawn();
 }
 
+void Flower::ReleaseClaim() {
+    gatheringBee.reset();
+    ++freedCount_;
+}
+
 void Flower::Respawn() {
     isAlive = true;
+    ++freedCount_;
     HP = honeyRemain = baseHP;
     SetupModel();
     eng::Object* c = content.get();

@@ -40,7 +40,7 @@ struct FakeBee : eng::Component, IGatherer {
     void CancelFlower() override {
         if (Flower* f = flower.get()) {
             hpWhenCancelled = f->HP;
-            f->gatheringBee.reset();
+            f->ReleaseClaim();
         }
     }
     void AttachHoneyBall(HoneyBall& b) override { carried.push_back(&b); }
