@@ -63,13 +63,24 @@ Pool& ThePool() {
 
 }  // namespace
 
+namespace {
+MeshPtr FindHashed(Pool& pool, uint64_t h, const Mesh& mesh) {
+    auto [first, last] = pool.byHash.equal_range(h);
+    for (auto it = first; it != last; ++it)
+        if (MeshPtr live = it->second.lock(); live && (live.get() == &mesh || Equal(*live, mesh))) return live;
+    return nullptr;
+}
+}  // namespace
+
+MeshPtr MeshPool::Find(const Mesh& mesh) {
+    return FindHashed(ThePool(), HashOf(mesh), mesh);
+}
+
 MeshPtr MeshPool::Share(MeshPtr mesh) {
     if (!mesh) return mesh;
     Pool& pool = ThePool();
     uint64_t h = HashOf(*mesh);
-    auto [first, last] = pool.byHash.equal_range(h);
-    for (auto it = first; it != last; ++it)
-        if (MeshPtr live = it->second.lock(); live && (live == mesh || Equal(*live, *mesh))) return live;
+    if (MeshPtr live = FindHashed(pool, h, *mesh)) return live;
     pool.PruneIfDue();
     pool.byHash.emplace(h, mesh);
     return mesh;
