@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/physics/Physics.h"
+
 namespace {
 // The value at fraction q of the sorted list (0.5 the median, 0.95 the 95th percentile).
 template <class T>
@@ -40,7 +42,19 @@ std::string FrameStats::Line() const {
         "%.0f MiB",
         Quantile(drawCalls_, 0.5), Quantile(triangles_, 0.5), Quantile(ms_, 0.5), Quantile(ms_, 0.95),
         PeakMemoryMiB());
-    if (intervals_.empty()) return line;
+    std::string out = line;
+    // The physics layer's own work beside Bullet's step, over the whole run.
+    const eng::Physics::StepTimes t = eng::Physics::stepTimes();
+    if (t.steps > 0) {
+        const double steps = double(t.steps);
+        std::snprintf(line, sizeof line,
+                      "\nphysics split: %llu steps, layer %.4f ms, Bullet %.4f ms, trigger hooks %.4f ms a step, "
+                      "layer/Bullet %.2f",
+                      static_cast<unsigned long long>(t.steps), t.layer * 1e3 / steps, t.bullet * 1e3 / steps,
+                      t.hooks * 1e3 / steps, t.bullet > 0 ? t.layer / t.bullet : 0.0);
+        out += line;
+    }
+    if (intervals_.empty()) return out;
     double total = 0;
     for (double ms : intervals_) total += ms;
     char pacing[160];
@@ -48,7 +62,7 @@ std::string FrameStats::Line() const {
                   "\nframe pacing: %.1f fps over %.1f s, interval median %.2f ms, p5 %.2f ms, p95 %.2f ms",
                   double(intervals_.size()) * 1000.0 / total, total / 1000.0, Quantile(intervals_, 0.5),
                   Quantile(intervals_, 0.05), Quantile(intervals_, 0.95));
-    return line + std::string(pacing);
+    return out + std::string(pacing);
 }
 
 void FrameStats::Print() const {

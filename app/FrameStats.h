@@ -9,6 +9,10 @@
 // for the frame-rate target. The first frames (start-up, first uploads) are left out. Peak memory
 // is the process's largest resident set over the whole run.
 //
+// A run that stepped physics adds where the steps' time went (engine Physics::stepTimes):
+//
+//   physics split: N steps, layer L ms, Bullet B ms, trigger hooks H ms a step, layer/Bullet R
+//
 // Windowed runs also give the time from one shown frame to the next, waits for the frame-rate
 // target included, as a second line:
 //

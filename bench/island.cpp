@@ -23,6 +23,8 @@
 #include "buildings/PlayerBase.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "tests/support/KeeperScript.h"
 #include "tests/support/TestWorld.h"
 
@@ -86,6 +88,7 @@ void BM_LargestIslandAtPlay(benchmark::State& state) {
     const int frames = int(state.range(0));
     ms.reserve(size_t(frames));
     allocs.reserve(size_t(frames));
+    const eng::Physics::StepTimes physicsBefore = eng::Physics::stepTimes();
     for (auto _ : state) {
         for (int i = 0; i < frames; ++i) {
             script.Step(kDt);
@@ -97,6 +100,15 @@ void BM_LargestIslandAtPlay(benchmark::State& state) {
             allocs.push_back(allocations.load(std::memory_order_relaxed) - a0);
         }
     }
+    // The physics layer's own work per step beside Bullet's step (the split timer of PhysicsWorld).
+    const eng::Physics::StepTimes physicsAfter = eng::Physics::stepTimes();
+    const double steps = double(std::max<uint64_t>(physicsAfter.steps - physicsBefore.steps, 1));
+    const double layerMs = (physicsAfter.layer - physicsBefore.layer) * 1e3 / steps;
+    const double bulletMs = (physicsAfter.bullet - physicsBefore.bullet) * 1e3 / steps;
+    state.counters["physics_layer_ms"] = layerMs;
+    state.counters["physics_bullet_ms"] = bulletMs;
+    state.counters["layer_vs_bullet"] = bulletMs > 0 ? layerMs / bulletMs : 0.0;
+    state.counters["colliders"] = double(eng::World::Get().FindObjectsOfType<eng::Collider>().size());
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];

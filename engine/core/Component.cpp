@@ -10,10 +10,6 @@ Component::~Component() { slots::Release(slot_); }
 
 Transform& Component::transform() const { return object_->transform; }
 
-bool Component::isActiveAndEnabled() const {
-    return !destroyed_ && enabled_ && awoken_ && object_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool on) {
     if (enabled_ == on || destroyed_) return;
     enabled_ = on;

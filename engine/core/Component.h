@@ -5,7 +5,9 @@
 // Lifetime: a component is created by Object::AddComponent and ends with Destroy (end of frame) or
 // DestroyImmediate (at once). Keep references to other components as Ref<T>, never raw pointers
 // across frames.
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -16,6 +18,11 @@ namespace eng {
 class Object;
 class Transform;
 class Collider;  // engine/physics
+
+// The per-frame hooks a component's class overrides, worked out from its type when it is added
+// (Object::AddComponent): each pass of the frame walks only the components that have something to
+// do in it, in creation order as before.
+enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
 
 class Component {
 public:
@@ -32,7 +39,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     // Enabled, awake and on an object active in the hierarchy: the component receives hooks.
-    bool isActiveAndEnabled() const;
+    // Inline: every pass of the frame asks it of every component.
+    bool isActiveAndEnabled() const { return !destroyed_ && enabled_ && awoken_ && *objectActive_; }
 
     // Hooks, in frame order (see World.h).
     virtual void Awake() {}      // once, when first active after creation (after the whole build)
@@ -74,6 +82,9 @@ private:
     friend class Object;
     friend class World;
     Object* object_ = nullptr;
+    uint8_t frameHooks_ = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+    const bool* objectActive_ = &kInactive;  // the object's activeInHierarchy flag (set by Attach)
+    static constexpr bool kInactive = false;
     SlotId slot_;
     bool enabled_ = true;
     bool awoken_ = false;

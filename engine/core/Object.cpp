@@ -17,6 +17,7 @@ Object::~Object() {
 void Object::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.object_ = this;
+    ref.objectActive_ = &activeInHierarchy_;
     ref.slot_ = slots::Acquire(&ref);
     components_.push_back(std::move(c));
     World::Get().Register(ref);

@@ -11,6 +11,32 @@
 
 namespace eng {
 
+namespace detail {
+// Whether T leaves a hook as Component has it. `&T::Update` names Component::Update unless T or a
+// base between overrides it; an override T keeps private fails the test and counts as overridden.
+template <class T, class = void>
+struct KeepsFixedUpdate : std::false_type {};
+template <class T>
+struct KeepsFixedUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>>>
+    : std::true_type {};
+template <class T, class = void>
+struct KeepsUpdate : std::false_type {};
+template <class T>
+struct KeepsUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), void (Component::*)()>>>
+    : std::true_type {};
+template <class T, class = void>
+struct KeepsLateUpdate : std::false_type {};
+template <class T>
+struct KeepsLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
+    : std::true_type {};
+
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+    return uint8_t((KeepsFixedUpdate<T>::value ? 0 : kFixedUpdateHook) | (KeepsUpdate<T>::value ? 0 : kUpdateHook) |
+                   (KeepsLateUpdate<T>::value ? 0 : kLateUpdateHook));
+}
+}  // namespace detail
+
 class Object {
 public:
     std::string name;
@@ -38,6 +64,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        static_cast<Component&>(ref).frameHooks_ = detail::FrameHooksOf<T>();
         Attach(std::move(owned));
         return ref;
     }

@@ -36,6 +36,26 @@ void ReportCollapsedParentOnce(const Transform& t) {
 }
 }  // namespace
 
+namespace {
+uint64_t lastStamp = 0;  // stamps are never reused, so no reset is needed
+}  // namespace
+
+uint64_t Transform::Resweep() const {
+    sweptIn_ = sweep_;
+    uint64_t parentStamp = parent_ ? parent_->SweepStamp() : 0;
+    // Compared as values: +0 and -0 count as equal, and NaN never does (it always looks again).
+    bool same = stamp_ != 0 && parent_ == seenParent_ && parentStamp == seenParentStamp_ &&
+                localPosition == seenPosition_ && localRotation == seenRotation_ && localScale == seenScale_;
+    if (same) return stamp_;
+    stamp_ = ++lastStamp;
+    seenParent_ = parent_;
+    seenParentStamp_ = parentStamp;
+    seenPosition_ = localPosition;
+    seenRotation_ = localRotation;
+    seenScale_ = localScale;
+    return stamp_;
+}
+
 Transform* Transform::Find(std::string_view path) const {
     const Transform* cur = this;
     while (!path.empty()) {

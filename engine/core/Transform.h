@@ -60,6 +60,15 @@ public:
     vec3 TransformDirection(vec3 local) const { return rotation() * local; }
     vec3 InverseTransformDirection(vec3 world) const { return glm::inverse(rotation()) * world; }
 
+    // A stamp that moves whenever this transform's world pose may have changed: its local values
+    // or parent differ from those seen at the last sweep, or an ancestor's stamp moved. Worked out
+    // at most once per sweep (NextSweep) and shared by every child asked in it, so a system that
+    // keeps many world poses (the physics step) walks no parent chain for the ones that stayed.
+    // Moves made during a sweep show in the next one. An unmoved stamp means equal local values
+    // all the way up; a moved one only says "look again".
+    uint64_t SweepStamp() const { return sweptIn_ == sweep_ ? stamp_ : Resweep(); }
+    static void NextSweep() { ++sweep_; }
+
     void Translate(vec3 worldDelta) { SetPosition(position() + worldDelta); }
     void Rotate(vec3 eulerDegrees) { localRotation = localRotation * Euler(eulerDegrees); }
     void LookAt(vec3 worldTarget, vec3 up = kUp);
@@ -70,6 +79,16 @@ private:
     Object* object_ = nullptr;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // SweepStamp's memory: what the last sweep that asked saw.
+    uint64_t Resweep() const;
+    static inline uint64_t sweep_ = 1;
+    mutable uint64_t stamp_ = 0;  // 0: never asked
+    mutable uint64_t sweptIn_ = 0;
+    mutable uint64_t seenParentStamp_ = 0;
+    mutable const Transform* seenParent_ = nullptr;
+    mutable vec3 seenPosition_{0.0f};
+    mutable quat seenRotation_{1, 0, 0, 0};
+    mutable vec3 seenScale_{1.0f};
 };
 
 }  // namespace eng

@@ -76,6 +76,9 @@ Object* World::Find(const std::string& name) const {
 
 void World::Register(Component& c) {
     components_.push_back(&c);
+    if (c.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&c);
+    if (c.frameHooks_ & kUpdateHook) updaters_.push_back(&c);
+    if (c.frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(&c);
     pendingStart_.push_back(&c);
     if (buildDepth_ > 0)
         pendingWake_.push_back(&c);
@@ -178,6 +181,8 @@ void World::Compact() {
     dirty_ = false;
     auto dead = [](Component* c) { return c->destroyed_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
                         pendingStart_.end());
     pendingWake_.erase(std::remove_if(pendingWake_.begin(), pendingWake_.end(), dead), pendingWake_.end());
@@ -281,9 +286,9 @@ void World::Frame(float dt) {
     while (Time::fixedDeltaTime > 0 && fixedAccumulator_ >= Time::fixedDeltaTime && steps < kMaxFixedSteps) {
         Time::inFixedStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
-        size_t n = components_.size();
+        size_t n = fixedUpdaters_.size();
         for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
+            Component* c = fixedUpdaters_[i];
             if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
         }
         RunSystems(Stage::FixedStep);
@@ -314,9 +319,9 @@ void World::Frame(float dt) {
     }
 
     // 4. Update.
-    size_t n = components_.size();
+    size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c->started_ && c->isActiveAndEnabled()) c->Update();
     }
 
@@ -326,9 +331,9 @@ void World::Frame(float dt) {
     // 6. Tweens.
     RunSystems(Stage::Tween);
     // 7. LateUpdate.
-    n = components_.size();
+    n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = lateUpdaters_[i];
         if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
     }
     // 8, 9.

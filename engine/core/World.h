@@ -173,6 +173,8 @@ class World {
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;  // all live and pending-free, creation order
+    // Those of components_ whose class overrides the hook (Component::frameHooks_), same order.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingWake_;
     std::vector<Component*> pendingStart_;
     std::vector<Object*> destroyQueue_;

@@ -106,6 +106,8 @@ class Collider : public Component {
     vec3 lastPos_{0.0f};
     quat lastRot_{1, 0, 0, 0};
     vec3 lastScale_{1.0f};
+    int builtLayer_ = 0;        // the object's layer index when the Bullet object was made
+    uint64_t syncedStamp_ = 0;  // the transform's SweepStamp when lastPos_ was last checked
 };
 
 }  // namespace eng

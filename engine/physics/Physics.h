@@ -70,6 +70,17 @@ class Physics {
 
     // One physics step of dt seconds outside the frame (tools and tests); the frame calls it itself.
     static void Simulate(float dt);
+
+    // Where the steps' time went since the physics world was made (benchmarks): Bullet's own
+    // stepSimulation, this layer's work around it (pose sync, write-back, trigger pairs) and the
+    // trigger hooks of the game's components. Wall-clock seconds, summed over every step.
+    struct StepTimes {
+        double bullet = 0;
+        double layer = 0;
+        double hooks = 0;
+        uint64_t steps = 0;
+    };
+    static StepTimes stepTimes();
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -368,6 +369,7 @@ void PhysicsWorld::Build(Collider& c) {
         if (dynamic && !rb->useGravity_) raw->setGravity(btVector3(0, 0, 0));
         rb->primary_ = &c;
         c.drivenBy_ = rb;
+        if (dynamic) bodies_.push_back(&c);
     } else {
         auto obj = std::make_unique<btCollisionObject>();
         obj->setCollisionShape(used);
@@ -396,6 +398,8 @@ void PhysicsWorld::Build(Collider& c) {
     c.lastPos_ = p.pos;
     c.lastRot_ = p.rot;
     c.lastScale_ = p.scale;
+    c.builtLayer_ = LayerIndex(c.object().layer);
+    c.syncedStamp_ = 0;
 }
 
 void PhysicsWorld::Unbuild(Collider& c) {
@@ -407,6 +411,11 @@ void PhysicsWorld::Unbuild(Collider& c) {
             rb->angularVelocity_ = Glm(body->getAngularVelocity());
         }
         if (rb->primary_ == &c) rb->primary_ = nullptr;
+        auto it = std::find(bodies_.begin(), bodies_.end(), &c);
+        if (it != bodies_.end()) {
+            *it = bodies_.back();
+            bodies_.pop_back();
+        }
     }
     if (c.queryLeaf_) {
         queryOnly_.remove(c.queryLeaf_);
@@ -426,13 +435,18 @@ void PhysicsWorld::Unbuild(Collider& c) {
 // --- the step ---------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncOne(Collider& c, bool stepping) {
-    btCollisionObject* obj = c.body_.get();
-    if (obj->getUserIndex2() != LayerIndex(c.object().layer)) {
+    if (c.builtLayer_ != LayerIndex(c.object().layer)) {
         Rebuild(c);  // its object moved to another layer: meet the broad phase again
         return;
     }
-    bool dynamic = IsDynamicBody(obj);
+    btCollisionObject* obj = c.body_.get();
+    bool dynamic = c.drivenBy_ && IsDynamicBody(obj);
     if (dynamic && stepping) ApplyPendingForces(c);
+    // Most colliders never move (flowers, ground, stations): their stamp says so without the walk
+    // up the parent chain that their pose would take.
+    uint64_t stamp = c.transform().SweepStamp();
+    if (stamp == c.syncedStamp_) return;
+    c.syncedStamp_ = stamp;
     Pose p = WorldPose(c.transform());
     if (p.pos == c.lastPos_ && p.rot == c.lastRot_ && p.scale == c.lastScale_) return;
     if (p.scale != c.builtScale_) {
@@ -503,15 +517,42 @@ void PhysicsWorld::WriteBack(Collider& c) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    SyncAll(false);
+}
+
+void PhysicsWorld::SyncAll(bool stepping) {
     // Rebuilds swap entries of colliders_ only through Detach, which SyncOne never calls.
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncOne(*colliders_[i], false);
+    Transform::NextSweep();
+    // Nearly every collider rests, so the sweep is a walk over memory: the time goes into fetching
+    // each collider's object and transform. Asking for them a few entries ahead (the collider
+    // first, then its object once the collider is there) lets the fetches overlap.
+    constexpr size_t kAhead = 8;
+    const size_t n = colliders_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) __builtin_prefetch(colliders_[i + 2 * kAhead]);
+        if (i + kAhead < n) {
+            // The object's layer and its transform lie together (Object.h).
+            const Object& o = colliders_[i + kAhead]->object();
+            const char* from = reinterpret_cast<const char*>(&o.layer);
+            const char* to = reinterpret_cast<const char*>(&o.transform + 1);
+            for (const char* p = from; p < to; p += 64) __builtin_prefetch(p);
+        }
+        SyncOne(*colliders_[i], stepping);
+    }
 }
 
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncOne(*colliders_[i], true);
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
+    const Clock::time_point start = Clock::now();
+    SyncAll(true);
+    const Clock::time_point synced = Clock::now();
     world_->stepSimulation(dt, 0, dt);
-    for (size_t i = 0; i < colliders_.size(); ++i) WriteBack(*colliders_[i]);
+    const Clock::time_point stepped = Clock::now();
+    for (size_t i = 0; i < bodies_.size(); ++i) WriteBack(*bodies_[i]);
     // Moved static colliders were woken for this step only (nothing detaches during the step).
     for (Collider* c : woken_)
         if (c->body_) c->body_->forceActivationState(ISLAND_SLEEPING);
@@ -536,11 +577,16 @@ void PhysicsWorld::Step(float dt) {
         }
     }
     touching_.swap(scratch_);
+    const Clock::time_point compared = Clock::now();
     for (auto& [r, p] : reports) {
         if (r != Report::Exit && !StillTouching(p)) continue;  // ended by a hook meanwhile
         Deliver(r, p, nullptr);
     }
     reports_.swap(reports);
+    times.layer += seconds(start, synced) + seconds(stepped, compared);
+    times.bullet += seconds(synced, stepped);
+    times.hooks += seconds(compared, Clock::now());
+    ++times.steps;
 }
 
 void PhysicsWorld::GatherPairs() {
@@ -834,6 +880,10 @@ bool Physics::Raycast(vec3 origin, vec3 direction, float maxDistance, RaycastHit
 
 void Physics::SyncTransforms() {
     if (instance) instance->SyncTransforms();
+}
+
+Physics::StepTimes Physics::stepTimes() {
+    return instance ? instance->times : StepTimes{};
 }
 
 void Physics::Simulate(float dt) {

@@ -75,6 +75,7 @@ class PhysicsWorld {
     bool MeetsNothing(const Collider& c) const;
     void AddQueryOnly(Collider& c);
     void MoveQueryOnly(Collider& c);
+    void SyncAll(bool stepping);
     void SyncOne(Collider& c, bool stepping);
     void ApplyPendingForces(Collider& c);
     void WriteBack(Collider& c);
@@ -90,12 +91,16 @@ class PhysicsWorld {
     std::unique_ptr<btOverlapFilterCallback> filter_;
     btDbvt queryOnly_;                  // leaves point at the Bullet objects (see AddQueryOnly)
     std::vector<Collider*> colliders_;  // in the world
+    std::vector<Collider*> bodies_;     // those carrying a dynamic body (written back after a step)
     std::vector<Pair> touching_;        // trigger pairs touching after the last step, sorted
     std::vector<Pair> scratch_;
     std::vector<Collider*> woken_;                  // static colliders moved in this step
     std::vector<std::pair<Report, Pair>> reports_;  // a step's reports (storage kept)
     std::vector<btCollisionObject*> candidates_;    // an overlap query's broad-phase finds
     int systemId_ = 0;
+
+  public:
+    Physics::StepTimes times;  // see Physics::stepTimes
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace eng {
 namespace {
@@ -36,6 +37,39 @@ Mesh& Mesh::operator=(const Mesh& o) {
 SubMesh Mesh::subMesh(int i) const {
     if (subMeshes.empty()) return {0, uint32_t(indices.size())};
     return subMeshes[size_t(std::clamp(i, 0, int(subMeshes.size()) - 1))];
+}
+
+namespace {
+// FNV-1a over the raw bytes of each list: cheap next to building or uploading the mesh.
+void HashBytes(uint64_t& h, const void* data, size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    h = (h ^ bytes) * 1099511628211ull;
+}
+template <class T>
+void HashList(uint64_t& h, const std::vector<T>& v) {
+    HashBytes(h, v.data(), v.size() * sizeof(T));
+}
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+}  // namespace
+
+uint64_t Mesh::ContentHash() const {
+    uint64_t h = 14695981039346656037ull;
+    HashList(h, positions);
+    HashList(h, normals);
+    HashList(h, colors);
+    HashList(h, uvs);
+    HashList(h, indices);
+    HashList(h, subMeshes);
+    return h;
+}
+
+bool Mesh::SameContent(const Mesh& o) const {
+    return SameBytes(positions, o.positions) && SameBytes(normals, o.normals) && SameBytes(colors, o.colors) &&
+           SameBytes(uvs, o.uvs) && SameBytes(indices, o.indices) && SameBytes(subMeshes, o.subMeshes);
 }
 
 Bounds Mesh::bounds() const {

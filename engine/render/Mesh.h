@@ -57,6 +57,11 @@ class Mesh {
     SubMesh subMesh(int i) const;
     Bounds bounds() const;
 
+    // Equal content: the vertex lists, indices and sub-meshes, bit for bit (the name aside). The
+    // hash is equal for equal content.
+    uint64_t ContentHash() const;
+    bool SameContent(const Mesh& other) const;
+
     // Fills normals with each triangle's face normal. Triangles that share vertices get the
     // normal of the last one, so flat-shaded meshes should not share (see ModelKit::Flatten).
     void RecalculateFlatNormals();

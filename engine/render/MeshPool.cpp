@@ -1,46 +1,21 @@
 #include "engine/render/MeshPool.h"
 
 #include <algorithm>
-#include <cstring>
+#include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace eng {
 namespace {
 
-// FNV-1a over the raw bytes of each list: equal meshes hash equal, and a hash is cheap next to
-// building the mesh.
-void HashBytes(uint64_t& h, const void* data, size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    h = (h ^ bytes) * 1099511628211ull;
-}
-template <class T>
-void HashList(uint64_t& h, const std::vector<T>& v) {
-    HashBytes(h, v.data(), v.size() * sizeof(T));
-}
-
+// The name counts too: a pooled mesh keeps the name it was made with.
 uint64_t HashOf(const Mesh& m) {
-    uint64_t h = 14695981039346656037ull;
-    HashBytes(h, m.name.data(), m.name.size());
-    HashList(h, m.positions);
-    HashList(h, m.normals);
-    HashList(h, m.colors);
-    HashList(h, m.uvs);
-    HashList(h, m.indices);
-    HashList(h, m.subMeshes);
-    return h;
-}
-
-template <class T>
-bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    return m.ContentHash() ^ (std::hash<std::string>()(m.name) * 1099511628211ull);
 }
 
 bool Equal(const Mesh& a, const Mesh& b) {
-    return a.name == b.name && SameBytes(a.positions, b.positions) && SameBytes(a.normals, b.normals) &&
-           SameBytes(a.colors, b.colors) && SameBytes(a.uvs, b.uvs) && SameBytes(a.indices, b.indices) &&
-           SameBytes(a.subMeshes, b.subMeshes);
+    return a.name == b.name && a.SameContent(b);
 }
 
 struct Pool {
@@ -63,13 +38,24 @@ Pool& ThePool() {
 
 }  // namespace
 
+namespace {
+MeshPtr FindHashed(Pool& pool, uint64_t h, const Mesh& mesh) {
+    auto [first, last] = pool.byHash.equal_range(h);
+    for (auto it = first; it != last; ++it)
+        if (MeshPtr live = it->second.lock(); live && (live.get() == &mesh || Equal(*live, mesh))) return live;
+    return nullptr;
+}
+}  // namespace
+
+MeshPtr MeshPool::Find(const Mesh& mesh) {
+    return FindHashed(ThePool(), HashOf(mesh), mesh);
+}
+
 MeshPtr MeshPool::Share(MeshPtr mesh) {
     if (!mesh) return mesh;
     Pool& pool = ThePool();
     uint64_t h = HashOf(*mesh);
-    auto [first, last] = pool.byHash.equal_range(h);
-    for (auto it = first; it != last; ++it)
-        if (MeshPtr live = it->second.lock(); live && (live == mesh || Equal(*live, *mesh))) return live;
+    if (MeshPtr live = FindHashed(pool, h, *mesh)) return live;
     pool.PruneIfDue();
     pool.byHash.emplace(h, mesh);
     return mesh;

@@ -18,6 +18,9 @@ namespace eng {
 
 struct MeshPool {
     static MeshPtr Share(MeshPtr mesh);
+    // The live pooled mesh equal to `mesh`, or null; allocates nothing, so a builder can ask before
+    // it makes its mesh (MeshBuilder::Build).
+    static MeshPtr Find(const Mesh& mesh);
     // Distinct meshes alive in the pool (tests, memory figures).
     static size_t liveCount();
 };

@@ -20,6 +20,37 @@ vec3 FaceNormal(vec3 a, vec3 b, vec3 c) {
 }
 }  // namespace
 
+namespace {
+// Collecting storage handed from builder to builder (a few, for builders inside builders); one
+// that grew past a model's size is let go rather than kept for the next.
+constexpr size_t kKeptVertices = 1 << 14;
+constexpr size_t kKeptSpares = 4;
+thread_local std::vector<Mesh> spares;
+
+size_t Held(const Mesh& m) {
+    return m.positions.capacity();
+}
+}  // namespace
+
+MeshBuilder::MeshBuilder() {
+    if (!spares.empty()) {
+        mesh_ = std::move(spares.back());
+        spares.pop_back();
+    }
+}
+
+MeshBuilder::~MeshBuilder() {
+    if (Held(mesh_) == 0 || Held(mesh_) > kKeptVertices || spares.size() >= kKeptSpares) return;
+    mesh_.positions.clear();
+    mesh_.normals.clear();
+    mesh_.colors.clear();
+    mesh_.uvs.clear();
+    mesh_.indices.clear();
+    mesh_.subMeshes.clear();
+    mesh_.name.clear();
+    spares.push_back(std::move(mesh_));
+}
+
 void MeshBuilder::Triangle(vec3 a, vec3 b, vec3 c, vec4 color, vec2 uvA, vec2 uvB, vec2 uvC) {
     vec3 n = FaceNormal(a, b, c);
     uint32_t base = uint32_t(mesh_.positions.size());
@@ -47,8 +78,15 @@ void MeshBuilder::Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec4 color) {
 }
 
 void MeshBuilder::Append(const Mesh& src, const mat4& m, vec4 tint) {
-    Mesh copy = src;
-    copy.CompleteAttributes();
+    // Kit meshes come with every list filled; only a hand-made one needs a completed copy.
+    size_t n = src.positions.size();
+    bool complete = src.normals.size() == n && src.colors.size() == n && src.uvs.size() == n;
+    Mesh filled;
+    if (!complete) {
+        filled = src;
+        filled.CompleteAttributes();
+    }
+    const Mesh& copy = complete ? src : filled;
     mat4 normalM = glm::transpose(glm::inverse(m));
     bool mirrored = glm::determinant(glm::mat3(m)) < 0;
     uint32_t base = uint32_t(mesh_.positions.size());
@@ -72,22 +110,68 @@ void MeshBuilder::NextSubMesh() {
 
 MeshPtr MeshBuilder::Build(std::string name) {
     if (!subs_.empty()) NextSubMesh();  // close the last range
-    auto m = std::make_shared<Mesh>(std::move(mesh_));
-    if (!subs_.empty()) {
-        m->subMeshes = subs_;
-        // Drop an empty trailing range left by a NextSubMesh() at the very end.
-        if (m->subMeshes.back().indexCount == 0) m->subMeshes.pop_back();
+    mesh_.subMeshes = subs_;
+    // Drop an empty trailing range left by a NextSubMesh() at the very end.
+    if (!mesh_.subMeshes.empty() && mesh_.subMeshes.back().indexCount == 0) mesh_.subMeshes.pop_back();
+    mesh_.name = std::move(name);
+    subs_.clear();
+    if (MeshPtr known = MeshPool::Find(mesh_)) {
+        mesh_.positions.clear();  // the storage stays for the next shape
+        mesh_.normals.clear();
+        mesh_.colors.clear();
+        mesh_.uvs.clear();
+        mesh_.indices.clear();
+        mesh_.subMeshes.clear();
+        return known;
     }
-    m->name = std::move(name);
+    // A new shape: the mesh takes the collected lists as they are (its own id, from the copy).
+    auto m = std::make_shared<Mesh>(mesh_.name);
+    m->positions = std::move(mesh_.positions);
+    m->normals = std::move(mesh_.normals);
+    m->colors = std::move(mesh_.colors);
+    m->uvs = std::move(mesh_.uvs);
+    m->indices = std::move(mesh_.indices);
+    m->subMeshes = std::move(mesh_.subMeshes);
     m->MarkChanged();
     mesh_ = Mesh();
-    subs_.clear();
     return MeshPool::Share(std::move(m));
 }
 
 namespace ModelKit {
 
+namespace {
+// Icospheres made so far by their recipe: subdividing takes a map and lists, so one asked for
+// again (a leaf, a flower's centre) is handed back without being made anew.
+struct SphereRecipe {
+    float radius;
+    int subdivisions;
+    vec4 color;
+    bool operator==(const SphereRecipe& o) const {
+        return radius == o.radius && subdivisions == o.subdivisions && color == o.color;
+    }
+};
+thread_local std::vector<std::pair<SphereRecipe, std::weak_ptr<Mesh>>> spheres;
+MeshPtr MakeIcosphere(float radius, int subdivisions, vec4 color);
+}  // namespace
+
 MeshPtr Icosphere(float radius, int subdivisions, vec4 color) {
+    const SphereRecipe recipe{radius, subdivisions, color};
+    std::pair<SphereRecipe, std::weak_ptr<Mesh>>* free = nullptr;
+    for (auto& entry : spheres) {
+        if (entry.first == recipe)
+            if (MeshPtr known = entry.second.lock()) return known;
+        if (entry.second.expired()) free = &entry;
+    }
+    MeshPtr made = MakeIcosphere(radius, subdivisions, color);
+    if (free)
+        *free = {recipe, made};
+    else
+        spheres.push_back({recipe, made});
+    return made;
+}
+
+namespace {
+MeshPtr MakeIcosphere(float radius, int subdivisions, vec4 color) {
     const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
     std::vector<vec3> v = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
                            {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
@@ -117,6 +201,7 @@ MeshPtr Icosphere(float radius, int subdivisions, vec4 color) {
         b.TriangleFacingAway(v[tri.x] * radius, v[tri.y] * radius, v[tri.z] * radius, vec3(0), color);
     return b.Build("Icosphere");
 }
+}  // namespace
 
 namespace {
 MeshPtr Turned(float rb, float rt, float h, int segments, vec4 color, bool caps, std::string name) {

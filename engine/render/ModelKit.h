@@ -21,8 +21,16 @@ class Object;
 // Collects flat triangles; Build() makes the mesh. Meshes from the builder and the kit are shared
 // assets (MeshPool): building the same shape twice gives the same mesh, so that a model made for
 // every flower or bee costs one copy and one instanced draw. Do not edit one in place: copy it.
+//
+// A builder collects into storage kept from earlier builders, and Build looks the result up in
+// the pool before it makes a mesh: building a shape the pool already holds (a flower's model made
+// again when it grows back) allocates nothing.
 class MeshBuilder {
   public:
+    MeshBuilder();
+    ~MeshBuilder();
+    MeshBuilder(const MeshBuilder&) = delete;
+    MeshBuilder& operator=(const MeshBuilder&) = delete;
     // Clockwise seen from the front (the engine's left-handed convention).
     void Triangle(vec3 a, vec3 b, vec3 c, vec4 color, vec2 uvA = {}, vec2 uvB = {}, vec2 uvC = {});
     // Same, turned so its front faces away from `inside` (for closed shapes around a centre).

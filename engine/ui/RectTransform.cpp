@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
@@ -38,20 +37,24 @@ Canvas* RootCanvasOf(const Transform& t) {
 }
 
 // Own rectangle and matrix to canvas units of the element on `t`; false outside any canvas.
+// Places t inside its parent, after placing the parent from the root canvas down. Recursion
+// rather than a list of the chain: panels ask this every frame, and it then allocates nothing.
+void PlaceFromRoot(const Transform* t, const Canvas& root, mat3& toCanvas, Rect& rect) {
+    if (!t || &t->object() == &root.object()) {
+        toCanvas = mat3(1.0f);
+        rect = root.rect();
+        return;
+    }
+    PlaceFromRoot(t->parent(), root, toCanvas, rect);
+    Rect childRect;
+    toCanvas = toCanvas * RectTransform::PlaceChild(t->object().GetComponent<RectTransform>(), *t, rect, childRect);
+    rect = childRect;
+}
+
 bool Resolve(const Transform& t, mat3& toCanvas, Rect& rect) {
     Canvas* root = RootCanvasOf(t);
     if (!root) return false;
-    std::vector<const Transform*> chain;
-    for (const Transform* p = &t; p && &p->object() != &root->object(); p = p->parent()) chain.push_back(p);
-    toCanvas = mat3(1.0f);
-    rect = root->rect();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* c = *it;
-        Rect childRect;
-        toCanvas = toCanvas *
-                   RectTransform::PlaceChild(c->object().GetComponent<RectTransform>(), *c, rect, childRect);
-        rect = childRect;
-    }
+    PlaceFromRoot(&t, *root, toCanvas, rect);
     return true;
 }
 

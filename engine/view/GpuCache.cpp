@@ -130,6 +130,7 @@ GpuMesh* GpuCache::Mesh(const std::shared_ptr<eng::Mesh>& m) {
         Upload(g, *m);
         g.revision = m->revision();
         g.source = m;
+        g.shape = ShapeOf(m);
     }
     g.lastUsed = frame_;
     return &g;
@@ -167,7 +168,22 @@ GLuint GpuCache::Texture(const std::shared_ptr<eng::Texture>& t) {
     return g.id;
 }
 
+uint64_t GpuCache::ShapeOf(const std::shared_ptr<eng::Mesh>& m) {
+    uint64_t h = m->ContentHash();
+    auto [first, last] = shapes_.equal_range(h);
+    for (auto it = first; it != last; ++it)
+        if (auto example = it->second.example.lock(); example && example != m && example->SameContent(*m))
+            return it->second.id;
+    // New content (or this mesh changed since it was an example): a shape of its own. Ids are
+    // never reused, so a mesh edited in place never draws with its old look-alikes.
+    uint64_t id = nextShape_++;
+    shapes_.emplace(h, Shape{m, id});
+    return id;
+}
+
 void GpuCache::Sweep() {
+    for (auto it = shapes_.begin(); it != shapes_.end();)
+        it = it->second.example.expired() ? shapes_.erase(it) : std::next(it);
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.source.expired() || frame_ - it->second.lastUsed > 600) {
             glDeleteVertexArrays(1, &it->second.vao);

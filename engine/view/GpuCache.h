@@ -19,6 +19,9 @@ struct GpuMesh {
     float minY = 0, maxY = 0;  // local bounds (the honey shader fills between them)
     vec3 centre{0.0f};         // local bounding sphere (culling)
     float radius = 0;
+    // Equal for meshes of equal content (a copy of the same body per wild bee, the chests' equal
+    // marks): what the batch key holds, so they draw as one batch.
+    uint64_t shape = 0;
 };
 
 class GpuCache {
@@ -44,7 +47,14 @@ class GpuCache {
         int64_t lastUsed = 0;
         std::weak_ptr<eng::Texture> source;
     };
+    uint64_t ShapeOf(const std::shared_ptr<eng::Mesh>& m);
+    struct Shape {
+        std::weak_ptr<eng::Mesh> example;  // a mesh of this content when it was uploaded
+        uint64_t id = 0;
+    };
     std::unordered_map<uint64_t, GpuMesh> meshes_;
+    std::unordered_multimap<uint64_t, Shape> shapes_;  // by content hash
+    uint64_t nextShape_ = 1;
     std::unordered_map<uint64_t, GpuTexture> textures_;
     GLuint white_ = 0;
     int64_t frame_ = 0;

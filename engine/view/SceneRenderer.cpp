@@ -277,7 +277,7 @@ void SceneRenderer::Collect() {
             bool transparent = mat->isTransparent();
             bool doubleSided = mat->GetFloat("_Cull", 2.0f) == 0.0f;
             uint8_t flags = uint8_t((transparent ? 1 : 0) | (r->castShadows ? 2 : 0) | (doubleSided ? 4 : 0));
-            BatchKey key{r->mesh->id(), s, uint8_t(kind), tex ? tex->id() : 0, flags};
+            BatchKey key{g->shape, s, uint8_t(kind), tex ? tex->id() : 0, flags};
             auto [it, fresh] = batchIndex_.try_emplace(key, batches_.size());
             if (fresh) {
                 Batch b;

@@ -46,7 +46,7 @@ class SceneRenderer {
     // What makes two draws one batch: the mesh range, the material kind, its texture and the
     // flags (transparent, casts shadows, double-sided).
     struct BatchKey {
-        uint64_t mesh;
+        uint64_t mesh;  // the mesh's shape (GpuMesh::shape): equal meshes are one batch
         int sub;
         uint8_t kind;
         uint64_t tex;

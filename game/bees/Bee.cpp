@@ -148,11 +148,8 @@ void Bee::TryFindFlower() {
 void Bee::FindFlower() {
     IKeeper* k = owner.get();
     if (!k) return;
-    for (auto& ref : k->NearestFlowers()) {
-        Flower* f = ref.get();
-        if (!f || !f->isAlive) continue;
+    if (Flower* f = k->NextFreeFlower()) {
         bool bonus = f->flowerType == FlowerType::Bonus;
-        if (f->gatheringBee && !bonus) continue;
         gatheredFlower = f;
         f->gatheringBee = this;  // several bees may share a bonus flower; the last is recorded
         eng::vec3 point = f->gatherPoint ? f->gatherPoint->transform.position() : f->transform().position();
@@ -167,13 +164,17 @@ void Bee::FindFlower() {
                 destination_ = point + eng::vec3(r.x, 0, r.y);
             }
         }
-        return;
     }
 }
 
 void Bee::CancelFlower() {
-    if (Flower* f = gatheredFlower.get()) f->gatheringBee.reset();
+    if (Flower* f = gatheredFlower.get()) f->ReleaseClaim();
     gatheredFlower.reset();
+}
+
+void Bee::OnDestroy() {
+    // Its flower is free again (the claim would read empty anyway): the bees' search must know.
+    CancelFlower();
 }
 
 void Bee::ChaoticMove() {

@@ -73,6 +73,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Read-only views of the private state (tests, the view's wing flapping).
     bool hasDestination() const { return hasDestination_; }

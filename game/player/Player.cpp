@@ -37,10 +37,9 @@ eng::Object* Player::CollectPoint() const {
     return c ? c->collectPoint.get() : nullptr;
 }
 
-const std::vector<eng::Ref<Flower>>& Player::NearestFlowers() const {
-    static const std::vector<eng::Ref<Flower>> none;
+Flower* Player::NextFreeFlower() {
     PlayerController* c = playerController.get();
-    return c ? c->nearestFlowers : none;
+    return c ? c->freeFlowers.Next(c->nearestFlowers) : nullptr;
 }
 
 double Player::BagCapacity() const {

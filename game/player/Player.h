@@ -44,7 +44,7 @@ class Player : public eng::Component, public IKeeper {
     eng::vec3 KeeperPosition() const override;
     eng::vec2 MoveDirection() const override;
     eng::Object* CollectPoint() const override;
-    const std::vector<eng::Ref<Flower>>& NearestFlowers() const override;
+    Flower* NextFreeFlower() override;
     double HitStrength() const override { return baseDamage * damageMultiplier; }
     double BagCapacity() const override;
     double BagFill() const override;

@@ -193,6 +193,7 @@ void PlayerController::CheckColliders() {
     for (size_t k = 1; k < found.size(); ++k)
         for (size_t m = k; m > 0 && before(found[m], found[m - 1]); --m) std::swap(found[m], found[m - 1]);
     nearestFlowers.assign(found.begin(), found.end());
+    freeFlowers.Restart();
 }
 
 void PlayerController::AttackObject(IAttackable& target) {

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "world/FreeFlowerSearch.h"
 #include "world/IAttackable.h"
 #include "world/IKeeper.h"
 
@@ -46,6 +47,7 @@ class PlayerController : public eng::Component {
     bool hasAim = false;
     std::vector<AttackableRef> collidedAttackableObjects;
     std::vector<eng::Ref<Flower>> nearestFlowers;  // bees' order of preference
+    FreeFlowerSearch freeFlowers;                  // the bees' search of nearestFlowers
     AttackableRef nearestAim;
     std::vector<AttackableRef> attackedObjects;  // hit by the current swing
     bool isAttackingNow = false;

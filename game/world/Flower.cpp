@@ -104,7 +104,7 @@ void Flower::Attacked(double value, eng::Object* attacker) {
     // bee lets it go at its next step (TakeReleasedClaim), without the flower calling into it.
     if (gatheringBee) {
         releasedClaim_ = gatheringBee;
-        gatheringBee.reset();
+        ReleaseClaim();
     }
     ChangeValue(-value, attacker);
     PlayDamageAnimation(attacker);
@@ -156,8 +156,14 @@ eng::Routine Flower::RespawnAfter(double seconds) {
     Respawn();
 }
 
+void Flower::ReleaseClaim() {
+    gatheringBee.reset();
+    ++freedCount_;
+}
+
 void Flower::Respawn() {
     isAlive = true;
+    ++freedCount_;
     HP = honeyRemain = baseHP;
     SetupModel();
     eng::Object* c = content.get();

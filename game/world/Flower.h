@@ -44,6 +44,12 @@ class Flower : public eng::Component, public IAttackable {
     double HP = 100;
     double honeyRemain = 100;
     eng::Ref<eng::Component> gatheringBee;  // the bee that claimed this flower (an IGatherer)
+    // Lets go of the claim (gatheringBee = none). Go through here, not gatheringBee.reset(): the
+    // bees' search (FreeFlowerSearch) looks again only when a flower may have become free.
+    void ReleaseClaim();
+    // Moves whenever some flower may have become free for a bee: a claim let go, a flower back
+    // to life.
+    static uint64_t freedCount() { return freedCount_; }
     eng::Ref<eng::Object> gatherPoint;
     int32_t tier = 0;
     int32_t flowerLevel = 0;
@@ -109,6 +115,7 @@ class Flower : public eng::Component, public IAttackable {
     };
     std::vector<HeldPiece> heldPieces_;
     eng::Ref<eng::Component> releasedClaim_;  // the claim the keeper's last hit ended
+    static inline uint64_t freedCount_ = 0;  // only compared with itself: never reset
     eng::Routine RespawnAfter(double seconds);
     void RandomYaw();
 };

@@ -27,9 +27,10 @@ class IKeeper {
     virtual eng::vec2 MoveDirection() const = 0;
     // The point gathered honey flies into, or null.
     virtual eng::Object* CollectPoint() const = 0;
-    // The living flowers within his reach, nearest first: the bees' order of preference (empty
-    // without a controller).
-    virtual const std::vector<eng::Ref<Flower>>& NearestFlowers() const = 0;
+    // For a bee looking for work: the first living flower within his reach, nearest first, that
+    // is unclaimed or a bonus flower (which any number of bees may share); null when none, or
+    // without a controller. The caller claims what it gets (Flower::gatheringBee).
+    virtual Flower* NextFreeFlower() = 0;
     // What one of his hits takes off: his damage with the power booster's multiplier (his own
     // controller swings with it).
     virtual double HitStrength() const = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 #include <fstream>
 
 #include "engine/core/Input.h"
@@ -171,6 +173,27 @@ TEST_F(ViewDraw, ModelsBuiltOneByOneFromOneRecipeShareTheirBatch) {
              Material::Create("Lit", vec4(1, 0.8f, float(i) / 100.0f, 1)));
     Draw();
     EXPECT_LE(view->stats().drawCalls, 4) << "ground and spheres, main pass and shadow pass";
+}
+
+TEST_F(ViewDraw, CopiesOfOneMeshDrawTogetherAndAnEditedCopyOnItsOwn) {
+    MakeCamera();
+    Ground();
+    // Each object with its own copy (its own id) of one mesh, as a recoloured model keeps one.
+    MeshPtr shape = mk::Icosphere(0.2f, 1, vec4(1));
+    std::vector<MeshPtr> copies;
+    for (int i = 0; i < 20; ++i) {
+        copies.push_back(std::make_shared<Mesh>(*shape));
+        Cube(vec3(float(i % 5) * 0.6f - 1.5f, 0.3f, float(i / 5) * 0.6f - 1), copies.back(),
+             Material::Create("Lit", vec4(1, 0.8f, float(i) / 20.0f, 1)));
+    }
+    Draw();
+    const int together = view->stats().drawCalls;
+    EXPECT_LE(together, 4) << "ground and spheres, main pass and shadow pass";
+    // One copy changed in place is a shape of its own from then on.
+    copies[0]->SetColor(vec4(0.5f, 0, 0, 1));
+    copies[0]->MarkChanged();
+    Draw();
+    EXPECT_EQ(view->stats().drawCalls, together + 2) << "its own draw in each pass";
 }
 
 TEST_F(ViewDraw, PanelsAndTextsOfManyCanvasesAreOneDrawPerKind) {
