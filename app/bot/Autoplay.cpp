@@ -38,7 +38,9 @@ namespace {
 using namespace bot;
 
 // What the bot is about, chosen again every frame (Decide) in this order of importance: the
-// island is paid as soon as it can be, a wild hive merged, a closed chest opened (what it pays
+// island is paid as soon as it can be; on a new island the keeper first swings at the flowers by
+// the start until a piece breaks (for at most 20 s, as a player tries his sickle on the new
+// flowers before he tours the island); then a wild hive is merged, a closed chest opened (what it pays
 // helps the shopping that follows), an upgrade bought within the budget, an upgrade taken for an
 // advertisement, a full bag (or one that pays the island) sold, a booster pickup fetched, a wild
 // bee tamed; otherwise it harvests. It sells at the market and at the boats dock by turns, so both
@@ -82,6 +84,7 @@ std::string PurchaseName(const UpgradeButton* b) {
 }
 
 void OnNewIsland() {
+    IslandArrived();
     ForgetFlowers();
     ForgetPickups();
     ForgetChests();
@@ -137,6 +140,8 @@ void Decide(const Player& keeper) {
     }
     if (IslandPayment() && !play.stationsLeft.Skipped(view.changer.get()))
         play.goal = Goal::Island;
+    else if (TryingTheFlowers())
+        play.goal = Goal::Harvest;
     else if (HiveToMerge())
         play.goal = Goal::Merge;
     else if (ChestToOpen(keeper))

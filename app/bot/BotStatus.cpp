@@ -1,6 +1,7 @@
 #include "app/bot/BotStatus.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "app/bot/BotAds.h"
@@ -19,8 +20,11 @@
 #include "buildings/UpgradeHoneyBagButton.h"
 #include "buildings/UpgradeWeaponButton.h"
 #include "data/PlayerDataManager.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "player/Player.h"
+#include "world/Flower.h"
+#include "world/ShatteredFlower.h"
 
 namespace bot {
 namespace {
@@ -30,6 +34,7 @@ long long minuteShown = 0;  // the last game minute a line was printed for
 double honeyThisMinute = 0;
 double honeyHeld = 0;              // the record's honey at its last change
 int boostersOwned[3] = {0, 0, 0};  // by BoosterType, to tell a booster added from an empty record
+double arrivedAt = -1;             // on the current island, until its first piece broke off
 
 const char* RarityName(BeeRarity r) {
     switch (r) {
@@ -110,6 +115,20 @@ void ListenToPlay() {
     // which go to the bag directly. Every change of the record's honey raises currenciesChanged,
     // one change at a time, so a rise is honey collected and a fall is honey sold.
     honeyHeld = Record().GetCurrenciesCount();
+    // A hit breaks a piece when it takes the flower past the next pack's share of its health (the
+    // break-apart rule), or kills it.
+    Flower::valueChanged.Add([](Flower& flower, double change, eng::Object* changer) {
+        if (arrivedAt < 0 || change >= 0 || !changer || !changer->GetComponent<Player>()) return;
+        const ShatteredFlower* pieces = flower.GetComponentInChildren<ShatteredFlower>();
+        int packs = pieces ? int(pieces->shatteredPacks.size()) : 0;
+        bool broke = flower.HP <= 0 || ShatteredFlower::PackIndexFor(flower.HP / flower.baseHP, packs) >
+                                           ShatteredFlower::PackIndexFor((flower.HP - change) / flower.baseHP, packs);
+        if (!broke) return;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", eng::Time::time - arrivedAt);
+        Say("first piece on island " + std::to_string(Record().levelNumber + 1) + " after " + seconds + " s");
+        arrivedAt = -1;
+    });
     PlayerDataManager::currenciesChanged.Add([] {
         double now = Record().GetCurrenciesCount();
         if (now > honeyHeld) honeyThisMinute += now - honeyHeld;
@@ -124,9 +143,19 @@ AutoplayStats& Stats() {
 }
 
 void ListenToGame() {
+    Say("playing the variant " + Record().abVersion);
     ListenToPurchases();
     ListenToPlay();
     minuteShown = static_cast<long long>(eng::Time::time / 60);
+}
+
+void IslandArrived() {
+    arrivedAt = eng::Time::time;
+}
+
+bool TryingTheFlowers() {
+    constexpr double kTrySeconds = 20;
+    return arrivedAt >= 0 && eng::Time::time - arrivedAt < kTrySeconds;
 }
 
 void PrintMinute(const Player& keeper) {

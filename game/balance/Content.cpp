@@ -260,8 +260,8 @@ bool ReadFlowers(Reader& r, const Node& n, std::vector<FlowerData>& out) {
     return true;
 }
 
-bool ReadChangeLevelCosts(Reader& r, const Node& n, std::vector<float>& out) {
-    if (!r.Array(n, false)) return false;
+bool ReadChangeLevelCosts(Reader& r, const Node& n, std::vector<float>& out, bool nonEmpty = false) {
+    if (!r.Array(n, nonEmpty)) return false;
     for (size_t i = 0; i < n.value.size(); ++i) {
         float v = 0;
         if (!r.Float(n.At(i), v, kPositive, std::numeric_limits<float>::max())) return false;
@@ -285,7 +285,7 @@ bool ReadRewardSprites(Reader& r, const Node& n, std::vector<std::string>& out) 
 // ---- variants.json -------------------------------------------------------------------------
 
 bool ReadSubstitution(Reader& r, const Node& n, const BalanceContent& c, SubstitutionDef& out) {
-    if (!r.Object(n, {"type", "roles", "beeTypes", "levels"}, {"type"})) return false;
+    if (!r.Object(n, {"type", "roles", "beeTypes", "levels", "prices"}, {"type"})) return false;
     std::string type;
     if (!r.Name(n.At("type"), type)) return false;
     if (type == "balance") {
@@ -309,7 +309,15 @@ bool ReadSubstitution(Reader& r, const Node& n, const BalanceContent& c, Substit
         if (out.levels.size() < 3) return r.Fail(levels, "needs at least 3 islands");
         return true;
     }
-    return r.Fail(n.At("type"), "unknown substitution type " + Quoted(type) + " (balance or levels)");
+    if (type == "islandPrices") {
+        // A variant that plays its islands in another order, or on other curves, keeps the pace
+        // with its own prices: the same table as the catalogue's, in the same ranges.
+        out.kind = SubstitutionDef::Kind::IslandPrices;
+        if (!r.Object(n, {"type", "prices"}, {"prices"})) return false;
+        return ReadChangeLevelCosts(r, n.At("prices"), out.islandPrices, true);
+    }
+    return r.Fail(n.At("type"),
+                  "unknown substitution type " + Quoted(type) + " (balance, levels or islandPrices)");
 }
 
 }  // namespace

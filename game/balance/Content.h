@@ -41,10 +41,11 @@ struct FormulaAssetDef {
 };
 
 struct SubstitutionDef {
-    enum class Kind { Balance, Levels } kind = Kind::Balance;
+    enum class Kind { Balance, Levels, IslandPrices } kind = Kind::Balance;
     FormulaRoles roles;                 // Balance
     std::vector<BeeTypeData> beeTypes;  // Balance
     std::vector<std::string> levels;    // Levels: island template names
+    std::vector<float> islandPrices;    // IslandPrices: replaces the catalogue's changeLevelCosts
 };
 
 struct VariantDef {

@@ -41,10 +41,14 @@ void ApplyContent() {
                     (*b).*kSubstitutionRoles[i] = assets.at(s.roles[i]);
                 b->beeTypesData = s.beeTypes;
                 version->substitutions.push_back(std::move(b));
-            } else {
+            } else if (s.kind == SubstitutionDef::Kind::Levels) {
                 auto l = std::make_shared<SubstitutionLevels>();
                 l->levels = s.levels;
                 version->substitutions.push_back(std::move(l));
+            } else {
+                auto p = std::make_shared<SubstitutionIslandPrices>();
+                p->changeLevelCosts = s.islandPrices;
+                version->substitutions.push_back(std::move(p));
             }
         }
         versions.push_back(std::move(version));

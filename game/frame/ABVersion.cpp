@@ -24,3 +24,7 @@ void SubstitutionBalance::Execute() {
 void SubstitutionLevels::Execute() {
     LevelManager::Instance().levels = levels;
 }
+
+void SubstitutionIslandPrices::Execute() {
+    DataManager::Instance().changeLevelCosts = changeLevelCosts;
+}

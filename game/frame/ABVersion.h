@@ -41,3 +41,12 @@ class SubstitutionLevels : public Substitution {
 
     void Execute() override;
 };
+
+// Replaces the catalogue's island prices (changeLevelCosts), so that a variant playing its own
+// island order or curves keeps its own pace.
+class SubstitutionIslandPrices : public Substitution {
+  public:
+    std::vector<float> changeLevelCosts;
+
+    void Execute() override;
+};

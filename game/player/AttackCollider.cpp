@@ -9,6 +9,14 @@ void AttackCollider::Update() {
 }
 
 void AttackCollider::OnTriggerEnter(eng::Collider& other) {
+    Touch(other);
+}
+
+void AttackCollider::OnTriggerStay(eng::Collider& other) {
+    Touch(other);
+}
+
+void AttackCollider::Touch(eng::Collider& other) {
     PlayerController* pc = playerController.get();
     if (!pc) return;
     for (auto& c : other.object().components()) {

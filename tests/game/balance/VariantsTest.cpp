@@ -107,12 +107,16 @@ TEST_F(VariantsTest, SubstitutionsRunInListOrder) {
     later->hireBeeCost = MakeBalanceFormulae("HireBeeCost2");
     auto levels = std::make_shared<SubstitutionLevels>();
     levels->levels = {"Island01", "BonusIsland01"};
+    auto prices = std::make_shared<SubstitutionIslandPrices>();
+    prices->changeLevelCosts = {40, 90};
     v->substitutions.push_back(later);
     v->substitutions.push_back(levels);
+    v->substitutions.push_back(prices);
     v->ExecuteAll();
     EXPECT_EQ(applied(), later->hireBeeCost);
     EXPECT_TRUE(DataManager::Instance().beeTypesData.empty());
     EXPECT_EQ(LevelManager::Instance().levels, levels->levels);
+    EXPECT_EQ(DataManager::Instance().changeLevelCosts, prices->changeLevelCosts);
 }
 
 // The shipped variants, with the variant forced from the developer panel.
@@ -138,11 +142,17 @@ TEST_F(VariantsTest, ShippedVariantsApplyTheirCurves) {
     EXPECT_TRUE(LevelManager::Instance().levels.empty());
 
     ApplyContent();
+    const std::vector<float> catalogued = DataManager::Instance().changeLevelCosts;
     Record().abVersion = "AB3_EarlierBonusLevel";
     root->InitVersion();
     EXPECT_EQ(s.hireBeeCost->ClassName(), "HireBeeCostControl");
     ASSERT_GE(LevelManager::Instance().levels.size(), 4u);
     EXPECT_EQ(LevelManager::Instance().levels[3], "BonusIsland01");
+    // Its own island prices replace the catalogue's, which Control and AB1 keep.
+    const DataManager& d = DataManager::Instance();
+    ASSERT_EQ(d.changeLevelCosts.size(), catalogued.size());
+    EXPECT_NE(d.changeLevelCosts, catalogued);
+    EXPECT_EQ(d.GetChangeLevelCost(4), d.changeLevelCosts[4]);
 }
 
 }  // namespace

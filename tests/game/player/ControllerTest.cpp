@@ -8,6 +8,8 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/Input.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody.h"
+#include "player/AttackCollider.h"
 #include "player/InputManager.h"
 #include "player/PlayerEventCatcher.h"
 #include "tests/support/KeeperFixture.h"
@@ -124,6 +126,26 @@ TEST_F(ControllerTest, EachTargetTakesOneHitPerSwing) {
     EXPECT_EQ(t.hits, 1);
     PlayerEventCatcher::startAttack.Invoke();
     controller->AttackObject(t);
+    EXPECT_EQ(t.hits, 2);
+}
+
+// A flower the weapon's volume already touches when the swing begins (the keeper stands right at
+// it) takes its hit all the same, once per swing.
+TEST_F(ControllerTest, ASwingHitsWhatTheWeaponAlreadyTouches) {
+    eng::Object& weapon = eng::CreateObject("Weapon");
+    weapon.transform.localPosition = {0.5f, 0, 0};
+    weapon.AddComponent<eng::SphereCollider>().SetTrigger(true);
+    weapon.AddComponent<eng::Rigidbody>().SetKinematic(true);  // as it rides on the keeper's body
+    weapon.AddComponent<AttackCollider>().playerController = controller;
+    Target& t = MakeTarget({1, 0, 0});
+    Frames(3);  // touching before the window opens
+    EXPECT_EQ(t.hits, 0);
+    PlayerEventCatcher::startAttack.Invoke();
+    Frames(3);
+    EXPECT_EQ(t.hits, 1);
+    PlayerEventCatcher::stopAttack.Invoke();
+    PlayerEventCatcher::startAttack.Invoke();
+    Frames(3);
     EXPECT_EQ(t.hits, 2);
 }
 
