@@ -76,17 +76,17 @@ bool DataFolder::WriteFileAtomic(const std::string& path, const std::string& byt
     return true;
 }
 
-static std::function<void()>& ChangedListener() {
-    static std::function<void()> listener;
-    return listener;
+static std::function<void()>& WrittenHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
-void DataFolder::SetChangedListener(std::function<void()> listener) {
-    ChangedListener() = std::move(listener);
+void DataFolder::SetWrittenHook(std::function<void()> hook) {
+    WrittenHook() = std::move(hook);
 }
 
 void DataFolder::NotifyChanged() {
-    if (ChangedListener()) ChangedListener()();
+    if (WrittenHook()) WrittenHook()();
 }
 
 bool DataFolder::ReadFile(const std::string& path, std::string& bytes) {

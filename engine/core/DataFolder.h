@@ -15,10 +15,11 @@ public:
     // crash leaves either the old or the new content. Returns false (and logs) on failure.
     static bool WriteFileAtomic(const std::string& path, const std::string& bytes);
     static bool ReadFile(const std::string& path, std::string& bytes);
-    // Whoever writes or removes files of the data folder says so here once the change is whole;
-    // the one listener hears it at once (the web page copies the folder to the browser's storage
-    // then). An empty listener clears it.
-    static void SetChangedListener(std::function<void()> listener);
+    // Called on the game thread after each completed write (the rename done) or removal of a file
+    // in the data folder; the web page copies the folder to the browser's storage from it. Whoever
+    // writes or removes files here without WriteFileAtomic calls NotifyChanged once the change is
+    // whole. One hook; an empty function clears it.
+    static void SetWrittenHook(std::function<void()> hook);
     static void NotifyChanged();
 };
 
