@@ -299,17 +299,11 @@ const recordPath = (p) => p.evaluate(() => {
 // Plays a new game with the bot until its first purchase (at about 17 game seconds); then
 // `after(page, log)` makes the page go away.
 async function buyThen(seed, name, after) {
-  // A new player: the stored progress goes (from a page of the origin that is not the game).
-  const blank = await browser.newPage();
-  await blank.goto(base + "no-such-page");
-  await blank.evaluate(() => new Promise((ok, fail) => {
-    const r = indexedDB.deleteDatabase("/data");
-    r.onsuccess = ok;
-    r.onerror = () => fail(r.error);
-    r.onblocked = () => fail(new Error("a game page still holds the storage"));
-  }));
-  await blank.close();
+  // A new player: the origin's stored progress goes (no game page is open).
   const p = await browser.newPage();
+  const cdp = await p.target().createCDPSession();
+  await cdp.send("Storage.clearDataForOrigin", { origin: new URL(base).origin, storageTypes: "indexeddb" });
+  await cdp.detach();
   await p.setViewport(PHONE);
   const log = watch(p, name);
   await p.goto(base + BOT(seed), { waitUntil: "load" });
