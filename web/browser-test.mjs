@@ -319,10 +319,14 @@ async function buyThen(seed, name, after) {
 async function afterTheRecordHoldsIt(p) {
   const seenAt = await p.evaluate(() => Date.now());
   const path = await recordPath(p);
-  for (;;) {
+  for (let waited = 0; ; waited += 100) {
     const written = await p.evaluate((f) => Module.FS.stat(f).mtime.getTime(), path);
     if (written > seenAt) {
       console.log(`  the record holding the purchase was written ${((written - seenAt) / 1000).toFixed(1)} s after the purchase was seen`);
+      break;
+    }
+    if (waited > 10 * 60 * 1000) {
+      console.log("  the record was not written in the ten minutes after the purchase");
       break;
     }
     await sleep(100);
