@@ -13,6 +13,11 @@ endif()
 # for in Debian's module folder.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
+# Built for size: the page is downloaded at every first visit, and a frame's time goes to the
+# drawing, which the browser does (docs/web.md compares the frame times).
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+
 # Exceptions are caught by the content and save readers (the JSON parser throws).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

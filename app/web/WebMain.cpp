@@ -1,8 +1,10 @@
 // The browser front end: the page's query stands in for the command line, the browser's animation
 // frames drive the window's run (no blocking loop: the page has one thread and must return to the
 // browser every frame), and the data folder is the IndexedDB-backed mount that web/pre.js set up
-// and filled before main. Every completed save copies it back to IndexedDB; so does hiding the page,
-// which also counts as losing focus, as it does on a phone.
+// and filled before main. Every completed write in it asks the page for a copy back to IndexedDB
+// (coalesced there); hiding the page counts as losing focus, as it does on a phone, and hands the
+// save to the browser's storage at once. A copy the browser refuses is told to the player as a
+// failed save is on the desktop.
 //
 // Query keys: autoplay=1, seed=K, frames=N (stop after N frames), dt=S (every frame plays S
 // seconds of game time), check=1, stats=1, developer=1. Upper-case MEADOWHIVE_* keys become the
@@ -19,10 +21,14 @@
 #include "app/Runner.h"
 #include "app/WindowedRun.h"
 #include "app/bot/Autoplay.h"
+#include "data/PlayerDataManager.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "flow/GameManager.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -92,6 +98,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void meadowhive_page_shown() {
     if (running) eng::World::Get().SetFocus(true);
 }
 
+// web/pre.js: the first copy to IndexedDB of a run of failed ones failed. The progress is safe in
+// the page's memory folder and the copy is tried again; the player is told as on the desktop.
+extern "C" EMSCRIPTEN_KEEPALIVE void meadowhive_store_failed(const char* reason) {
+    eng::Log::Error(std::string("Progress can't be saved: ") + reason);
+    PlayerDataManager::saveFailed.Invoke(reason);
+}
+
+// Where the keeper stands, as "x z" (empty before the game has a keeper): the browser test drags a
+// finger across the page and checks that he walked.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* meadowhive_keeper_position() {
+    static std::string text;
+    Player* keeper = running ? GameManager::Keeper() : nullptr;
+    if (!keeper) return "";
+    eng::vec3 p = keeper->transform().position();
+    text = std::to_string(p.x) + " " + std::to_string(p.z);
+    return text.c_str();
+}
+
 int main() {
     std::map<std::string, std::string> q = PageQuery();
     options.autoplay = QueryFlag(q, "autoplay");
@@ -108,7 +132,7 @@ int main() {
     options.width = width > 0 ? int(width) : 1280;
     options.height = height > 0 ? int(height) : 720;
 
-    eng::DataFolder::SetWrittenHook([] { EM_ASM({ Module.syncData(); }); });
+    eng::DataFolder::SetWrittenHook([] { EM_ASM({ Module.dataWritten(); }); });
     run = std::make_unique<WindowedRun>(options, dt > 0 ? float(dt) : 0.0f);
     if (!run->Open()) {
         EM_ASM({ Module.showFailure("The game could not start; the browser console says why."); });

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/program/ErrorLines.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
@@ -85,7 +86,7 @@ TEST(Autoplay, HalfAnHourOfPlayThenARestart) {
         << "the bot opened both chests of the first island";
     EXPECT_GE(Count(first.output, std::regex(R"((^|\n)saved\n)")), 1)
         << "the record is saved on entering the base";
-    EXPECT_EQ(first.output.find("ERROR: no template named SellMarket"), std::string::npos);
+    EXPECT_EQ(JoinLines(UnexpectedErrorLines(first.output)), "") << "the first run logged errors";
 
     // What the file holds now is what a restart must bring back.
     eng::World::Reset();
@@ -101,6 +102,7 @@ TEST(Autoplay, HalfAnHourOfPlayThenARestart) {
     ASSERT_EQ(second.exitCode, 0) << second.output.substr(0, 2000);
     Summary start;
     ASSERT_TRUE(ParseSummary(second.output, R"(\] start)", start)) << second.output.substr(0, 2000);
+    EXPECT_EQ(JoinLines(UnexpectedErrorLines(second.output)), "") << "the restart logged errors";
     EXPECT_EQ(start.island, saved.levelNumber + 1);
     EXPECT_NEAR(start.gold, saved.gold, 0.01);
     EXPECT_NEAR(start.honey, saved.GetCurrenciesCount(), 0.01);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/program/ErrorLines.h"
+
 namespace {
 struct ProgramRun {
     int exitCode = -1;
@@ -74,5 +76,6 @@ TEST(CommandLine, GoodValuesRunTheGame) {
                            dir.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("data folder " + dir.string()), std::string::npos) << r.output;
+    EXPECT_EQ(JoinLines(UnexpectedErrorLines(r.output)), "");
     std::filesystem::remove_all(dir);
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/program/ErrorLines.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
@@ -143,6 +144,7 @@ TEST(LongPlay, NinetyGameMinutesAcrossRestartsKeepTheWorldSound) {
         }
         EXPECT_FALSE(p.startState.empty()) << "process " << i << " printed no start state";
         EXPECT_FALSE(p.endState.empty()) << "process " << i << " printed no end state";
+        EXPECT_EQ(JoinLines(UnexpectedErrorLines(p.log)), "") << "process " << i << " logged errors";
     }
 
     // A restart brings back exactly what the last process ended with, and every listed bee is

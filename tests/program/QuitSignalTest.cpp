@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/program/ErrorLines.h"
 #include "tests/support/StoredFiles.h"
 
 namespace {
@@ -147,6 +148,7 @@ TEST(QuitSignals, EachQuitSignalSavesAndExitsZeroInBothModes) {
         ASSERT_TRUE(ended) << "still running after " << r.name;
         const std::string log = Text(r.folder / "log");
         EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << log.substr(0, 2000);
+        EXPECT_EQ(JoinLines(UnexpectedErrorLines(log)), "");
         EXPECT_NE(log.find("stopping on " + r.name.substr(r.name.find(' ') + 1)), std::string::npos) << log;
         const PlayerDataManager saved = Saved(r.folder / "data");
         EXPECT_GT(saved.lastExitTime.ticks, r.stampedBefore) << "the focus-loss path stamped the exit and saved";
