@@ -407,7 +407,7 @@ bool Tween::IsTweening(const Component& target) {
 std::vector<SlotId> Tween::SettlingTargets() {
     std::vector<SlotId> out;
     for (auto& s : M().tweens)
-        if (!s->ended && s->track && !s->endless()) out.push_back(s->target);
+        if (!s->ended && s->track && !s->endless() && s->delayLeft <= 0) out.push_back(s->target);
     return out;
 }
 

@@ -37,21 +37,32 @@ Canvas* RootCanvasOf(const Transform& t) {
     return found;
 }
 
+// Places `t` inside its parents, from the canvas root down: fills its rectangle and its matrix
+// to canvas units. Recursion instead of a list of the chain, so that a query allocates nothing
+// (station panels and the HUD ask every frame).
+void PlaceDown(const Transform& t, const Object& root, const Canvas& canvas, mat3& toCanvas, Rect& rect) {
+    const Transform* parent = t.parent();
+    if (!parent || &t.object() == &root) {
+        toCanvas = mat3(1.0f);
+        rect = canvas.rect();
+        return;
+    }
+    if (&parent->object() == &root) {
+        toCanvas = mat3(1.0f);
+        rect = canvas.rect();
+    } else {
+        PlaceDown(*parent, root, canvas, toCanvas, rect);
+    }
+    Rect childRect;
+    toCanvas = toCanvas * RectTransform::PlaceChild(t.object().GetComponent<RectTransform>(), t, rect, childRect);
+    rect = childRect;
+}
+
 // Own rectangle and matrix to canvas units of the element on `t`; false outside any canvas.
 bool Resolve(const Transform& t, mat3& toCanvas, Rect& rect) {
     Canvas* root = RootCanvasOf(t);
     if (!root) return false;
-    std::vector<const Transform*> chain;
-    for (const Transform* p = &t; p && &p->object() != &root->object(); p = p->parent()) chain.push_back(p);
-    toCanvas = mat3(1.0f);
-    rect = root->rect();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* c = *it;
-        Rect childRect;
-        toCanvas = toCanvas *
-                   RectTransform::PlaceChild(c->object().GetComponent<RectTransform>(), *c, rect, childRect);
-        rect = childRect;
-    }
+    PlaceDown(t, root->object(), *root, toCanvas, rect);
     return true;
 }
 

@@ -85,12 +85,13 @@ Placement PlacementOf(const Object& o, const Canvas& canvas, const Settling& set
         if (&at == &canvas.object()) break;
         if (settling && settling(at)) p.settling = true;
         if (auto* role = at.GetComponent<ScreenRole>()) {
-            if (!p.group && role->kind != ScreenRole::Kind::Effect) p.group = &at;
-            if (role->kind == ScreenRole::Kind::Effect) p.role = ScreenRole::Kind::Effect;
-            if (role->kind == ScreenRole::Kind::Modal && p.role != ScreenRole::Kind::Effect) {
-                p.role = ScreenRole::Kind::Modal;
-                p.modal = &at;
-            }
+            using Kind = ScreenRole::Kind;
+            if (!p.group && role->kind != Kind::Effect) p.group = &at;
+            // The widest role above wins: host over effect over modal over group.
+            if (role->kind == Kind::Host) p.role = Kind::Host;
+            if (role->kind == Kind::Effect && p.role != Kind::Host) p.role = Kind::Effect;
+            if (role->kind == Kind::Modal && p.role == Kind::Group) p.role = Kind::Modal;
+            if (role->kind == Kind::Modal || role->kind == Kind::Host) p.modal = &at;
         }
         if (!at.GetComponent<SafeAreaFrame>()) top = &at;
     }
@@ -124,7 +125,11 @@ std::vector<ScreenElement> VisibleScreenElements(const Settling& settling) {
             e.graphic = g;
             e.group = p.group;
             e.role = p.role;
-            e.modal = p.modal;
+            // The host's picture owns the screen only while it covers all of it.
+            e.modal = p.role != ScreenRole::Kind::Host || (e.screen.width >= float(Screen::width) - 1 &&
+                                                           e.screen.height >= float(Screen::height) - 1)
+                          ? p.modal
+                          : nullptr;
             e.world = world;
             e.opaque = !text && Alpha(*g) >= kOpaqueAlpha;
             out.push_back(e);
@@ -146,7 +151,7 @@ bool CheckScreenLayout(const std::vector<ScreenElement>& elements, const TextFit
     // Texts.
     if (fit)
         for (const ScreenElement& e : elements)
-            if (auto* t = dynamic_cast<const Text*>(e.graphic))
+            if (auto* t = dynamic_cast<const Text*>(e.graphic); t && e.role != Kind::Host)
                 if (std::string fault = fit(*t); !fault.empty() && !faults(ScreenFail(t->object(), "text", fault)))
                     return false;
 
@@ -172,7 +177,7 @@ bool CheckScreenLayout(const std::vector<ScreenElement>& elements, const TextFit
     const Rect whole{0, 0, float(Screen::width), float(Screen::height)};
     for (const ScreenElement& e : elements) {
         auto* button = e.graphic->GetComponent<Selectable>();
-        if (!button || !button->isActiveAndEnabled() || e.role == Kind::Effect) continue;
+        if (!button || !button->isActiveAndEnabled() || e.role == Kind::Effect || e.role == Kind::Host) continue;
         if (modal && e.modal != modal) continue;
         vec2 centre = e.screen.center();
         if (!whole.Contains(centre)) {
@@ -192,7 +197,7 @@ bool CheckScreenLayout(const std::vector<ScreenElement>& elements, const TextFit
     // Inside the safe area; a backdrop over the whole screen is meant to cover the strip too.
     const Rect safe = SafeArea::ScreenPixels();
     for (const ScreenElement& e : elements) {
-        if (e.world || e.role == Kind::Effect) continue;
+        if (e.world || e.role == Kind::Effect || e.role == Kind::Host) continue;
         const Rect& r = e.screen;
         if (r.width >= whole.width - kSafeSlack && r.height >= whole.height - kSafeSlack) continue;
         float past[4] = {safe.x - r.x, r.x + r.width - (safe.x + safe.width), safe.y - r.y,

@@ -8,6 +8,8 @@
 //           overlap, cover or safe-area rule applies to it; its texts must still fit.
 //   Modal   a window that owns the screen while it is open: nothing else is checked against it,
 //           and the buttons under it are meant to be out of reach.
+//   Host    drawn for the host, not by the game (the advertisement stand-ins): no rule applies
+//           to it, and while it covers the whole screen it owns the screen as a modal does.
 //
 // An element with no role above it belongs to the group headed by the topmost element under its
 // canvas, looking through plain frames (a SafeAreaFrame) that only place their children.
@@ -17,7 +19,7 @@ namespace eng {
 
 class ScreenRole : public Component {
   public:
-    enum class Kind { Group, Effect, Modal };
+    enum class Kind { Group, Effect, Modal, Host };
     Kind kind = Kind::Group;
 };
 
