@@ -82,7 +82,6 @@ Placement PlacementOf(const Object& o, const Canvas& canvas, const Settling& set
     const Object* top = nullptr;  // the topmost element under the canvas that is not a frame
     for (const Transform* t = &o.transform; t; t = t->parent()) {
         const Object& at = t->object();
-        if (&at == &canvas.object()) break;
         if (settling && settling(at)) p.settling = true;
         if (auto* role = at.GetComponent<ScreenRole>()) {
             using Kind = ScreenRole::Kind;
@@ -93,9 +92,9 @@ Placement PlacementOf(const Object& o, const Canvas& canvas, const Settling& set
             if (role->kind == Kind::Modal && p.role == Kind::Group) p.role = Kind::Modal;
             if (role->kind == Kind::Modal || role->kind == Kind::Host) p.modal = &at;
         }
+        if (&at == &canvas.object()) break;  // the canvas's own role counts, it heads no group
         if (!at.GetComponent<SafeAreaFrame>()) top = &at;
     }
-    if (settling && settling(canvas.object())) p.settling = true;
     if (!p.group) p.group = top ? top : &canvas.object();
     return p;
 }

@@ -23,6 +23,8 @@ namespace {
 
 // Where the keeper is looked for on the screen: his middle, a metre above his feet.
 constexpr float kKeeperHeight = 1.0f;
+// Metres the following camera may trail where it wants to be and still count as settled.
+constexpr float kCatchingUp = 2.0f;
 
 std::string At(eng::vec2 p) {
     char buf[48];
@@ -43,8 +45,14 @@ bool CheckKeeper(const std::vector<eng::ScreenElement>& elements, const eng::Scr
     eng::vec3 s = cam->WorldToScreenPoint(keeper->transform().position() + eng::vec3(0, kKeeperHeight, 0));
     const eng::vec2 at(s);
     // The middle is held while the camera follows him; at the base it frames the stations.
+    // Nor while the camera catches up after a jump (a teleport, the way home).
     auto* follow = cam->GetComponent<CameraController>();
     bool following = follow && !follow->isFreezed && follow->target.get() == &keeper->object();
+    if (following) {
+        eng::vec3 want = keeper->transform().position() + follow->offset;
+        eng::vec3 now = cam->transform().position();
+        following = glm::length(eng::vec2(want.x - now.x, want.z - now.z)) <= kCatchingUp;
+    }
     if (following) {
         eng::Rect safe = eng::SafeArea::ScreenPixels();
         eng::vec2 half = safe.size() * (kKeeperMiddle / 2);

@@ -25,7 +25,7 @@ constexpr float kKeeperHeight = 2.0f;  // metres, feet to the top of his hat
 // A side is given up only for one that costs this much less.
 constexpr float kSwitchGain = 0.7f;
 // A panel is not made smaller than this to fit a side: its texts would be too small to read.
-constexpr float kSmallest = 0.5f;
+constexpr float kSmallest = 0.4f;
 
 float Area(const eng::Rect& a, const eng::Rect& b) {
     float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
@@ -151,13 +151,15 @@ void StationPanel::Place() {
         const int s = i % 4;
         eng::Rect r = rooms[s];
         if (i >= 4) r = ClearOf(r, keepClear_, i < 8);
-        if (r.width < size.x * kSmallest || r.height < size.y * kSmallest) continue;
+        if (r.width < 1 || r.height < 1) continue;
         eng::FittedRect fit = eng::FitRect(wants[s], r);
         // The HUD covered, a smaller panel, and a panel pushed away from its station.
         float cost = 0;
         for (const eng::KeepClear::Reserved& k : keepClear_)
             cost += (k.element->yields ? 30 : 100) * Area(fit.rect, k.rect);
         cost += (1 - fit.scale) * size.x * size.y * 1.5f;
+        // Too small to read: only where nothing else keeps the HUD clear.
+        if (fit.scale < kSmallest) cost += size.x * size.y * 100;
         cost += glm::length(fit.rect.center() - wants[s].center()) * 3;
         if (cost < bestCost) {
             bestCost = cost;
