@@ -4,6 +4,7 @@
 
 #include "buildings/Building.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FitInside.h"
@@ -87,8 +88,19 @@ void StationPanel::LateUpdate() {
     bool show = !b || !b->isActive || !latest || latest == b;
     eng::RectTransform* a = area.get();
     if (a && a->object().activeSelf() != show) a->object().SetActive(show);
+    Unfold(unfold_);
     auto* canvas = GetComponent<eng::Canvas>();
     if (show && canvas && canvas->enabled()) Place();
+}
+
+void StationPanel::Unfold(float& unfold) {
+    Building* b = building.get();
+    if (!b) return;
+    // Open while the keeper is in the zone; the station's two stages take this long together.
+    const float seconds = 2 * Building::AnimationStageTime();
+    const float target = b->isActive ? 1.0f : 0.0f;
+    const float step = seconds > 0 ? eng::Time::deltaTime / seconds : 1.0f;
+    unfold = unfold < target ? std::min(target, unfold + step) : std::max(target, unfold - step);
 }
 
 void StationPanel::Place() {
@@ -185,7 +197,16 @@ void StationPanel::Place() {
     p->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     p->pivot = {0.5f, 0.5f};
     p->anchoredPosition = fit.rect.center();  // the area's pivot is its centre
-    p->transform().localScale = eng::vec3(fit.scale, fit.scale, 1.0f);
+    float scale = fit.scale;
+    if (b && b->startSizableObjectSize != eng::vec2(0.0f)) {
+        // Drawn whole at its size, grown by the unfolding (after the station's tweens this frame).
+        p->sizeDelta = b->startSizableObjectSize;
+        for (auto& o : b->scalableObjects)
+            if (o) o->transform.localScale = eng::vec3(1.0f);
+        float e = unfold_ * unfold_ * (3 - 2 * unfold_);
+        scale *= e;
+    }
+    p->transform().localScale = eng::vec3(scale, scale, 1.0f);
     if (eng::RectTransform* t = tail.get()) {
         // On the edge that faces the station, as near the station as the edge reaches.
         eng::vec2 towards = (eng::vec2(point.x, mid) - fit.rect.center()) / std::max(fit.scale, 1e-3f);

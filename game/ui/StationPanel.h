@@ -9,6 +9,10 @@
 // jump from side to side as the camera moves. Texts are drawn at the interface's own size
 // whatever the camera distance.
 //
+// The panel unfolds as one piece: the station's own two stages (the frame grows, then its
+// contents, Building::Open) keep their timing and flags, but what the player sees is the whole
+// panel, contents and all, growing from its tail over both stages, and folding back the same way.
+//
 // One panel shows at a time: when the keeper stands in two zones at once, the station he
 // entered last shows its panel; the other shows again once that one closes. The placer shows and
 // hides the panel's area; the canvas is the station's own to switch (a used wild hive switches it
@@ -45,6 +49,10 @@ class StationPanel : public eng::Component {
     Side side() const { return side_; }
 
   private:
+    // How far the panel has unfolded, 0 folded to 1 open, over the station's two stages.
+    void Unfold(float& unfold);
+
     Side side_ = Side::Above;
+    float unfold_ = 0;
     std::vector<eng::KeepClear::Reserved> keepClear_;  // scratch, kept between frames
 };
