@@ -29,6 +29,7 @@
 #include "ui/ScreenCanvas.h"
 #include "ui/HudKit.h"
 #include "ui/KeeperInSight.h"
+#include "ui/StandOut.h"
 #include "ui/LocalizedText.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/SafeAreaFrame.h"
@@ -163,6 +164,7 @@ void BuildHud(eng::Object& root) {
     canvas.sortingOrder = 20;
     root.AddComponent<IslandPlacer>().place = PlaceBoosterPickups;
     root.AddComponent<KeeperInSight>();
+    root.AddComponent<StandOut>();
 
     // The right-hand column of the HUD, inside the safe area, top down: the way home under the
     // settings, then the boosters. It stays in the top part of the screen in either orientation,

@@ -165,9 +165,9 @@ void BuildSellMarket(eng::Object& root) {
     AddSign(root, "gold", "station.sell", {0, 2.3f, -0.7f});  // under the summary, over the barrel
     // The summary: switched on while there is something to show, never animated.
     eng::Object& c = eng::CreateObject("Canvas", &root.transform);
-    c.transform.localPosition = vec3(0, 4.3f, 1.8f);  // behind the barrel: the stream flies in front of it
+    c.transform.localPosition = vec3(0, 4.7f, 1.8f);  // behind the barrel: the stream flies in front of it
     c.transform.localRotation = eng::Euler(50, 0, 0);
-    c.transform.localScale = vec3(kCanvasScale);
+    c.transform.localScale = vec3(kCanvasScale * 1.4f);  // rows a phone can read from the follow camera
     c.AddComponent<eng::RectTransform>().sizeDelta = {300, 320};
     auto& summary = c.AddComponent<eng::Canvas>();
     summary.renderMode = eng::RenderMode::WorldSpace;
@@ -189,9 +189,11 @@ void BuildSelledInfo(eng::Object& root) {
     info.image = &swatch;
     root.AddComponent<GradeNumber>().label =
         &Label("Grade", swatch.transform(), "1", 22, {36, 36}, {0, 0}, kInk);
-    hud::Icon(root.transform, "gold", 34, {-55, 0});
-    auto& text = Label("Count", root.transform, "0", 30, {170, 44}, {45, 0});
+    hud::Icon(root.transform, "gold", 34, {-58, 0});
+    // The amount starts clear of the coin and shrinks into the row rather than leave it.
+    auto& text = Label("Count", root.transform, "0", 30, {156, 44}, {52, 0});
     text.alignment = eng::TextAnchor::MiddleLeft;
+    text.minFontSize = 18;
     info.sellCountText = &text;
 }
 
