@@ -54,8 +54,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->type_name("DIR");
     app.add_option("--screenshot", o.screenshot, "Windowed: write a PNG of the last frame here")
         ->type_name("PATH");
-    app.add_option("--width", o.width, "Window width")->type_name("W")->check(kPositive);
-    app.add_option("--height", o.height, "Window height")->type_name("H")->check(kPositive);
+    app.add_option("--width", o.width, "Window width (headless: the screen laid out for)")->type_name("W")->check(kPositive);
+    app.add_option("--height", o.height, "Window height (headless: the screen laid out for)")->type_name("H")->check(kPositive);
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
     app.add_flag("--developer", o.developer, "Show the developer panels");
     app.add_option("--utc-start", o.utcStart, "At a fixed frame time (headless, or --dt): the clock's start in Unix seconds (0: now)")
@@ -63,8 +63,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->check(kNonNegative);
     app.add_flag(
         "--check", o.check,
-        "Run the world check after every game minute and print the state at the start, after every check and at the end; a "
-        "failed check ends the run with exit code 3");
+        "Run the world check after every game minute and the screen check after every game second, and "
+        "print the state at the start, after every world check and at the end; a failed check ends the run "
+        "with exit code 3");
     app.add_flag("--stats", o.stats,
                  "Print one line of frame figures at the end: draw calls, triangles, median and p95 frame, "
                  "peak memory");

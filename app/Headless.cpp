@@ -8,9 +8,13 @@
 #include "app/WorldCheckRun.h"
 #include "app/bot/Autoplay.h"
 #include "engine/core/Application.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 
 int RunHeadless(const RunOptions& options) {
+    // The screen the run lays out for, as a window of that size would (the screen check reads it).
+    eng::Screen::width = options.width;
+    eng::Screen::height = options.height;
     if (!StartGame(options)) return 1;
     std::optional<WorldCheckRun> check;
     if (options.check) check.emplace();
@@ -32,7 +36,7 @@ int RunHeadless(const RunOptions& options) {
     if (options.autoplay) AutoplayPrintSummary("end");
     // A failed check ends the run as any end does (the focus-loss save included), so the data
     // folder holds the moment it failed at and a next run can go on from there.
-    if (check) check->End();
+    if (check && !check->End()) failed = true;
     StopGame();
     eng::Log::Info("headless run ended after " + std::to_string(played) + " frames");
     if (options.stats) stats.Print();

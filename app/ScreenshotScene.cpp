@@ -7,6 +7,8 @@
 
 #include "bees/HoneyBall.h"
 #include "buildings/Building.h"
+#include "buildings/BuildingWildBeeHive.h"
+#include "data/GameTypes.h"
 #include "buildings/NextLevelButton.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
@@ -94,9 +96,9 @@ void NextIsland(int fromLevel, bool bonus) {
 }  // namespace
 
 const std::vector<std::string>& ScreenshotSceneNames() {
-    static const std::vector<std::string> names = {"first", "swing",    "fullbag",  "hive",    "bagmarket",
-                                                   "sell",  "changer",  "rewarded", "offline", "island",
-                                                   "bonus", "settings", "grades"};
+    static const std::vector<std::string> names = {
+        "first",    "swing",    "fullbag", "hive",   "bagmarket", "sell",     "changer", "rewarded",
+        "offline",  "island",   "bonus",   "settings", "grades",  "boosters", "wildhive", "wildused"};
     return names;
 }
 
@@ -148,6 +150,19 @@ void ScreenshotSceneStep(const std::string& scene, int frame) {
     }
     if (scene == "hive") ToStation("BeeHive");
     if (scene == "bagmarket") ToStation("HoneyBagMarket");
+    if (scene == "boosters") {  // the Tools panel with both boosters in the HUD's column
+        Record().AddBooster(BoosterType::Speed, 2);
+        Record().AddBooster(BoosterType::Power, 1);
+        ToStation("HoneyBagMarket");
+    }
+    if (scene == "wildhive") ToStation("WildHive1");
+    if (scene == "wildused") {  // merged: the keeper stands at the hive and no panel shows
+        if (auto* hive = eng::World::Get().FindObjectOfType<BuildingWildBeeHive>()) {
+            hive->Merge();
+            if (Player* keeper = Keeper())
+                keeper->TeleportTo(hive->transform().position() + eng::vec3(0, 0, -1.5f));
+        }
+    }
     if (scene == "sell") {
         Record().ChangeCurrency(0, 40);
         Record().ChangeCurrency(1, 20);

@@ -6,7 +6,9 @@
 //   fullbag   a full bag out among the flowers        hive, bagmarket, sell, changer   a station open
 //   rewarded  the rewarded advertisement stand-in     offline   the offline income offer
 //   island    the third island                        bonus     a bonus island as it starts
-//   settings  the settings panel open
+//   settings  the settings panel open        grades    pieces of four grades on the ground
+//   boosters  the Tools panel with boosters in the HUD
+//   wildhive  a wild hive's panel             wildused  the same hive merged: no panel
 #include <string>
 #include <vector>
 

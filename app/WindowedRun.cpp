@@ -146,7 +146,7 @@ int WindowedRun::Finish() {
     std::fflush(stdout);
     if (s.panel) eng::view::RemoveImGuiPanel(s.panel);
     s.panel = 0;
-    if (s.check) s.check->End();
+    if (s.check && !s.check->End()) s.failed = true;
     if (s.demo.empty()) StopGame();
     return s.failed ? WorldCheckRun::kFailedExitCode : 0;
 }

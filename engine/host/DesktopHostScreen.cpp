@@ -7,6 +7,7 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/ui/NativeAdSlot.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/ScreenRole.h"
 #include "engine/ui/Ui.h"
 
 namespace eng {
@@ -50,6 +51,7 @@ void DesktopHostScreen::Build() {
     canvas_ = &canvas;
     Object& root = canvas.object();
     root.MarkPersistent();
+    root.AddComponent<ScreenRole>().kind = ScreenRole::Kind::Host;  // not the game's to check
     root_ = &root;
     Transform& top = root.transform;
 

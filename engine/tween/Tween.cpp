@@ -404,6 +404,13 @@ bool Tween::IsTweening(const Transform& target) {
 bool Tween::IsTweening(const Component& target) {
     return AnyFor(target.slotId());
 }
+std::vector<SlotId> Tween::SettlingTargets() {
+    std::vector<SlotId> out;
+    for (auto& s : M().tweens)
+        if (!s->ended && s->track && !s->endless() && s->delayLeft <= 0) out.push_back(s->target);
+    return out;
+}
+
 void Tween::SetReducedMotion(bool on) {
     EnsureSystem();  // hooks the reset that turns it off again
     M().reducedMotion = on;

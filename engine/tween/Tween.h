@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -186,6 +187,9 @@ struct Tween {
     static bool IsTweening(const Object& target);
     static bool IsTweening(const Transform& target);
     static bool IsTweening(const Component& target);
+    // The targets of the tweens that run towards an end (not endless loops, not delayed calls,
+    // not yet waiting out their delay): what is on its way from one rest to the next (the screen check waits for them).
+    static std::vector<SlotId> SettlingTargets();
     static int CompleteAll();
     static int KillAll(bool complete = false);
     static int activeCount();

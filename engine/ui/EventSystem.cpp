@@ -115,6 +115,10 @@ std::vector<Graphic*> EventSystem::RaycastAll(vec2 screen) {
     return all;
 }
 
+Component* EventSystem::HandlerAt(vec2 screen) {
+    return HandlerOf(Raycast(screen));
+}
+
 bool EventSystem::IsPointerOverUI(vec2 screen) {
     return Raycast(screen) != nullptr;
 }

@@ -45,6 +45,8 @@ class EventSystem {
     static Graphic* Raycast(vec2 screen);
     // Every raycast target under the point, top-most first.
     static std::vector<Graphic*> RaycastAll(vec2 screen);
+    // The handler a press at the point goes to (the routing above), null when none.
+    static Component* HandlerAt(vec2 screen);
     // The selected element (last pressed clickable Selectable), null when none.
     static Selectable* currentSelected();
     static void SetSelected(Selectable* s);

@@ -114,9 +114,11 @@ TextSize SizeText(const Text& t, const std::vector<uint32_t>& cps, vec2 box, flo
     float size = DrawnFontSize(t, box, unwrapped, measure);
     int px = RasterSize(size, ppu);
     // Hinted advances and line heights at the new raster size can add up to a little more than
-    // scaled ones, and a wrapped text breaks anew: a grown text that then overflows its box is
-    // taken down a raster size at a time until it fits.
+    // scaled ones, and a wrapped text breaks anew: a text that then overflows its box is taken
+    // down a raster size at a time until it fits; a grown one no lower than its size without the
+    // text scale, one that shrinks to fit no lower than its smallest size.
     const float base = FittedFontSize(t, unwrapped, box.x);
+    const float floor = t.minFontSize > 0 ? std::min(t.minFontSize, base) : base;
     auto fitsAt = [&](int p) {
         float u = size / float(p);
         std::vector<TextLine> ls = BreakLines(cps, box.x / u, t.wrap, [&](uint32_t cp) { return font.advance(cp, p); });
@@ -124,13 +126,15 @@ TextSize SizeText(const Text& t, const std::vector<uint32_t>& cps, vec2 box, flo
         float h = (lineH * t.lineSpacing * float(ls.size() - 1) + lineH) * u;
         return widest(ls) * u <= box.x && h <= box.y;
     };
-    while (size > base && px > 4 && !fitsAt(px)) {
-        --px;
-        size = float(px) / ppu;
-    }
-    if (size <= base) {
+    if (size < base) {
         size = base;
         px = RasterSize(size, ppu);
+    }
+    while (px > 4 && !fitsAt(px)) {
+        float next = float(px - 1) / ppu;
+        if (next < floor) break;
+        --px;
+        size = next;
     }
     return {size, px};
 }

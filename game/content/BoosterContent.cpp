@@ -27,9 +27,13 @@
 #include "teleport/TeleportButton.h"
 #include "teleport/TeleportRuneShaker.h"
 #include "ui/HudKit.h"
+#include "ui/KeeperInSight.h"
+#include "ui/StandOut.h"
 #include "ui/LocalizedText.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/motion/ButtonClick.h"
+#include "engine/ui/KeepClear.h"
+#include "engine/ui/SafeAreaFrame.h"
 
 namespace content {
 namespace {
@@ -160,14 +164,20 @@ void BuildHud(eng::Object& root) {
     UseGameScaling(canvas);
     canvas.sortingOrder = 20;
     root.AddComponent<IslandPlacer>().place = PlaceBoosterPickups;
+    root.AddComponent<KeeperInSight>();
+    root.AddComponent<StandOut>();
 
-    // Boosters, on the right edge.
-    eng::RectTransform& column = eng::ui::CreateElement("BoostersBox", root.transform, {250, 200}, {-16, 40});
-    column.anchorMin = column.anchorMax = {1, 0.5f};
-    column.pivot = {1, 0.5f};
+    // The right-hand column of the HUD, inside the safe area, top down: the way home under the
+    // settings, then the boosters. It stays in the top part of the screen in either orientation,
+    // clear of the middle where the keeper walks, and it keeps the station panels clear of it.
+    eng::RectTransform& area = eng::ui::CreateElement("Area", root.transform);
+    area.object().AddComponent<eng::SafeAreaFrame>();
+    eng::RectTransform& column = eng::ui::CreateElement("BoostersBox", area.transform(), {250, 220}, {-16, -216});
+    hud::Pin(column, {1, 1});
+    column.object().AddComponent<eng::KeepClear>().yields = true;  // not needed while the keeper shops
     auto& box = column.object().AddComponent<BoostersBox>();
     Section speed = BuildSection(column.transform(), BoosterType::Speed, 55);
-    Section power = BuildSection(column.transform(), BoosterType::Power, -55);
+    Section power = BuildSection(column.transform(), BoosterType::Power, -60);
     box.contentSpeedBooster = speed.content;
     box.speedBoostersCountText = speed.count;
     box.speedButton = speed.button;
@@ -179,10 +189,9 @@ void BuildHud(eng::Object& root) {
 
     // The way home, top right under the settings; its icon shakes from the box root (always
     // active).
-    eng::RectTransform& area = eng::ui::CreateElement("Area", root.transform);
-    area.object().AddComponent<eng::SafeAreaFrame>();
     eng::RectTransform& tbox = eng::ui::CreateElement("TeleportBox", area.transform(), {110, 120}, {-10, -90});
     hud::Pin(tbox, {1, 1});
+    tbox.object().AddComponent<eng::KeepClear>().yields = true;
     auto& teleportBox = tbox.object().AddComponent<TeleportBox>();
     eng::RectTransform& content = eng::ui::CreateElement("Content", tbox.transform(), {110, 120});
     eng::Button& home = hud::IconButton(content.transform(), "TeleportButton", "home", 84, {0, 14}, kRune);

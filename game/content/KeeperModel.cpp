@@ -221,8 +221,9 @@ void BuildFloatingInfo(eng::Object& root) {
     tilt.transform.localScale = vec3(0.01f);
     eng::Canvas& canvas = eng::ui::CreateCanvas("Canvas", eng::RenderMode::WorldSpace);
     canvas.object().transform.SetParent(&tilt.transform, false);
-    canvas.rectTransform()->sizeDelta = {400, 100};
-    eng::Text& text = eng::ui::CreateText("Text", canvas.object().transform, "", 64, {300, 100}, {40, 0});
+    canvas.rectTransform()->sizeDelta = {400, 130};
+    // Room under the line for the outline and the coarse raster of a far-off sign.
+    eng::Text& text = eng::ui::CreateText("Text", canvas.object().transform, "", 64, {300, 130}, {40, 0});
     text.alignment = eng::TextAnchor::MiddleLeft;
     text.color = mk::Rgb(255, 236, 120);
     text.outlineWidth = 4;

@@ -5,6 +5,7 @@
 #include "bees/Tamable.h"
 #include "buildings/BuildingWildBeeHive.h"
 #include "content/stations/StationParts.h"
+#include "ui/HudKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/render/ModelKit.h"
@@ -38,13 +39,22 @@ void BuildWildBeeHive(eng::Object& root) {
     eng::Transform& t = stations::AddContents(hive, *panel.frame);
     const vec4 ink = stations::kInk, white = stations::kWhite;
     stations::Words("Title", t, "wildHive.title", 36, {420, 50}, {0, 95}, ink);
-    eng::Image& need = eng::ui::CreateImage("Requirement", t, {70, 70}, {-130, 25}, white);
-    need.cornerRadius = 35;
-    eng::ui::CreateText("Count", need.transform(), "3", 34, {70, 60}).color = ink;
-    eng::ui::CreateText("Arrow", t, "->", 40, {80, 60}, {0, 25}).color = ink;
-    eng::Image& result = eng::ui::CreateImage("Result", t, {90, 90}, {130, 25}, white);
-    result.cornerRadius = 45;
-    eng::ui::CreateText("Count", result.transform(), "1", 38, {90, 70}).color = ink;
+    // "3 bees -> 1 bee" in pictures: each side a bee on the colour of its level, with its count
+    // on a badge (the hive writes the count it asks for into the first text under the swatch).
+    auto beeSwatch = [&](const char* name, float size, eng::vec2 at, const char* count) -> eng::Image& {
+        eng::Image& swatch = eng::ui::CreateImage(name, t, {size, size}, at, white);
+        swatch.cornerRadius = size / 2;
+        hud::Icon(swatch.transform(), "bee", size * 0.78f, {0, 2});
+        eng::Image& badge = hud::Plate(swatch.transform(), "Badge", {44, 34}, {size / 2 - 6, -size / 2 + 6}, ink, 17);
+        badge.transform().SetSiblingIndex(1);
+        hud::Number(badge.transform(), "Count", count, 26, {42, 32}, {0, 0});
+        return swatch;
+    };
+    eng::Image& need = beeSwatch("Requirement", 80, {-130, 25}, "3");
+    eng::Image& arrow = hud::Icon(t, "arrow", 64, {0, 25});
+    arrow.transform().SetLocalEulerAngles({0, 0, -90});  // the icon points up: to the right
+    arrow.color = ink;
+    eng::Image& result = beeSwatch("Result", 96, {130, 25}, "1");
     eng::Button& merge = eng::ui::CreateButton("MergeButton", t, {240, 80}, {0, -80}, mk::Rgb(92, 186, 76));
     merge.GetComponent<eng::Image>()->cornerRadius = 22;
     merge.object().AddComponent<ButtonClick>();

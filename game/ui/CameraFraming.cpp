@@ -27,8 +27,11 @@ CameraFraming::Frame CameraFraming::For(float width, float height, float bannerP
     // The area above the strip gets `taken`; the whole screen is that much taller.
     f.fieldOfView = FromHalfTan(taken * height / areaHeight);
     f.distanceScale = wanted / taken;
-    // The projection centre moves up by half the strip: a shift of strip / height in clip units.
-    f.lensShift = {0.0f, bannerPixels / std::max(height, 1.0f)};
+    // The projection centre moves up by half the strip: a shift of strip / height in clip units;
+    // on an upright screen it moves down again, by the keeper's place below the middle.
+    float upright = std::clamp((1.0f - aspect) / 0.25f, 0.0f, 1.0f);
+    float below = (uprightKeeperHeight - 0.5f) * upright;  // of the play area's height
+    f.lensShift = {0.0f, (bannerPixels - 2.0f * below * areaHeight) / std::max(height, 1.0f)};
     return f;
 }
 

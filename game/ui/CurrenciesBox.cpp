@@ -1,9 +1,8 @@
 #include "ui/CurrenciesBox.h"
 
-#include <cmath>
-#include <cstdio>
 
 #include "balance/DataManager.h"
+#include "balance/GameExtensions.h"
 #include "data/GameTypes.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Object.h"
@@ -12,18 +11,18 @@
 #include "ui/CurrencyUI.h"
 
 void CurrenciesBox::Update() {
-    int row = 0;
-    for (const Currency& c : Record().currencies) {
+    const std::vector<Currency>& bag = Record().currencies;
+    for (const Currency& c : bag) {
         CurrencyUI* e = hud::SyncCurrencyEntry(currencyUIs, currencyUITemplate, transform(), c);
         if (!e) continue;
-        // Lines stack downwards in bag order.
-        if (auto* r = e->GetComponent<eng::RectTransform>()) r->anchoredPosition.y = -r->sizeDelta.y * row;
-        ++row;
-        if (!e->textUI) continue;
-        char buf[40];
-        // The general number format, without the float noise of the honey arithmetic.
-        std::snprintf(buf, sizeof buf, "%.15g", std::round(c.amount * 100) / 100);
-        e->textUI->text = buf;
+        // Lines stack downwards in order of grade, whatever order the bag holds them in.
+        int row = 0;
+        for (const Currency& other : bag)
+            if (other.amount > 0 && other.currencyLevel < c.currencyLevel) ++row;
+        if (auto* r = e->GetComponent<eng::RectTransform>()) r->anchoredPosition.y = -r->sizeDelta.y * float(row);
+        if (!e->textUI || e->shownAmount == c.amount) continue;
+        e->shownAmount = c.amount;
+        e->textUI->text = GameExtensions::ToShortView(c.amount);
     }
     // A grade that left the bag leaves the list too, as it leaves the bag bar.
     hud::DropLeftGrades(currencyUIs);

@@ -1,6 +1,6 @@
 #pragma once
-// The HUD's list of honey amounts, one line per grade in bag order, each amount in full (not the
-// short form). Entries are made when a grade first has honey and dropped when the grade leaves
+// The HUD's list of honey amounts, one line per grade in order of grade, each amount in the short
+// view as every number on screen (a full amount outgrows its line). Entries are made when a grade first has honey and dropped when the grade leaves
 // the bag (its amount reaches 0).
 #include <string>
 #include <vector>

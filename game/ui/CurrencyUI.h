@@ -22,6 +22,7 @@ class CurrencyUI : public eng::Component {
     int32_t currencyLevel = 0;  // the grade it shows
     eng::Ref<eng::Image> image;
     eng::Ref<eng::Text> textUI;
+    double shownAmount = -1;  // what textUI says, so that an unchanged amount is not written again
 };
 
 namespace hud {

@@ -4,6 +4,7 @@
 #include "engine/ui/FitInside.h"
 #include "engine/ui/NativeAdSlot.h"
 #include "engine/ui/SafeAreaFrame.h"
+#include "engine/ui/ScreenRole.h"
 #include "engine/ui/Ui.h"
 #include "ui/LocalizedText.h"
 #include "ui/ScreenCanvas.h"
@@ -62,6 +63,7 @@ void BuildGoldOfferPanel(GoldOfferWindow& window, const GoldOfferTexts& texts) {
     Transform& canvas = window.object().transform;
     Image& shade = ui::CreateImage("Content", canvas, {100, 100}, {0, 0}, vec4(0, 0, 0, 0.45f));
     shade.rectTransform()->Stretch();
+    shade.object().AddComponent<ScreenRole>().kind = ScreenRole::Kind::Modal;  // owns the screen while open
     RectTransform& area = ui::CreateElement("Area", shade.transform());
     area.object().AddComponent<SafeAreaFrame>();
     // The host draws its native advertisement in the slot at the bottom while the window is up;

@@ -1,6 +1,8 @@
 #include "ui/IslandArrival.h"
 
 #include "data/PlayerDataManager.h"
+#include "engine/ui/ScreenRole.h"
+#include "ui/IslandName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -12,7 +14,6 @@
 #include "ui/HudKit.h"
 #include "ui/LocalizedText.h"
 #include "ui/motion/Rotate.h"
-#include "world/ZonePlate.h"
 
 namespace {
 using eng::ModelKit::Rgb;
@@ -47,6 +48,8 @@ void IslandArrival::Celebrate(bool bonus) {
     eng::Image& plate = hud::Plate(l->transform(), "IslandBanner", {540, 112}, {0, room ? -84.0f : -210.0f},
                                    bonus ? Rgb(255, 196, 40) : Rgb(255, 250, 235, 240), 36);
     hud::Pin(*plate.rectTransform(), {0.5f, 1});
+    // It passes over the play for a moment (the screen check holds it to its texts only).
+    plate.object().AddComponent<eng::ScreenRole>().kind = eng::ScreenRole::Kind::Effect;
     if (bonus) {
         // Slowly turning rays behind the golden banner.
         eng::Image& rays = hud::Icon(plate.transform(), "rays", 420, {0, 0});
@@ -54,8 +57,8 @@ void IslandArrival::Celebrate(bool bonus) {
         rays.object().AddComponent<Rotate>();
         eng::Tween::Fade(rays, 0, 0.4f).SetDelay(kShowSeconds);
     }
-    // A regular island's banner reads as its sign does.
-    eng::Text& text = hud::Number(plate.transform(), "Text", bonus ? "" : ZonePlate::PlateText(false, level_),
+    // A regular island's banner names it as the HUD does, in the player's language.
+    eng::Text& text = hud::Number(plate.transform(), "Text", bonus ? "" : IslandName::Of(false, level_),
                                   56, {510, 100}, {0, 0});
     if (bonus) {
         Localize(text, "island.bonusBanner");

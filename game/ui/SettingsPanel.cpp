@@ -12,7 +12,9 @@
 #include "ui/motion/ButtonClick.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/HudKit.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/SafeAreaFrame.h"
+#include "engine/ui/ScreenRole.h"
 
 namespace {
 using eng::vec2;
@@ -123,6 +125,7 @@ void BuildOpenButton(Setting& setting) {
     area.object().AddComponent<eng::SafeAreaFrame>();
     eng::Button& open = hud::IconButton(area.transform(), "SettingsButton", kGearSprite, 64, {-16, -16});
     hud::Pin(*open.GetComponent<eng::RectTransform>(), {1, 1});
+    open.object().AddComponent<eng::KeepClear>();
     eng::Ref<Setting> ref = &setting;
     open.onClick.Add(open, [ref] {
         if (Setting* s = ref.get()) s->OpenSetting();
@@ -140,6 +143,7 @@ Setting& BuildSettingsPanel() {
     // The shade catches every touch while the panel is open, so the keeper stays put.
     eng::Image& shade =
         eng::ui::CreateImage("Settings", canvas.transform(), {4000, 4000}, {0, 0}, vec4(0, 0, 0, 0.45f));
+    shade.object().AddComponent<eng::ScreenRole>().kind = eng::ScreenRole::Kind::Modal;
     Setting& s = shade.object().AddComponent<Setting>();
     eng::Image& panel = eng::ui::CreateImage("Panel", shade.transform(), kPanelSize, {0, 45}, kPanel);
     panel.cornerRadius = 30;

@@ -26,9 +26,14 @@ void UIManager::Awake() {
         if (gold > 0) window->Show(gold);
     });
     RewardMoney::rewarded.Add(*this, [this](double gold) {
-        RewardMoneyWindow* window = GetWindow<RewardMoneyWindow>();
-        if (!window) window = &CreateRewardMoneyWindow();
-        window->Show(gold);
+        eng::Ref<UIManager> self = this;
+        eng::Tween::DelayedCall(kRewardWindowDelay, [self, gold] {
+            UIManager* ui = self.get();
+            if (!ui) return;
+            RewardMoneyWindow* window = ui->GetWindow<RewardMoneyWindow>();
+            if (!window) window = &CreateRewardMoneyWindow();
+            window->Show(gold);
+        }).SetLink(*this);
     });
     auto floating = [this](const std::string& text, eng::vec3 at, const std::string& icon) {
         CreateFloatingInfo(text, at, icon);

@@ -27,6 +27,9 @@ class UIManager : public Singleton<UIManager>, public PanelTiming {
   public:
     static constexpr float kFadeInSeconds = 0.5f;
     static constexpr float kFadeOutSeconds = 1.0f;
+    // The chest's gold window waits this long after the chest opened, so that the player sees it
+    // burst open before the window covers it (the gold itself is credited at once).
+    static constexpr float kRewardWindowDelay = 0.8f;
 
     eng::Ref<eng::Object> UICanvas;  // not used by code
     eng::Ref<eng::Object> mainMenu;  // not used by code

@@ -38,6 +38,15 @@
 #include "ui/SellArrow.h"
 #include "ui/UICurrenciesFill.h"
 #include "ui/UICurrentBagFill.h"
+#include "ui/BeeCount.h"
+#include "ui/HudKit.h"
+#include "ui/IslandName.h"
+#include "ui/CoinFlight.h"
+#include "ui/IslandArrival.h"
+#include "ui/SellArrow.h"
+#include "engine/ui/KeepClear.h"
+#include "engine/ui/ScreenRole.h"
+#include "engine/ui/SafeAreaFrame.h"
 #include "ui/motion/ButtonClick.h"
 
 namespace stations {
@@ -163,11 +172,14 @@ void BuildSellMarket(eng::Object& root) {
     AddSign(root, "gold", "station.sell", {0, 2.3f, -0.7f});  // under the summary, over the barrel
     // The summary: switched on while there is something to show, never animated.
     eng::Object& c = eng::CreateObject("Canvas", &root.transform);
-    c.transform.localPosition = vec3(0, 4.3f, 1.8f);  // behind the barrel: the stream flies in front of it
+    c.transform.localPosition = vec3(0, 4.7f, 1.8f);  // behind the barrel: the stream flies in front of it
     c.transform.localRotation = eng::Euler(50, 0, 0);
-    c.transform.localScale = vec3(kCanvasScale);
+    c.transform.localScale = vec3(kCanvasScale * 1.4f);  // rows a phone can read from the follow camera
     c.AddComponent<eng::RectTransform>().sizeDelta = {300, 320};
-    c.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
+    auto& summary = c.AddComponent<eng::Canvas>();
+    summary.renderMode = eng::RenderMode::WorldSpace;
+    // The market switches this canvas, not the first one among its children (the name plate).
+    market.canvas = &summary;
     eng::Image& frame = eng::ui::CreateImage("Panel", c.transform, {300, 320}, {0, 0}, kPanel);
     frame.cornerRadius = 24;
     Words("Title", frame.transform(), "station.sell.sold", 32, {280, 44}, {0, 128});
@@ -184,9 +196,11 @@ void BuildSelledInfo(eng::Object& root) {
     info.image = &swatch;
     root.AddComponent<GradeNumber>().label =
         &Label("Grade", swatch.transform(), "1", 22, {36, 36}, {0, 0}, kInk);
-    hud::Icon(root.transform, "gold", 34, {-55, 0});
-    auto& text = Label("Count", root.transform, "0", 30, {170, 44}, {45, 0});
+    hud::Icon(root.transform, "gold", 34, {-58, 0});
+    // The amount starts clear of the coin and shrinks into the row rather than leave it.
+    auto& text = Label("Count", root.transform, "0", 30, {156, 44}, {52, 0});
     text.alignment = eng::TextAnchor::MiddleLeft;
+    text.minFontSize = 18;
     info.sellCountText = &text;
 }
 
@@ -260,10 +274,12 @@ void BuildHud(eng::Object& root) {
     // The left column, top down: gold, the bag, the bees, honey per grade.
     hud::Counter gold = hud::IconCounter(a, "GoldBox", "gold", {240, 60}, {16, -16});
     hud::Pin(*gold.plate->rectTransform(), {0, 1});
+    gold.plate->object().AddComponent<eng::KeepClear>();
     gold.plate->object().AddComponent<GoldBox>().textUI = gold.value;
 
     hud::BagBar bag = hud::BagBarPlate(a, "BagFill", {290, 46}, {16, -90});
     hud::Pin(*bag.plate->rectTransform(), {0, 1});
+    bag.plate->object().AddComponent<eng::KeepClear>();
     auto& fill = bag.track->object().AddComponent<UICurrenciesFill>();
     fill.currentValueText = bag.current;
     fill.maxValueText = bag.capacity;
@@ -272,19 +288,24 @@ void BuildHud(eng::Object& root) {
 
     hud::Counter bees = hud::IconCounter(a, "BeeCount", "bee", {140, 46}, {16, -150});
     hud::Pin(*bees.plate->rectTransform(), {0, 1});
+    bees.plate->object().AddComponent<eng::KeepClear>();
     bees.plate->object().AddComponent<BeeCount>().textUI = bees.value;
 
     eng::RectTransform& box = eng::ui::CreateElement("CurrenciesBox", a, {220, 44}, {16, -206});
     hud::Pin(box, {0, 1});
+    box.object().AddComponent<eng::KeepClear>();
     box.object().AddComponent<CurrenciesBox>();
 
     // The island's name, top centre.
     eng::Image& island = hud::Plate(a, "IslandName", {200, 50}, {0, -16}, vec4(1, 1, 1, 0.88f));
     hud::Pin(*island.rectTransform(), {0.5f, 1});
+    island.object().AddComponent<eng::KeepClear>();
     eng::Text& name = hud::Number(island.transform(), "Name", "", 30, {186, 48}, {0, 0});
     name.color = Rgb(60, 90, 140);
     name.outlineWidth = 0;
-    island.object().AddComponent<IslandName>().textUI = &name;
+    auto& islandName = island.object().AddComponent<IslandName>();
+    islandName.textUI = &name;
+    islandName.besideOf = gold.plate->rectTransform();
 
     // Feedback: coins flying home from a sale, the way to the market with a full bag, and the
     // banner of a new island.
@@ -293,6 +314,8 @@ void BuildHud(eng::Object& root) {
     coins.layer = &area;
     eng::Image& arrow = hud::Icon(a, "arrow", 72, {0, 0});
     arrow.object().SetActive(false);
+    // The arrow floats over the play beside the keeper: it passes over whatever lies that way.
+    arrow.object().AddComponent<eng::ScreenRole>().kind = eng::ScreenRole::Kind::Effect;
     auto& way = root.AddComponent<SellArrow>();
     way.arrow = arrow.rectTransform();
     way.layer = &area;

@@ -129,8 +129,10 @@ TEST_F(ChestTest, TheKeepersSwingOpensTheChestAndPaysEveryKind) {
     EXPECT_FALSE(chest->transform().Find("Content/Intact")->object().activeSelf()) << "the broken look replaces it";
     EXPECT_TRUE(chest->transform().Find("Content/Broken")->object().activeSelf());
     EXPECT_TRUE(Record().FindChestID(chest->chestID));
-    // Gold at once, and the window offering it again.
+    // Gold at once, and the window offering it again once the burst has been seen.
     EXPECT_DOUBLE_EQ(Record().gold, goldBefore + gold);
+    EXPECT_TRUE(MoneyWindow() == nullptr || !MoneyWindow()->isShown()) << "the window waits for the burst";
+    Frames(int(UIManager::kRewardWindowDelay * 60) + 2);
     ASSERT_NE(MoneyWindow(), nullptr);
     EXPECT_TRUE(MoneyWindow()->isShown());
     EXPECT_DOUBLE_EQ(MoneyWindow()->earnedGold, gold);
@@ -186,6 +188,7 @@ TEST_F(ChestTest, TheMoneyWindowPaysOnceMoreTwiceMoreOrWaits) {
         host.calls.clear();
         money.GetReward();
         EXPECT_DOUBLE_EQ(Record().gold, before + a) << int(c.answer);
+        Frames(int(UIManager::kRewardWindowDelay * 60) + 2);
         RewardMoneyWindow* w = MoneyWindow();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->earnedText->text, GameExtensions::ToShortView(a));

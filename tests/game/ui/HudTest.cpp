@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "player/HoneyBag.h"
 #include "tests/support/EconomyFixture.h"
+#include "balance/GameExtensions.h"
 #include "ui/CurrenciesBox.h"
 #include "ui/CurrencyUI.h"
 #include "ui/GoldBox.h"
@@ -78,13 +79,36 @@ TEST_F(Hud, SegmentsShareTheBarByGradeAndLeaveWithTheirGrade) {
     for (auto& e : bar->currencyUIs)
         EXPECT_EQ(e->image->spriteName, GradeBandSprite(e->currencyLevel)) << "bands across the bar";
     ASSERT_EQ(box->currencyUIs.size(), 2u);
-    EXPECT_EQ(box->currencyUIs[1]->textUI->text, "75") << "amounts in full, not the short form";
+    EXPECT_EQ(box->currencyUIs[1]->textUI->text, GameExtensions::ToShortView(75.0));
 
     Record().ChangeCurrency(0, -25);  // sold out: the record drops the grade
     Frames(1);
     ASSERT_EQ(bar->currencyUIs.size(), 1u) << "its segment goes in the same frame";
     EXPECT_EQ(bar->currencyUIs[0]->currencyLevel, 1);
     EXPECT_FALSE(fill->fullText->activeSelf());
+}
+
+// The honey lines read in order of grade whatever order the bag took them in, each amount in the
+// short view like every number on screen (a full "179735000.05" outgrows its line).
+TEST_F(Hud, HoneyLinesStandInOrderOfGradeInTheShortView) {
+    Record().ChangeCurrency(2, 179735000.05);
+    Record().ChangeCurrency(0, 440000.01);
+    Record().ChangeCurrency(1, 12.5);
+    Frames(1);
+    ASSERT_EQ(box->currencyUIs.size(), 3u);
+    for (auto& e : box->currencyUIs) {
+        float row = -e->GetComponent<eng::RectTransform>()->anchoredPosition.y /
+                    e->GetComponent<eng::RectTransform>()->sizeDelta.y;
+        EXPECT_FLOAT_EQ(row, float(e->currencyLevel)) << "grade " << e->currencyLevel;
+    }
+    auto textOf = [&](int grade) {
+        for (auto& e : box->currencyUIs)
+            if (e->currencyLevel == grade) return e->textUI->text;
+        return std::string();
+    };
+    EXPECT_EQ(textOf(2), "179.7M");
+    EXPECT_EQ(textOf(0), "440.0k");
+    EXPECT_EQ(textOf(1), "12.50");
 }
 
 TEST_F(Hud, GoldCountsUpSmoothly) {

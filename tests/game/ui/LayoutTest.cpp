@@ -18,6 +18,7 @@
 #include "player/Player.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/TestWorld.h"
+#include "ui/StationPanel.h"
 #include "ui/CameraFraming.h"
 #include "ui/OfflineIncomeWindow.h"
 #include "ui/UIManager.h"
@@ -160,7 +161,11 @@ TEST(CameraFramingTest, NarrowScreensWidenTheViewAndPullBackInsteadOfShowingAStr
                                                             h / areaHeight)) +
                                      0.01f)
             << Name(s);
-        EXPECT_FLOAT_EQ(f.lensShift.y, banner / h) << Name(s);
+        // The keeper, at the projection centre, stands in the middle of the area above the strip
+        // on a wide screen and lower down (with land behind him) on an upright one.
+        float keeperFromTop = (1 - (f.lensShift.y - banner / h) * h / areaHeight) / 2;
+        float expected = w / areaHeight >= 1 ? 0.5f : w / areaHeight <= 0.75f ? framing.uprightKeeperHeight : -1;
+        if (expected > 0) EXPECT_NEAR(keeperFromTop, expected, 1e-4) << Name(s);
     }
 }
 
@@ -211,7 +216,7 @@ TEST_F(LayoutScene, TheOfflineOfferFitsAboveItsNativeSlotAtEverySize) {
     EXPECT_FALSE(eng::NativeAdSlot::Current(none)) << "the slot goes with the window";
 }
 
-TEST_F(LayoutScene, AStationPanelOpensAboveItsStationInsideTheSafeArea) {
+TEST_F(LayoutScene, AStationPanelOpensBesideItsStationInsideTheSafeArea) {
     PlayerBase* base = GameManager::CurrentBase();
     ASSERT_NE(base, nullptr);
     BuildingBeeHive* hive = base->buildingBeeHive.get();
@@ -219,16 +224,36 @@ TEST_F(LayoutScene, AStationPanelOpensAboveItsStationInsideTheSafeArea) {
     Player::Current()->TeleportTo(hive->transform().position() + eng::vec3(0, 0, -1.5f));
     Frames(90);
     ASSERT_TRUE(hive->isOpen);
+    StationPanel* placer = hive->canvas->GetComponent<StationPanel>();
+    ASSERT_NE(placer, nullptr);
     for (ScreenSize s : kSizes) {
         Use(s);
         Rect panel = hive->sizableObject->screenRect(), safe = eng::SafeArea::ScreenPixels();
         EXPECT_TRUE(Inside(panel, safe)) << Name(s) << " " << Describe(panel);
         EXPECT_GT(panel.width, 0.3f * std::min(safe.width, 520.0f)) << Name(s) << " shrunk to nothing";
-        // Its tail points down at the station from the panel's lower edge.
-        eng::vec3 at = eng::Camera::main()->WorldToScreenPoint(hive->canvas->transform().position());
+        // The station and the keeper stay in sight.
+        eng::Camera* cam = eng::Camera::main();
+        eng::vec3 foot = cam->WorldToScreenPoint(hive->transform().position() + eng::vec3(0, 1, 0));
+        eng::vec3 keeper = cam->WorldToScreenPoint(Player::Current()->transform().position() + eng::vec3(0, 1, 0));
+        EXPECT_FALSE(panel.Contains(eng::vec2(foot))) << Name(s) << " covers its station";
+        EXPECT_FALSE(panel.Contains(eng::vec2(keeper))) << Name(s) << " covers the keeper";
+        // Its tail points at the station from the edge that faces it (screen y runs down).
+        eng::vec3 at = cam->WorldToScreenPoint(hive->canvas->transform().position());
         Rect tail = ScreenRectOf("Tail");
-        EXPECT_NEAR(tail.center().x, std::clamp(at.x, panel.x + 40, panel.x + panel.width - 40), 40.0f)
-            << Name(s);
+        switch (placer->side()) {
+            case StationPanel::Side::Above:
+                EXPECT_NEAR(tail.center().y, panel.y + panel.height, 25.0f) << Name(s);
+                break;
+            case StationPanel::Side::Below: EXPECT_NEAR(tail.center().y, panel.y, 25.0f) << Name(s); break;
+            case StationPanel::Side::Left:
+                EXPECT_NEAR(tail.center().x, panel.x + panel.width, 25.0f) << Name(s);
+                break;
+            case StationPanel::Side::Right: EXPECT_NEAR(tail.center().x, panel.x, 25.0f) << Name(s); break;
+        }
+        bool vertical = placer->side() == StationPanel::Side::Above || placer->side() == StationPanel::Side::Below;
+        if (vertical)
+            EXPECT_NEAR(tail.center().x, std::clamp(at.x, panel.x + 40, panel.x + panel.width - 40), 40.0f)
+                << Name(s);
     }
 }
 
