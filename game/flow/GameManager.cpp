@@ -1,6 +1,5 @@
 #include "flow/GameManager.h"
 
-#include "balance/DataManager.h"
 #include "bees/Bee.h"
 #include "bees/BeeSpawner.h"
 #include "buildings/BuildingBeeHive.h"
@@ -13,11 +12,9 @@
 #include "buildings/UpgradeWeaponButton.h"
 #include "camera/CameraController.h"
 #include "data/PlayerDataManager.h"
-#include "data/PlayerSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "island/LevelManager.h"
 #include "player/BeeRoster.h"
