@@ -15,9 +15,9 @@ void BoostEffect::StartBoosting() {
 eng::Routine BoostEffect::Pulse() {
     co_await eng::WaitSeconds(kInterval);
     while (isBoosting) {
-        eng::Object* ring = boostTemplate.empty() ? nullptr
-                                                  : eng::Instantiate(boostTemplate, transform().position(),
-                                                                     transform().rotation(), &transform());
+        // Placed by its local pose, at the icon's own origin: the icon may be folded to zero scale
+        // while a HUD part makes way for the keeper, and a world pose cannot be placed under that.
+        eng::Object* ring = boostTemplate.empty() ? nullptr : eng::InstantiateLocal(boostTemplate, transform());
         if (ring) {
             eng::Tween::Scale(ring->transform, kRingScale, kRingSeconds);
             if (auto* image = ring->GetComponent<eng::Image>())

@@ -1,10 +1,12 @@
 // The same seed and frame time play the same game. Two headless runs of the real program from
 // empty data folders print the same world state line (17 digits of gold and honey, every bee, the
 // boosters' time left) after every game minute for twenty minutes; and the window, under xvfb-run
-// at the headless run's screen size, plays the same first five minutes as the headless run.
+// at the headless run's screen size, plays the same minutes as the headless run until its first
+// full-screen advertisement card.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,11 +26,14 @@ fs::path Root() {
     return fs::temp_directory_path() / ("mh-determinism-" + std::to_string(::getpid()));
 }
 
-// Runs the bot with the world check for `minutes` game minutes from an empty data folder and
-// returns the lines "state at minute N: ..." in order. `prefix` goes before the program (an
+struct Run {
+    std::vector<std::string> states;  // the lines "state at minute N: ...", in order
+    std::string output;
+};
+
+// Runs the bot with the world check for `minutes` game minutes from an empty data folder. `prefix` goes before the program (an
 // environment and xvfb-run for the window), `front` after it (--headless, or the window's size).
-std::vector<std::string> StateLines(const std::string& name, const std::string& prefix, const std::string& front,
-                                    int minutes) {
+Run Play(const std::string& name, const std::string& prefix, const std::string& front, int minutes) {
     const fs::path data = Root() / name;
     fs::create_directories(data);
     const fs::path log = Root() / (name + ".log");
@@ -39,16 +44,26 @@ std::vector<std::string> StateLines(const std::string& name, const std::string& 
                             log.string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     std::ifstream in(log);
-    std::vector<std::string> lines;
-    std::string output, line;
+    Run run;
+    std::string line;
     while (std::getline(in, line)) {
-        output += line + "\n";
-        if (line.rfind("state at minute ", 0) == 0) lines.push_back(line);
+        run.output += line + "\n";
+        if (line.rfind("state at minute ", 0) == 0) run.states.push_back(line);
     }
-    EXPECT_EQ(status, 0) << cmd << "\n" << output.substr(0, 3000);
-    EXPECT_GE(int(lines.size()), minutes) << name << ": fewer minutes than asked for\n" << output.substr(0, 3000);
-    if (int(lines.size()) > minutes) lines.resize(minutes);
-    return lines;
+    EXPECT_EQ(status, 0) << cmd << "\n" << run.output.substr(0, 3000);
+    EXPECT_GE(int(run.states.size()), minutes) << name << ": fewer minutes than asked for\n"
+                                               << run.output.substr(0, 3000);
+    if (int(run.states.size()) > minutes) run.states.resize(minutes);
+    return run;
+}
+
+// The whole game minutes before the bot first met a full-screen card (its line "[autoplay MM:SS.s]
+// waits out an interstitial ..."), or `all` when it met none.
+int MinutesBeforeTheFirstCard(const std::string& output, int all) {
+    const size_t at = output.find(" waits out an interstitial");
+    if (at == std::string::npos) return all;
+    const size_t open = output.rfind("[autoplay ", at);
+    return open == std::string::npos ? 0 : std::stoi(output.substr(open + 10, output.find(':', open) - open - 10));
 }
 
 void ExpectSameLines(const std::vector<std::string>& a, const std::vector<std::string>& b) {
@@ -66,27 +81,33 @@ class Determinism : public ::testing::Test {
 };
 
 TEST_F(Determinism, TwoHeadlessRunsPrintTheSameStateEveryMinute) {
-    const std::vector<std::string> first = StateLines("first", "", "--headless", 20);
-    const std::vector<std::string> second = StateLines("second", "", "--headless", 20);
-    ExpectSameLines(first, second);
+    const Run first = Play("first", "", "--headless", 20);
+    const Run second = Play("second", "", "--headless", 20);
+    ExpectSameLines(first.states, second.states);
 }
 
 #ifdef MEADOWHIVE_WINDOWED
-// The window steps at the same fixed frame time and keeps the same stepped clock. Its one designed
-// difference is the rewarded advertisement: a window shows the stand-in and waits for the player's
-// tap, a headless run has it answer at once; MEADOWHIVE_REWARDED=complete makes the window's
-// stand-in answer as the headless one does. The screen is the headless run's 1280x720: the bot
-// taps the interface, whose layout follows the screen.
+// The window steps at the same fixed frame time and keeps the same stepped clock. What differs by
+// design is the advertisement stand-in, which a window shows and a headless run does not: a
+// rewarded one waits for the player's tap in a window and answers at once headless
+// (MEADOWHIVE_REWARDED=complete makes the window's answer as the headless one does), and an
+// interstitial is a card over the window for a moment, which the bot waits out. So the runs are
+// compared up to the window's first card; the host's grace time keeps every card out of the first
+// three minutes. The screen is the headless run's 1280x720: the bot taps the interface, whose
+// layout follows the screen.
 TEST_F(Determinism, TheWindowPlaysTheSameMinutesAsTheHeadlessRun) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run not found";
-    const std::vector<std::string> headless = StateLines("headless", "", "--headless", 5);
+    Run headless = Play("headless", "", "--headless", 5);
     // The GL driver keeps allocations to its exit, which the leak checker would take for ours.
-    const std::vector<std::string> windowed =
-        StateLines("windowed",
-                   "env ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 MEADOWHIVE_REWARDED=complete "
-                   "xvfb-run -a -s '-screen 0 1280x720x24' ",
-                   "--width 1280 --height 720", 5);
-    ExpectSameLines(headless, windowed);
+    Run windowed = Play("windowed",
+                        "env ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 MEADOWHIVE_REWARDED=complete "
+                        "xvfb-run -a -s '-screen 0 1280x720x24' ",
+                        "--width 1280 --height 720", 5);
+    const int same = MinutesBeforeTheFirstCard(windowed.output, 5);
+    ASSERT_GE(same, 3) << "a card came before the host's grace time ran out";
+    headless.states.resize(std::min<size_t>(headless.states.size(), same));
+    windowed.states.resize(std::min<size_t>(windowed.states.size(), same));
+    ExpectSameLines(headless.states, windowed.states);
 }
 #endif
 
