@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "balance/Content.h"
+#include "audio/Sounds.h"
 #include "content/GameContent.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
@@ -51,6 +52,11 @@ bool StartGame(const RunOptions& o) {
     ContentNames names = content::RegisterNamedContent();
     std::string error;
     if (!LoadContent(ContentDir(), &error, &names)) {
+        std::fprintf(stderr, "meadowhive: cannot start: %s\n", error.c_str());
+        return false;
+    }
+    // The sound files are read here, once, so a missing or broken one stops the start as well.
+    if (!content::LoadSounds(ContentDir(), &error)) {
         std::fprintf(stderr, "meadowhive: cannot start: %s\n", error.c_str());
         return false;
     }

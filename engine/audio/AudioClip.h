@@ -1,6 +1,6 @@
 #pragma once
 // A sound: 16-bit samples in memory, mono or stereo. Clips come from WAV files or are made in
-// code (Synth), so the game has its sounds without asset files. Clips are shared by the sources
+// code (Synth, the recipe the tool that wrote the game's sound files uses). Clips are shared by the sources
 // that play them (std::shared_ptr); the sound card copy is made when a device first plays them.
 #include <cstdint>
 #include <memory>

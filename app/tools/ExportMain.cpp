@@ -1,0 +1,37 @@
+// meadowhive-export: writes content files from the procedural tools that made the first ones.
+//
+//   meadowhive-export sounds CONTENT_DIR    the synthesised sounds as CONTENT_DIR/sounds/<name>.wav
+//
+// The game never runs these; they are kept so a file can be made again from its recipe.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/tools/SoundSynth.h"
+#include "app/tools/WavFile.h"
+#include "audio/Sounds.h"
+
+namespace {
+
+int ExportSounds(const std::filesystem::path& content) {
+    std::error_code ec;
+    std::filesystem::create_directories(content / "sounds", ec);
+    for (const sound_synth::SynthSound& s : sound_synth::SynthesiseSounds()) {
+        std::string file = content::SoundFile(content.string(), s.name);
+        if (!export_tool::WriteWav(*s.clip, file)) {
+            std::fprintf(stderr, "meadowhive-export: cannot write %s\n", file.c_str());
+            return 1;
+        }
+        std::printf("%s\n", file.c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string what = argc == 3 ? argv[1] : "";
+    if (what == "sounds") return ExportSounds(argv[2]);
+    std::fprintf(stderr, "usage: meadowhive-export sounds CONTENT_DIR\n");
+    return 2;
+}
