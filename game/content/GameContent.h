@@ -23,6 +23,7 @@ inline constexpr const char* kKeeperTemplate = "Keeper";
 inline constexpr const char* kHoneyBallTemplate = "HoneyBall";
 inline constexpr const char* kFloatingInfoTemplate = "FloatingInfo";
 
+// The game's own materials, as materials.json gives them (the loaded content's when it is loaded).
 void RegisterMaterials();
 // Flower model templates named as the catalogue's rows name them, and the three flower templates
 // an island places ("Flower", "BonusFlower", "SubstituteFlower").

@@ -34,6 +34,8 @@ TEST_F(BrokenContentTest, TheProgramStopsOnBrokenContentAndRunsOnAGoodCopy) {
          cannotStart("catalogue.json", "/flowerModels/2/model: no template named \"FlowerPopy\"")},
         {Set("tuning.json", "/settings/basePlayerSpeed", 1e30), 1,
          cannotStart("tuning.json", "/settings/basePlayerSpeed: number 1e+30 is outside (0, 50]")},
+        {Set("materials.json", "/materials/wood/shader", "Wood"), 1,
+         cannotStart("materials.json", "/materials/wood/shader: no shader named \"Wood\" (Lit, Unlit, Sea, Honey)")},
         {RemoveFiles({"sounds/Sell.wav"}), 1, cannotStart("sounds/Sell.wav", "missing (the game plays this sound)")},
         {Replace("sounds/Step2.wav", "RIFF", "RIFX"), 1, cannotStart("sounds/Step2.wav", "not a RIFF WAVE file")},
     };
