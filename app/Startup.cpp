@@ -21,6 +21,7 @@
 #include "frame/GameScenes.h"
 #include "frame/LoadManager.h"
 #include "platform/ReportSender.h"
+#include "ui/Icons.h"
 
 bool StartGame(const RunOptions& o) {
     // First, so that a quit signal at any later moment still ends through StopGame.
@@ -49,14 +50,13 @@ bool StartGame(const RunOptions& o) {
     // registers: a broken file stops here with one message. A designer may run on a copy of the
     // content (--content DIR) without rebuilding.
     if (!o.contentDir.empty()) SetContentDirOverride(o.contentDir);
-    ContentNames names = content::RegisterNamedContent();
+    // The pictures and sounds are read here, once, so a missing or broken one stops the start as
+    // well; the icons first, since the catalogue's reward sprites name them.
     std::string error;
-    if (!LoadContent(ContentDir(), &error, &names)) {
-        std::fprintf(stderr, "meadowhive: cannot start: %s\n", error.c_str());
-        return false;
-    }
-    // The sound files are read here, once, so a missing or broken one stops the start as well.
-    if (!content::LoadSounds(ContentDir(), &error)) {
+    bool ok = LoadIcons(ContentDir(), &error);
+    ContentNames names = content::RegisterNamedContent();
+    ok = ok && LoadContent(ContentDir(), &error, &names) && content::LoadSounds(ContentDir(), &error);
+    if (!ok) {
         std::fprintf(stderr, "meadowhive: cannot start: %s\n", error.c_str());
         return false;
     }

@@ -1,15 +1,19 @@
 // meadowhive-export: writes content files from the procedural tools that made the first ones.
 //
 //   meadowhive-export sounds CONTENT_DIR    the synthesised sounds as CONTENT_DIR/sounds/<name>.wav
+//   meadowhive-export icons CONTENT_DIR     the painted icons as CONTENT_DIR/icons/<name>.png
 //
 // The game never runs these; they are kept so a file can be made again from its recipe.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/tools/IconPaint.h"
 #include "app/tools/SoundSynth.h"
 #include "app/tools/WavFile.h"
 #include "audio/Sounds.h"
+#include "engine/render/ImageFile.h"
+#include "ui/Icons.h"
 
 namespace {
 
@@ -27,11 +31,26 @@ int ExportSounds(const std::filesystem::path& content) {
     return 0;
 }
 
+int ExportIcons(const std::filesystem::path& content) {
+    std::error_code ec;
+    std::filesystem::create_directories(content / "icons", ec);
+    for (const icon_paint::PaintedIcon& i : icon_paint::PaintIcons()) {
+        std::string file = IconFile(content.string(), i.name);
+        if (!eng::WritePng(*i.picture, file)) {
+            std::fprintf(stderr, "meadowhive-export: cannot write %s\n", file.c_str());
+            return 1;
+        }
+        std::printf("%s\n", file.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string what = argc == 3 ? argv[1] : "";
     if (what == "sounds") return ExportSounds(argv[2]);
-    std::fprintf(stderr, "usage: meadowhive-export sounds CONTENT_DIR\n");
+    if (what == "icons") return ExportIcons(argv[2]);
+    std::fprintf(stderr, "usage: meadowhive-export sounds|icons CONTENT_DIR\n");
     return 2;
 }

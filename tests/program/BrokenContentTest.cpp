@@ -36,6 +36,8 @@ TEST_F(BrokenContentTest, TheProgramStopsOnBrokenContentAndRunsOnAGoodCopy) {
          cannotStart("tuning.json", "/settings/basePlayerSpeed: number 1e+30 is outside (0, 50]")},
         {Set("materials.json", "/materials/wood/shader", "Wood"), 1,
          cannotStart("materials.json", "/materials/wood/shader: no shader named \"Wood\" (Lit, Unlit, Sea, Honey)")},
+        {RemoveFiles({"icons/lock.png"}), 1, cannotStart("icons/lock.png", "missing (the interface shows this icon)")},
+        {Replace("icons/bee.png", "PNG", "GIF"), 1, cannotStart("icons/bee.png", "not a PNG picture (unknown image type)")},
         {RemoveFiles({"sounds/Sell.wav"}), 1, cannotStart("sounds/Sell.wav", "missing (the game plays this sound)")},
         {Replace("sounds/Step2.wav", "RIFF", "RIFX"), 1, cannotStart("sounds/Step2.wav", "not a RIFF WAVE file")},
     };
