@@ -76,10 +76,10 @@ void Grades() {
     }
 }
 
-void ToStation(const char* name) {
+void ToStation(const char* name, float before = 1.5f) {
     Player* keeper = Keeper();
     eng::Object* station = eng::World::Get().Find(name);
-    if (keeper && station) keeper->TeleportTo(station->transform.position() + eng::vec3(0, 0, -1.5f));
+    if (keeper && station) keeper->TeleportTo(station->transform.position() + eng::vec3(0, 0, -before));
 }
 
 void NextIsland(int fromLevel, bool bonus) {
@@ -96,7 +96,7 @@ void NextIsland(int fromLevel, bool bonus) {
 const std::vector<std::string>& ScreenshotSceneNames() {
     static const std::vector<std::string> names = {"first", "swing",    "fullbag",  "hive",    "bagmarket",
                                                    "sell",  "changer",  "rewarded", "offline", "island",
-                                                   "bonus", "settings", "grades"};
+                                                   "bonus", "settings", "grades",   "wildhive"};
     return names;
 }
 
@@ -154,6 +154,7 @@ void ScreenshotSceneStep(const std::string& scene, int frame) {
         ToStation("SellMarket");
     }
     if (scene == "changer") ToStation("LevelChanger");
+    if (scene == "wildhive") ToStation("WildHive1", 6.0f);  // outside its zone: the hive itself in view
     if (scene == "grades") Grades();
     if (scene == "rewarded") AdvManager::ShowRewardedVideo([](bool) {}, "beeamount");
     if (scene == "offline") GameManager::Instance().GiveOutIncome(3 * 3600);

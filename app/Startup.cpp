@@ -16,6 +16,8 @@
 #include "balance/Content.h"
 #include "audio/Sounds.h"
 #include "content/GameContent.h"
+#include "content/ModelTemplates.h"
+#include "engine/render/Models.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
 #include "frame/GameScenes.h"
@@ -50,10 +52,11 @@ bool StartGame(const RunOptions& o) {
     // registers: a broken file stops here with one message. A designer may run on a copy of the
     // content (--content DIR) without rebuilding.
     if (!o.contentDir.empty()) SetContentDirOverride(o.contentDir);
-    // The pictures and sounds are read here, once, so a missing or broken one stops the start as
-    // well; the icons first, since the catalogue's reward sprites name them.
+    // The pictures, models and sounds are read here, once, so a missing or broken one stops the
+    // start as well; the icons and models first, since the catalogue names them.
     std::string error;
-    bool ok = LoadIcons(ContentDir(), &error);
+    content::UseContentModels();
+    bool ok = LoadIcons(ContentDir(), &error) && eng::Models::LoadAll(&error);
     ContentNames names = content::RegisterNamedContent();
     ok = ok && LoadContent(ContentDir(), &error, &names) && content::LoadSounds(ContentDir(), &error);
     if (!ok) {

@@ -8,6 +8,7 @@ find_package(CURL REQUIRED)
 set(MEADOWHIVE_HTTPS_LIBS CURL::libcurl OpenSSL::Crypto)  # the report client's transport
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+find_package(TinyGLTF REQUIRED)  # the models' glTF reader and writer (libtinygltf-dev)
 
 # Recast/Detour ship no pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -9,7 +9,7 @@
 #include "content/BeeTemplates.h"
 #include "content/BoosterContent.h"
 #include "content/ChestContent.h"
-#include "content/HiveModels.h"
+#include "content/ModelTemplates.h"
 #include "content/PhysicsLayers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -106,8 +106,8 @@ ContentNames RegisterNamedContent() {
     auto ownSet = std::make_shared<const std::set<std::string>>(own.begin(), own.end());
     RegisterFlowerTemplates();
     RegisterBeeTemplates();
-    RegisterHiveModels();
     RegisterChestTemplates();
+    RegisterModelTemplates();  // last: a template code registers takes its name first
     ContentNames names;
     names.hasTemplate = [](const std::string& name) { return eng::Templates::Has(name); };
     names.isGameMaterial = [ownSet](const std::string& name) { return ownSet->count(name) != 0; };

@@ -38,6 +38,10 @@ TEST_F(BrokenContentTest, TheProgramStopsOnBrokenContentAndRunsOnAGoodCopy) {
          cannotStart("materials.json", "/materials/wood/shader: no shader named \"Wood\" (Lit, Unlit, Sea, Honey)")},
         {RemoveFiles({"icons/lock.png"}), 1, cannotStart("icons/lock.png", "missing (the interface shows this icon)")},
         {Replace("icons/bee.png", "PNG", "GIF"), 1, cannotStart("icons/bee.png", "not a PNG picture (unknown image type)")},
+        {Replace("models/WildHiveStump.glb", "glTF", "glTX"), 1,
+         cannotStart("models/WildHiveStump.glb", "not a glTF file the game reads: Invalid magic.")},
+        {RemoveFiles({"models/WildHiveRockNest.glb"}), 1,
+         cannotStart("catalogue.json", "/wildBeeHiveModels/2: no template named \"WildHiveRockNest\"")},
         {RemoveFiles({"sounds/Sell.wav"}), 1, cannotStart("sounds/Sell.wav", "missing (the game plays this sound)")},
         {Replace("sounds/Step2.wav", "RIFF", "RIFX"), 1, cannotStart("sounds/Step2.wav", "not a RIFF WAVE file")},
     };
