@@ -94,6 +94,7 @@ bool Indices(const tinygltf::Model& m, int index, size_t vertices, std::vector<u
 MeshPtr ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& gm, std::vector<ModelNode::MaterialRef>& mats,
                  std::string& error) {
     Mesh mesh(gm.name);
+    bool unlit = false;  // a primitive without normals: the mesh gets its faces' own
     for (const tinygltf::Primitive& p : gm.primitives) {
         if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1) return error = "a primitive that is not triangles", nullptr;
         auto at = [&](const char* name) {
@@ -105,6 +106,7 @@ MeshPtr ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& gm, std::vector
         if (!Floats(m, at("POSITION"), 3, pos, error)) return nullptr;
         size_t n = pos.size() / 3, base = mesh.positions.size();
         if (at("NORMAL") >= 0 && !Floats(m, at("NORMAL"), 3, nrm, error)) return nullptr;
+        unlit = unlit || nrm.empty();
         if (at("COLOR_0") >= 0) {
             int w = tinygltf::GetNumComponentsInType(uint32_t(m.accessors[size_t(at("COLOR_0"))].type));
             if ((w != 3 && w != 4) || !Floats(m, at("COLOR_0"), w, col, error)) return error = "COLOR_0: " + error, nullptr;
@@ -133,7 +135,10 @@ MeshPtr ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& gm, std::vector
             for (uint32_t i = 0; i < n; ++i) idx.push_back(i);
         }
         if (idx.size() % 3) return error = "a triangle list whose length is not a multiple of 3", nullptr;
-        for (uint32_t i : idx) mesh.indices.push_back(uint32_t(base) + i);
+        // The mirror turns the file's counter-clockwise fronts into the engine's clockwise ones only
+        // with the corners in the other order.
+        for (size_t t = 0; t < idx.size(); t += 3)
+            for (size_t k : {0, 2, 1}) mesh.indices.push_back(uint32_t(base) + idx[t + k]);
         sub.indexCount = uint32_t(idx.size());
         mesh.subMeshes.push_back(sub);
         ModelNode::MaterialRef ref;
@@ -150,6 +155,7 @@ MeshPtr ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& gm, std::vector
         mats.push_back(ref);
     }
     if (mesh.subMeshes.size() == 1) mesh.subMeshes.clear();
+    if (unlit) mesh.RecalculateFlatNormals();
     return MeshPool::Share(std::make_shared<Mesh>(std::move(mesh)));
 }
 
@@ -334,8 +340,9 @@ bool WriteModel(const Model& model, const std::string& path, std::string* error)
                              : -1;
                 for (int s = 0; s < mesh.subMeshCount(); ++s) {
                     SubMesh sub = mesh.subMesh(s);
-                    std::vector<uint32_t> idx(mesh.indices.begin() + sub.indexStart,
-                                              mesh.indices.begin() + sub.indexStart + sub.indexCount);
+                    std::vector<uint32_t> idx;  // corners in the file's order (see ReadMesh)
+                    for (uint32_t t = sub.indexStart; t + 2 < sub.indexStart + sub.indexCount; t += 3)
+                        for (uint32_t k : {0u, 2u, 1u}) idx.push_back(mesh.indices[t + k]);
                     tinygltf::Primitive prim;
                     prim.mode = TINYGLTF_MODE_TRIANGLES;
                     prim.attributes["POSITION"] = ap;
