@@ -40,6 +40,10 @@ bool Floats(const tinygltf::Model& m, int index, int width, std::vector<float>& 
     const std::vector<unsigned char>& data = m.buffers[size_t(v.buffer)].data;
     int size = tinygltf::GetComponentSizeInBytes(uint32_t(a.componentType));
     if (size <= 0) return error = "an unknown component type", false;
+    // Each element takes a byte at least, so a count beyond the buffer's size is a lie (and would
+    // overflow the sums below).
+    if (a.count > data.size() || v.byteStride > 1024 || v.byteOffset > data.size() || a.byteOffset > data.size())
+        return error = "an accessor that runs past its buffer", false;
     size_t stride = v.byteStride ? v.byteStride : size_t(size * width);
     size_t start = v.byteOffset + a.byteOffset;
     if (a.count > 0 && (start + stride * (a.count - 1) + size_t(size * width) > data.size() ||
@@ -76,7 +80,8 @@ bool Indices(const tinygltf::Model& m, int index, size_t vertices, std::vector<u
     const std::vector<unsigned char>& data = m.buffers[size_t(v.buffer)].data;
     int size = tinygltf::GetComponentSizeInBytes(uint32_t(a.componentType));
     size_t start = v.byteOffset + a.byteOffset;
-    if (size <= 0 || start + a.count * size_t(size) > data.size()) return error = "indices past their buffer", false;
+    if (size <= 0 || a.count > data.size() || v.byteOffset > data.size() || a.byteOffset > data.size() || start + a.count * size_t(size) > data.size())
+        return error = "indices past their buffer", false;
     for (size_t i = 0; i < a.count; ++i) {
         const unsigned char* p = data.data() + start + i * size_t(size);
         uint32_t x = 0;
