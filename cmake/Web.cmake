@@ -64,8 +64,8 @@ endfunction()
 
 web_library(glm::glm INCLUDES ${_web_headers})
 web_library(nlohmann_json::nlohmann_json INCLUDES ${_web_headers})
-# tinygltf is a header (Debian's libtinygltf-dev) whose code engine/render/web/TinyGltf.cpp compiles.
-web_library(TinyGLTF::TinyGLTF INCLUDES ${_web_headers})
+# tinygltf is a header (Debian's libtinygltf-dev) whose code engine/render/TinyGltf.cpp compiles.
+web_library(TinyGLTF::headers INCLUDES ${_web_headers})
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)  # one thread: the nav build runs inline
 web_library(PkgConfig::BULLET INCLUDES bullet/btBulletDynamicsCommon.h
             LIBS BulletDynamics BulletCollision LinearMath)

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 // A private copy of the decoder: other libraries in the program (ImGui's) may carry their own.
@@ -24,8 +23,12 @@ TexturePtr ReadPng(const std::string& path, std::string* error) {
     };
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail("missing");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() > (1u << 30)) return fail("too large");
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    if (length < 0 || length > (1 << 28)) return fail("too large");
+    std::vector<unsigned char> bytes(static_cast<size_t>(length));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), length);
     const int size = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels))

@@ -1,5 +1,9 @@
 #include "engine/render/ModelFile.h"
 
+// As engine/render/TinyGltf.cpp compiles it: no image codecs (every file that includes it agrees).
+#define TINYGLTF_NO_STB_IMAGE
+#define TINYGLTF_NO_STB_IMAGE_WRITE
+#define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
 
 #ifndef GLM_ENABLE_EXPERIMENTAL

@@ -1,8 +1,6 @@
 #include "audio/Sounds.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "balance/Content.h"
@@ -24,14 +22,12 @@ std::map<std::string, std::shared_ptr<eng::AudioClip>>& Loaded() {
 std::shared_ptr<eng::AudioClip> Read(const std::string& name, const std::string& file, std::string& error,
                                      bool fresh) {
     if (auto it = Loaded().find(file); it != Loaded().end() && !fresh) return it->second;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string why;
+    auto clip = eng::AudioClip::ReadWav(name, file, &why);
+    if (!clip && why == "missing") {
         error = file + ": missing (the game plays this sound)";
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string why;
-    auto clip = eng::AudioClip::ParseWav(name, bytes, &why);
     if (clip && clip->frames() == 0) {
         clip = nullptr;
         why = "no samples";
