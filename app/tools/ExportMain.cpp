@@ -58,7 +58,9 @@ int ExportModels(const std::filesystem::path& content) {
     std::error_code ec;
     std::filesystem::create_directories(content / "models", ec);
     SetContentDirOverride(content.string());
-    for (const ModelRecipe& recipe : HiveRecipes()) {
+    std::vector<ModelRecipe> recipes = HiveRecipes();
+    for (ModelRecipe& r : BoosterRecipes()) recipes.push_back(std::move(r));
+    for (const ModelRecipe& recipe : recipes) {
         eng::World::Reset();
         content::RegisterMaterials();
         eng::Object& root = eng::CreateObject(recipe.name);

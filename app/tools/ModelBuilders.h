@@ -17,3 +17,5 @@ struct ModelRecipe {
 
 // The wild hives the catalogue names.
 std::vector<ModelRecipe> HiveRecipes();
+// The booster pickups' orbs and the teleport artifact's stone.
+std::vector<ModelRecipe> BoosterRecipes();

@@ -13,6 +13,7 @@ void UseContentModels() {
 }
 
 bool AddModel(eng::Object& root, const std::string& model) {
+    if (eng::Models::folder().empty()) UseContentModels();  // a test that builds one template alone
     eng::ModelPtr m = eng::Models::Get(model);
     if (!m) return false;
     eng::InstantiateModel(*m, root, [](const std::string& name) {
