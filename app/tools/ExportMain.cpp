@@ -60,6 +60,7 @@ int ExportModels(const std::filesystem::path& content) {
     SetContentDirOverride(content.string());
     std::vector<ModelRecipe> recipes = HiveRecipes();
     for (ModelRecipe& r : BoosterRecipes()) recipes.push_back(std::move(r));
+    for (ModelRecipe& r : KeeperRecipes()) recipes.push_back(std::move(r));
     for (const ModelRecipe& recipe : recipes) {
         eng::World::Reset();
         content::RegisterMaterials();

@@ -19,3 +19,5 @@ struct ModelRecipe {
 std::vector<ModelRecipe> HiveRecipes();
 // The booster pickups' orbs and the teleport artifact's stone.
 std::vector<ModelRecipe> BoosterRecipes();
+// The keeper's figure.
+std::vector<ModelRecipe> KeeperRecipes();
