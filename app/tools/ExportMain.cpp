@@ -61,6 +61,7 @@ int ExportModels(const std::filesystem::path& content) {
     std::vector<ModelRecipe> recipes = HiveRecipes();
     for (ModelRecipe& r : BoosterRecipes()) recipes.push_back(std::move(r));
     for (ModelRecipe& r : KeeperRecipes()) recipes.push_back(std::move(r));
+    for (ModelRecipe& r : ChestRecipes()) recipes.push_back(std::move(r));
     for (const ModelRecipe& recipe : recipes) {
         eng::World::Reset();
         content::RegisterMaterials();

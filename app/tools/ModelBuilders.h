@@ -21,3 +21,5 @@ std::vector<ModelRecipe> HiveRecipes();
 std::vector<ModelRecipe> BoosterRecipes();
 // The keeper's figure.
 std::vector<ModelRecipe> KeeperRecipes();
+// The bonus chests' intact and broken looks.
+std::vector<ModelRecipe> ChestRecipes();
