@@ -62,6 +62,7 @@ int ExportModels(const std::filesystem::path& content) {
     for (ModelRecipe& r : BoosterRecipes()) recipes.push_back(std::move(r));
     for (ModelRecipe& r : KeeperRecipes()) recipes.push_back(std::move(r));
     for (ModelRecipe& r : ChestRecipes()) recipes.push_back(std::move(r));
+    for (ModelRecipe& r : FlowerRecipes()) recipes.push_back(std::move(r));
     for (const ModelRecipe& recipe : recipes) {
         eng::World::Reset();
         content::RegisterMaterials();

@@ -23,3 +23,5 @@ std::vector<ModelRecipe> BoosterRecipes();
 std::vector<ModelRecipe> KeeperRecipes();
 // The bonus chests' intact and broken looks.
 std::vector<ModelRecipe> ChestRecipes();
+// The flower models the catalogue names ("<name>Look").
+std::vector<ModelRecipe> FlowerRecipes();
