@@ -79,12 +79,13 @@ bool Models::LoadAll(std::string* error) {
     }
     for (const std::string& name : Names()) {
         std::string file = FileOf(name), why;
-        ModelPtr model = ReadModel(file, &why);
-        if (!model) {
+        // Checked and let go: only the models something shows stay read (Get), so a model no
+        // island uses costs no memory.
+        if (!ReadModel(file, &why)) {
             if (error) *error = file + ": " + why;
             return false;
         }
-        Lib().byFile[file] = model;
+        Lib().byFile.erase(file);  // a file read again is read afresh on its next request
     }
     return true;
 }

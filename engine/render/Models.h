@@ -19,8 +19,9 @@ class Models {
     static ModelPtr Get(const std::string& name);
     // The names of the folder's model files, sorted.
     static std::vector<std::string> Names();
-    // Reads every model file of the folder afresh; false at the first one that does not read, with
-    // *error "<file>: <reason>".
+    // Reads every model file of the folder to check it (start-up: a broken file stops the game
+    // before it runs); false at the first one that does not read, with *error "<file>: <reason>".
+    // Only what Get asks for stays read.
     static bool LoadAll(std::string* error);
     // The file a model name stands for (the .glb when both exist), empty when neither does.
     static std::string FileOf(const std::string& name);
