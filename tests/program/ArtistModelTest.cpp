@@ -59,7 +59,11 @@ TEST_F(ArtistModelTest, AModelFromAnotherToolReplacesTheShippedOneWithoutACompil
         fs::path png = fs::path(dataDir) / name;
         std::string args = "--width 720 --height 1280 --dt 0.0166667 --frames 150 --scene wildhive --screenshot " +
                            png.string() + " --content " + content.string();
-        std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' ";
+        // The window's system libraries (D-Bus, the GL driver) keep allocations past exit, which a
+        // sanitizer build reports as leaks; the window runs without leak checks.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+                              ":detect_leaks=0' xvfb-run -a -s '-screen 0 720x1280x24' ";
         EXPECT_EQ(std::system((command + MEADOWHIVE_BINARY + " --seed 3 --data-dir " +
                                (fs::path(dataDir) / ("shot" + std::string(name))).string() + " " + args +
                                " >" + log.string() + " 2>&1")
