@@ -78,10 +78,10 @@ void Grades() {
     }
 }
 
-void ToStation(const char* name) {
+void ToStation(const char* name, float before = 1.5f) {
     Player* keeper = Keeper();
     eng::Object* station = eng::World::Get().Find(name);
-    if (keeper && station) keeper->TeleportTo(station->transform.position() + eng::vec3(0, 0, -1.5f));
+    if (keeper && station) keeper->TeleportTo(station->transform.position() + eng::vec3(0, 0, -before));
 }
 
 void NextIsland(int fromLevel, bool bonus) {
@@ -98,7 +98,8 @@ void NextIsland(int fromLevel, bool bonus) {
 const std::vector<std::string>& ScreenshotSceneNames() {
     static const std::vector<std::string> names = {
         "first",    "swing",    "fullbag", "hive",   "bagmarket", "sell",     "changer", "rewarded",
-        "offline",  "island",   "bonus",   "settings", "grades",  "boosters", "wildhive", "wildused"};
+        "offline",  "island",   "bonus",   "settings", "grades",  "boosters", "wildhive", "wildused",
+        "wildhivemodel"};
     return names;
 }
 
@@ -169,6 +170,7 @@ void ScreenshotSceneStep(const std::string& scene, int frame) {
         ToStation("SellMarket");
     }
     if (scene == "changer") ToStation("LevelChanger");
+    if (scene == "wildhivemodel") ToStation("WildHive1", 6.0f);  // outside its zone: the hive itself in view
     if (scene == "grades") Grades();
     if (scene == "rewarded") AdvManager::ShowRewardedVideo([](bool) {}, "beeamount");
     if (scene == "offline") GameManager::Instance().GiveOutIncome(3 * 3600);

@@ -14,12 +14,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "balance/Content.h"
+#include "audio/Sounds.h"
 #include "content/GameContent.h"
+#include "content/ModelTemplates.h"
+#include "engine/render/Models.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
 #include "frame/GameScenes.h"
 #include "frame/LoadManager.h"
 #include "platform/ReportSender.h"
+#include "ui/Icons.h"
 
 bool StartGame(const RunOptions& o) {
     // First, so that a quit signal at any later moment still ends through StopGame.
@@ -56,9 +60,14 @@ bool StartGame(const RunOptions& o) {
     // registers: a broken file stops here with one message. A designer may run on a copy of the
     // content (--content DIR) without rebuilding.
     if (!o.contentDir.empty()) SetContentDirOverride(o.contentDir);
-    ContentNames names = content::RegisterNamedContent();
+    // The pictures, models and sounds are read here, once, so a missing or broken one stops the
+    // start as well; the icons and models first, since the catalogue names them.
     std::string error;
-    if (!LoadContent(ContentDir(), &error, &names)) {
+    content::UseContentModels();
+    bool ok = LoadIcons(ContentDir(), &error) && eng::Models::LoadAll(&error);
+    ContentNames names = content::RegisterNamedContent();
+    ok = ok && LoadContent(ContentDir(), &error, &names) && content::LoadSounds(ContentDir(), &error);
+    if (!ok) {
         std::fprintf(stderr, "meadowhive: cannot start: %s\n", error.c_str());
         return false;
     }

@@ -8,6 +8,11 @@ find_package(CURL REQUIRED)
 set(MEADOWHIVE_HTTPS_LIBS CURL::libcurl OpenSSL::Crypto)  # the report client's transport
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+# The models' glTF reader and writer (libtinygltf-dev): its header, whose code engine/render compiles.
+find_package(TinyGLTF REQUIRED)
+add_library(TinyGLTF::headers INTERFACE IMPORTED)
+get_target_property(_tinygltf_include TinyGLTF::TinyGLTF INTERFACE_INCLUDE_DIRECTORIES)
+set_target_properties(TinyGLTF::headers PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${_tinygltf_include}")
 
 # Recast/Detour ship no pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

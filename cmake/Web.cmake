@@ -31,7 +31,7 @@ set(MEADOWHIVE_HTTPS_LIBS "")
 # host's C library) never reaches the WebAssembly compiler.
 set(_web_headers ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${_web_headers})
-foreach(dir glm nlohmann stb)
+foreach(dir glm nlohmann stb tiny_gltf.h)
   if(NOT EXISTS ${_web_headers}/${dir})
     file(CREATE_LINK /usr/include/${dir} ${_web_headers}/${dir} SYMBOLIC)
   endif()
@@ -69,6 +69,8 @@ endfunction()
 
 web_library(glm::glm INCLUDES ${_web_headers})
 web_library(nlohmann_json::nlohmann_json INCLUDES ${_web_headers})
+# tinygltf is a header (Debian's libtinygltf-dev) whose code engine/render/TinyGltf.cpp compiles.
+web_library(TinyGLTF::headers INCLUDES ${_web_headers})
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)  # one thread: the nav build runs inline
 web_library(PkgConfig::BULLET INCLUDES bullet/btBulletDynamicsCommon.h
             LIBS BulletDynamics BulletCollision LinearMath)

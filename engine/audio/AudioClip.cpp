@@ -133,6 +133,59 @@ std::shared_ptr<AudioClip> AudioClip::ParseWav(const std::string& name, const st
     return FromSamples(name, std::move(out), rate, channels);
 }
 
+std::shared_ptr<AudioClip> AudioClip::ReadWav(const std::string& name, const std::string& path,
+                                              std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "missing";
+        return nullptr;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff fileSize = in.tellg();
+    in.seekg(0);
+    // Walk the chunks; a 16-bit integer PCM file (what the game ships) has its data read in place.
+    uint8_t head[12];
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    std::streamoff dataAt = -1, dataSize = 0;
+    if (in.read(reinterpret_cast<char*>(head), 12) && std::memcmp(head, "RIFF", 4) == 0 &&
+        std::memcmp(head + 8, "WAVE", 4) == 0) {
+        uint8_t chunk[8];
+        while (in.read(reinterpret_cast<char*>(chunk), 8)) {
+            const std::streamoff body = in.tellg(), size = U32(chunk + 4);
+            if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
+                uint8_t f[16];
+                if (!in.read(reinterpret_cast<char*>(f), 16)) break;
+                format = U16(f);
+                channels = U16(f + 2);
+                rate = static_cast<int>(U32(f + 4));
+                bits = U16(f + 14);
+            } else if (std::memcmp(chunk, "data", 4) == 0) {
+                dataAt = body;
+                dataSize = std::min(size, fileSize - body);  // a cut-off file plays what it has
+            }
+            in.seekg(body + size + (size & 1));
+        }
+    }
+    if (format == 1 && bits == 16 && (channels == 1 || channels == 2) && rate > 0 && dataAt >= 0) {
+        std::vector<int16_t> samples(static_cast<size_t>(dataSize / 2));
+        samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
+        in.clear();
+        in.seekg(dataAt);
+        in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+        for (int16_t& v : samples) {  // the file is little-endian whatever the machine is
+            const auto* b = reinterpret_cast<const uint8_t*>(&v);
+            v = static_cast<int16_t>(U16(b));
+        }
+        return FromSamples(name, std::move(samples), rate, channels);
+    }
+    // Any other form (or a broken file, for its reason) through the general reader.
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(fileSize, 0)));
+    in.clear();
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return ParseWav(name, bytes, error);
+}
+
 std::shared_ptr<AudioClip> AudioClip::Synth(std::string name, const SynthParams& p) {
     constexpr double kTau = 6.283185307179586;
     int rate = std::max(p.sampleRate, 1000);

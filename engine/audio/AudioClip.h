@@ -1,6 +1,6 @@
 #pragma once
 // A sound: 16-bit samples in memory, mono or stereo. Clips come from WAV files or are made in
-// code (Synth), so the game has its sounds without asset files. Clips are shared by the sources
+// code (Synth, the recipe the tool that wrote the game's sound files uses). Clips are shared by the sources
 // that play them (std::shared_ptr); the sound card copy is made when a device first plays them.
 #include <cstdint>
 #include <memory>
@@ -44,6 +44,10 @@ class AudioClip {
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
     static std::shared_ptr<AudioClip> ParseWav(const std::string& name, const std::vector<uint8_t>& bytes,
                                                std::string* error = nullptr);
+    // The same from a file, quietly: null with *error "missing" or the reason. A 16-bit file's
+    // samples are read straight into the clip, so a long sound never sits in memory twice.
+    static std::shared_ptr<AudioClip> ReadWav(const std::string& name, const std::string& path,
+                                              std::string* error = nullptr);
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<int16_t> samples,
                                                   int frequency, int channels = 1);
     static std::shared_ptr<AudioClip> Synth(std::string name, const SynthParams& p);

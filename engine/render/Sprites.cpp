@@ -13,7 +13,8 @@ std::map<std::string, TexturePtr>& Table() {
 struct AtlasState {
     TexturePtr texture;
     std::map<std::string, vec4> regions;
-    int used = 0;  // cells taken, row by row
+    std::map<std::string, int> cells;  // the cell each name took first
+    int used = 0;                      // cells taken, row by row
 };
 AtlasState& State() {
     static AtlasState atlas;
@@ -34,7 +35,10 @@ void Sprites::AddToAtlas(const std::string& name, TexturePtr texture) {
     constexpr int perRow = kAtlasPixels / kAtlasCell;
     constexpr int pad = (kAtlasCell - 96) / 2;
     if (texture->width() > kAtlasCell - 2 * pad || texture->height() > kAtlasCell - 2 * pad) return;
-    if (a.used >= perRow * perRow) {
+    // A name added again (the icons read once more) takes its old cell, so the atlas never fills
+    // with copies.
+    auto known = a.cells.find(name);
+    if (known == a.cells.end() && a.used >= perRow * perRow) {
         Log::Error("sprite atlas full: " + name + " draws on its own");
         return;
     }
@@ -42,8 +46,11 @@ void Sprites::AddToAtlas(const std::string& name, TexturePtr texture) {
         a.texture = Texture::Create(kAtlasPixels, kAtlasPixels, vec4(0.0f));
         a.texture->name = "SpriteAtlas";
     }
-    int x0 = (a.used % perRow) * kAtlasCell + pad, y0 = (a.used / perRow) * kAtlasCell + pad;
-    ++a.used;
+    int cell = known != a.cells.end() ? known->second : a.cells[name] = a.used++;
+    int x0 = (cell % perRow) * kAtlasCell + pad, y0 = (cell / perRow) * kAtlasCell + pad;
+    if (known != a.cells.end())
+        for (int y = 0; y < kAtlasCell - 2 * pad; ++y)
+            for (int x = 0; x < kAtlasCell - 2 * pad; ++x) a.texture->SetPixel(x0 + x, y0 + y, vec4(0.0f));
     for (int y = 0; y < texture->height(); ++y)
         for (int x = 0; x < texture->width(); ++x) a.texture->SetPixel(x0 + x, y0 + y, texture->GetPixel(x, y));
     a.texture->Apply();

@@ -33,6 +33,8 @@ class Texture {
     void Fill(vec4 color);
     void Apply() { ++revision_; }
     const std::vector<uint8_t>& pixels() const { return rgba_; }  // rows bottom-up, 4 bytes a pixel
+    // The same bytes to fill in at once (a picture read from a file); Apply() afterwards.
+    std::vector<uint8_t>& pixelsForWriting() { return rgba_; }
 
   private:
     size_t Offset(int x, int y) const;

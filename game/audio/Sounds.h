@@ -1,11 +1,11 @@
 #pragma once
-// The game's sounds, synthesised in code (there are no sound files): short soft-edged effects and
-// two seamless loops. Each clip is made on its first request and shared afterwards, so every
-// source that plays "Sell" plays the same samples.
+// The game's sounds are files of the content folder: sounds/<name>.wav for each name below (PCM
+// WAV, 8, 16 or 24 bit or 32-bit float, mono or stereo, any rate). A sound designer swaps a sound
+// by replacing its file; the first set was written by the synthesiser tool (app/tools).
 //
-// What a designer can rely on: every effect starts and ends at silence (no clicks), peaks stay
-// modest (at most about half of full scale, music and hum lower still), and the two loops
-// ("BeesHum", "BackgroundMusic") join their end to their start without a step in the wave.
+// Each clip is read once and shared afterwards, so every source that plays "Sell" plays the same
+// samples. Start-up reads them all (LoadSounds) and stops on a missing or unreadable one, so the
+// game never meets a silent hole in play.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,11 +26,18 @@ inline constexpr const char* kBeesHum = "BeesHum";                    // loop
 inline constexpr const char* kBackgroundMusic = "BackgroundMusic";    // loop
 }  // namespace sound
 
-// The clip of that name, or null (and an error line) when there is none.
+// The clip of that name from the current content folder (ContentDir()), or null (and an error
+// line) when its file is missing or is no WAV file the game reads.
 std::shared_ptr<eng::AudioClip> Sound(const std::string& name);
 // Every name Sound() knows, effects first, the loops last.
 std::vector<std::string> SoundNames();
-// True for the clips meant to be played looping.
+// True for the clips the sound manager plays looping: their files should join end to start.
 bool IsLoopSound(const std::string& name);
+// The file a sound is read from.
+std::string SoundFile(const std::string& contentDir, const std::string& name);
+
+// Reads every sound file of contentDir afresh (the clips Sound() then hands out); false at the first
+// file that is missing or unreadable, with *error "<file>: <reason>".
+bool LoadSounds(const std::string& contentDir, std::string* error);
 
 }  // namespace content

@@ -472,6 +472,8 @@ bool LoadContent(const std::string& contentDir, std::string* error, const Conten
     // islands. So this order.
     ok =
         ok &&
+        readFile(dir / "materials.json",
+                 [&](Reader& r, const json& d) { return ReadMaterials(r, d, contentDir, content->materials); }) &&
         readFile(dir / "tuning.json", [&](Reader& r, const json& d) { return ReadTuning(r, d, *content); }) &&
         readFile(dir / "catalogue.json",
                  [&](Reader& r, const json& d) { return ReadCatalogue(r, d, content->catalogue); }) &&

@@ -23,6 +23,7 @@
 #include "balance/ContentNames.h"
 #include "balance/DataManager.h"
 #include "balance/IslandData.h"
+#include "balance/MaterialTable.h"
 #include "balance/SettingsManager.h"
 
 // The seven formula roles, in the order a balance substitution applies them.
@@ -54,6 +55,7 @@ struct VariantDef {
 };
 
 struct BalanceContent {
+    MaterialTable materials;  // materials.json
     SettingsValues settings;
     std::vector<FormulaAssetDef> formulas;
     FormulaRoles roles;  // the settings' roles before any variant is applied
@@ -72,6 +74,9 @@ void SetContentDirOverride(const std::string& dir);  // empty clears it
 // replaces what was loaded before; on failure *error (when given) holds the one message and
 // nothing changes. Never throws.
 bool LoadContent(const std::string& contentDir, std::string* error, const ContentNames* names = nullptr);
+// Reads and checks contentDir/materials.json alone (the models' materials are made before the rest
+// is read); false with the one message otherwise, and `out` is left alone.
+bool LoadMaterialFile(const std::string& contentDir, MaterialTable& out, std::string* error);
 // What the last successful LoadContent read, or null.
 const BalanceContent* LoadedContent();
 // Forgets the loaded content (tests; a later ApplyRules loads ContentDir() again).

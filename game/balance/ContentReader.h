@@ -89,5 +89,7 @@ bool ReadTuning(Reader& r, const json& doc, BalanceContent& c);
 bool ReadCatalogue(Reader& r, const json& doc, CatalogueTables& t);
 bool ReadIsland(Reader& r, const json& doc, const CatalogueTables& catalogue, IslandData& out);
 bool ReadVariants(Reader& r, const json& doc, BalanceContent& c);
+// materials.json; contentDir is where the textures it names are looked for (each must read as a PNG).
+bool ReadMaterials(Reader& r, const json& doc, const std::string& contentDir, MaterialTable& out);
 
 }  // namespace content_reader

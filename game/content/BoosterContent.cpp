@@ -10,6 +10,7 @@
 #include "boosters/UseBoosterButton.h"
 #include "camera/CameraController.h"
 #include "content/IslandPlacer.h"
+#include "content/ModelTemplates.h"
 #include "content/stations/StationParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -79,13 +80,7 @@ void BuildPickup(eng::Object& root, BoosterType type) {
     eng::Tween::LocalRotate(model.transform, {0, 360, 0}, 3, eng::RotateMode::FastBeyond360)
         .SetRelative()
         .SetLoops(-1, eng::LoopType::Incremental);
-    mk::AddPart(model, "Orb", mk::Icosphere(0.45f, 2, color), eng::Material::Create("Lit", kWhite));
-    if (type == BoosterType::Speed)
-        mk::AddPart(model, "Bolt", mk::Box({0.12f, 0.7f, 0.12f}, Rgb(255, 230, 80)),
-                    eng::Material::Create("Lit", kWhite), {0, 0, 0.45f}, {0, 0, 25});
-    else
-        mk::AddPart(model, "Fist", mk::Box({0.35f, 0.35f, 0.35f}, Rgb(255, 200, 120)),
-                    eng::Material::Create("Lit", kWhite), {0, 0, 0.45f});
+    AddModel(model, type == BoosterType::Speed ? "BoosterSpeedOrb" : "BoosterPowerOrb");
     pickup.button = &ZoneAndPanel(pickup, type == BoosterType::Speed ? "booster.speed" : "booster.power",
                                   "booster.pick", color);
 }
@@ -99,10 +94,7 @@ void BuildPowerPickup(eng::Object& root) {
 
 void BuildArtifact(eng::Object& root) {
     auto& artifact = root.AddComponent<TeleportArtifact>();
-    mk::AddPart(root, "Stone", mk::Cylinder(0.6f, 0.4f, 1.6f, 6, Rgb(120, 120, 140)),
-                eng::Material::Create("Lit", kWhite), {0, 0, 0});
-    mk::AddPart(root, "Rune", mk::Icosphere(0.35f, 1, kRune), eng::Material::Create("Lit", kWhite),
-                {0, 2.0f, 0});
+    AddModel(root, "TeleportRuneStone");
     eng::Button& pick = ZoneAndPanel(artifact, "teleport.title", "teleport.take", kRune);
     pick.object().AddComponent<PickArtifactButton>();
 }

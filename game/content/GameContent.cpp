@@ -10,13 +10,14 @@
 #include "content/BeeTemplates.h"
 #include "content/BoosterContent.h"
 #include "content/ChestContent.h"
-#include "content/HiveModels.h"
+#include "content/ModelTemplates.h"
 #include "content/PhysicsLayers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "engine/render/Sprites.h"
@@ -37,45 +38,49 @@
 namespace content {
 namespace {
 
+// The meadows of materials.json's "meadowPool", in its order.
+constexpr const char* kMeadowPoolPrefix = "meadow_pool_";
+
 using eng::vec4;
 using eng::ModelKit::Rgb;
 
-eng::MaterialPtr Lit(vec4 color, float smoothness = 0) {
-    auto m = eng::Material::Create("Lit", color);
-    if (smoothness > 0) m->SetFloat("_Smoothness", smoothness);
+// The material of one entry of materials.json.
+eng::MaterialPtr Make(const MaterialDef& d, const std::string& contentDir) {
+    auto m = eng::Material::Create(d.shader, d.color);
+    if (d.smoothness > 0) m->SetFloat("_Smoothness", d.smoothness);
+    for (const auto& [name, v] : d.floats) m->SetFloat(name, v);
+    for (const auto& [name, c] : d.colors) m->SetColor(name, c);
+    if (!d.texture.empty()) {
+        std::string error;
+        if (auto t = eng::ReadPng(TextureFile(contentDir, d.texture), &error)) {
+            t->name = d.texture;
+            m->SetTexture("_MainTex", t);
+        } else {
+            eng::Log::Error("material " + d.name + ": texture " + d.texture + ": " + error);
+        }
+    }
     return m;
 }
-
-// The recolouring pool of repeat and bonus islands: meadow greens of other seasons and lands.
-const vec4 kMeadowPool[] = {Rgb(132, 204, 92), Rgb(96, 186, 120),  Rgb(170, 200, 80),
-                            Rgb(214, 178, 84), Rgb(120, 196, 170), Rgb(180, 150, 200)};
 
 }  // namespace
 
 void RegisterMaterials() {
-    MaterialLibrary::Register("white", Lit(vec4(1.0f)));
-    MaterialLibrary::Register("leaf_default", Lit(Rgb(92, 170, 72)));
-    MaterialLibrary::Register("petal_default", Lit(vec4(1.0f)));
-    MaterialLibrary::Register("grass_tuft", Lit(Rgb(104, 176, 70)));
-    MaterialLibrary::Register("honey_ball", Lit(Rgb(255, 190, 40), 0.7f));
-    auto honey = eng::Material::Create("Honey", Rgb(255, 200, 60));
-    honey->SetFloat("_FillAmount", 10);
-    honey->SetColor("_FoamColor", Rgb(255, 230, 140));
-    MaterialLibrary::Register("honey", honey);
-    MaterialLibrary::Register("bag_cloth", Lit(Rgb(214, 168, 104), 0.15f));
-    MaterialLibrary::Register("keeper_shirt", Lit(Rgb(84, 150, 214)));
-    MaterialLibrary::Register("keeper_trousers", Lit(Rgb(74, 84, 128)));
-    MaterialLibrary::Register("keeper_skin", Lit(Rgb(242, 204, 164)));
-    MaterialLibrary::Register("keeper_hat", Lit(Rgb(238, 204, 112)));
-    MaterialLibrary::Register("wood", Lit(Rgb(160, 112, 62)));
-    MaterialLibrary::Register("steel", Lit(Rgb(206, 212, 222), 0.8f));
-    auto sea = eng::Material::Create("Sea");
-    sea->SetColor("_DepthGradientShallow", Rgb(95, 227, 217));
-    sea->SetColor("_DepthGradientDeep", Rgb(29, 111, 184));
-    sea->SetColor("_FoamColor", vec4(1.0f));
-    MaterialLibrary::Register("sea", sea);
-    int i = 0;
-    for (vec4 c : kMeadowPool) MaterialLibrary::Register("meadow_pool_" + std::to_string(i++), Lit(c));
+    // The checked table when the content is loaded; before that (start-up registers the models'
+    // materials before it checks the rest) the file alone, which LoadContent then checks again.
+    MaterialTable read;
+    const MaterialTable* table = nullptr;
+    if (const BalanceContent* loaded = LoadedContent()) {
+        table = &loaded->materials;
+    } else if (std::string error; LoadMaterialFile(ContentDir(), read, &error)) {
+        table = &read;
+    } else {
+        eng::Log::Error("no materials: " + error);
+        return;
+    }
+    for (const MaterialDef& d : table->materials) MaterialLibrary::Register(d.name, Make(d, ContentDir()));
+    for (size_t i = 0; i < table->meadowPool.size(); ++i)
+        MaterialLibrary::Register(kMeadowPoolPrefix + std::to_string(i),
+                                  eng::Material::Create("Lit", table->meadowPool[i]));
 }
 
 IslandList RegisterAll() {
@@ -101,8 +106,8 @@ ContentNames RegisterNamedContent() {
     auto ownSet = std::make_shared<const std::set<std::string>>(own.begin(), own.end());
     RegisterFlowerTemplates();
     RegisterBeeTemplates();
-    RegisterHiveModels();
     RegisterChestTemplates();
+    RegisterModelTemplates();  // last: a template code registers takes its name first
     ContentNames names;
     names.hasTemplate = [](const std::string& name) { return eng::Templates::Has(name); };
     names.isGameMaterial = [ownSet](const std::string& name) { return ownSet->count(name) != 0; };
@@ -120,8 +125,8 @@ void PlaceLevelManagerData(const IslandList& islands) {
     lm.waterColorsPacks = {{{Rgb(95, 227, 217), Rgb(29, 111, 184), vec4(1.0f)}},
                            {{Rgb(150, 236, 255), Rgb(70, 70, 178), Rgb(255, 244, 205)}}};
     lm.levelsMaterials.clear();
-    for (size_t i = 0; i < std::size(kMeadowPool); ++i)
-        lm.levelsMaterials.push_back(MaterialLibrary::Get("meadow_pool_" + std::to_string(i)));
+    for (size_t i = 0; MaterialLibrary::Has(kMeadowPoolPrefix + std::to_string(i)); ++i)
+        lm.levelsMaterials.push_back(MaterialLibrary::Get(kMeadowPoolPrefix + std::to_string(i)));
     eng::Object& sea = eng::CreateObject("Sea");
     lm.waterRenderer = &sea.AddComponent<WaterRenderer>();
 }

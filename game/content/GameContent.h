@@ -1,7 +1,8 @@
 #pragma once
-// The game's procedural content: materials, model and object templates (flowers and their models,
-// the keeper, the honey ball, floating texts) and the islands of content/islands/*.json.
-// Everything is registered by name with eng::Templates and MaterialLibrary.
+// The game's content: the materials of content/materials.json, object templates (flowers and their
+// models, the keeper, the honey ball, floating texts; the keeper's figure, the wild hives, the
+// booster orbs and the rune stone are model files of content/models) and the islands of
+// content/islands/*.json. Everything is registered by name with eng::Templates and MaterialLibrary.
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ inline constexpr const char* kKeeperTemplate = "Keeper";
 inline constexpr const char* kHoneyBallTemplate = "HoneyBall";
 inline constexpr const char* kFloatingInfoTemplate = "FloatingInfo";
 
+// The game's own materials, as materials.json gives them (the loaded content's when it is loaded).
 void RegisterMaterials();
 // Flower model templates named as the catalogue's rows name them, and the three flower templates
 // an island places ("Flower", "BonusFlower", "SubstituteFlower").

@@ -5,7 +5,7 @@
 #include "content/ApplyContent.h"
 #include "content/BeeTemplates.h"
 #include "content/GameContent.h"
-#include "content/HiveModels.h"
+#include "content/ModelTemplates.h"
 #include "content/WildLife.h"
 #include "content/stations/StationTemplates.h"
 #include "effects/FlowerHitFeedback.h"
@@ -104,7 +104,7 @@ void BuildGameScene() {
     // reads them; the root's start then applies the player's variant on top.
     ApplyContent();
     RegisterBeeTemplates();
-    RegisterHiveModels();
+    content::RegisterModelTemplates();
     // The keeper, the camera, the sea, the stick and the fade, and the island lists.
     content::PlaceIslandWorld();
     // Wild hives and wild bees on every island as it is created.

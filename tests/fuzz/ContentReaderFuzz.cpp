@@ -1,17 +1,23 @@
 // Fuzz target for the content reader: whatever bytes a content file holds, reading them as the
-// tuning, the catalogue, an island file or the variants never crashes or throws; a refusal is one
+// tuning, the catalogue, an island file, the variants, the materials or a glTF model never crashes
+// or throws; a refusal is one
 // short line that names the file and a place in it; and what is accepted keeps the promises the
 // game relies on (finite values in range, the tables it indexes not empty, the base on its island).
 // Names are resolved against the game's real registrations, as at start-up.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "balance/ContentReader.h"
 #include "content/GameContent.h"
+#include "engine/render/ModelFile.h"
 #include "engine/core/Log.h"
 
 using namespace content_reader;
@@ -82,8 +88,34 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// The bytes as a model file: read or refused with a one-line reason, and what is read is drawable
+// (finite poses, every index inside its mesh, one material per sub-mesh).
+void CheckModel(std::string_view bytes, const char* name) {
+    static const std::string folder = [] {
+        auto dir = std::filesystem::temp_directory_path() / ("content_fuzz_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }();
+    const std::string path = folder + "/" + name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    std::string error;
+    eng::ModelPtr model = eng::ReadModel(path, &error);
+    if (!model) {
+        Expect(!error.empty() && error.find('\n') == std::string::npos);
+        return;
+    }
+    for (const eng::ModelNode& n : model->nodes) {
+        Expect(std::isfinite(n.position.x) && std::isfinite(n.position.y) && std::isfinite(n.position.z));
+        if (!n.mesh) continue;
+        for (uint32_t i : n.mesh->indices) Expect(i < n.mesh->vertexCount());
+        Expect(n.materials.size() == size_t(n.mesh->subMeshCount()));
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    CheckModel(bytes, "fuzz.gltf");
+    CheckModel(bytes, "fuzz.glb");
     json doc;
     {
         Reader r("fuzz.json");
@@ -113,5 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     variants.formulas = shipped.formulas;
     variants.islands = shipped.islands;
     read("variants.json", [&](Reader& r) { return ReadVariants(r, doc, variants); }, [] {});
+    MaterialTable materials;
+    read("materials.json", [&](Reader& r) { return ReadMaterials(r, doc, MEADOWHIVE_CONTENT_DIR, materials); },
+         [&] { Expect(!materials.meadowPool.empty()); });
     return 0;
 }

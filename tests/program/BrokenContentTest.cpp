@@ -34,6 +34,16 @@ TEST_F(BrokenContentTest, TheProgramStopsOnBrokenContentAndRunsOnAGoodCopy) {
          cannotStart("catalogue.json", "/flowerModels/2/model: no template named \"FlowerPopy\"")},
         {Set("tuning.json", "/settings/basePlayerSpeed", 1e30), 1,
          cannotStart("tuning.json", "/settings/basePlayerSpeed: number 1e+30 is outside (0, 50]")},
+        {Set("materials.json", "/materials/wood/shader", "Wood"), 1,
+         cannotStart("materials.json", "/materials/wood/shader: no shader named \"Wood\" (Lit, Unlit, Sea, Honey)")},
+        {RemoveFiles({"icons/lock.png"}), 1, cannotStart("icons/lock.png", "missing (the interface shows this icon)")},
+        {Replace("icons/bee.png", "PNG", "GIF"), 1, cannotStart("icons/bee.png", "not a PNG picture (unknown image type)")},
+        {Replace("models/WildHiveStump.glb", "glTF", "glTX"), 1,
+         cannotStart("models/WildHiveStump.glb", "not a glTF file the game reads: Invalid magic.")},
+        {RemoveFiles({"models/WildHiveRockNest.glb"}), 1,
+         cannotStart("catalogue.json", "/wildBeeHiveModels/2: no template named \"WildHiveRockNest\"")},
+        {RemoveFiles({"sounds/Sell.wav"}), 1, cannotStart("sounds/Sell.wav", "missing (the game plays this sound)")},
+        {Replace("sounds/Step2.wav", "RIFF", "RIFX"), 1, cannotStart("sounds/Step2.wav", "not a RIFF WAVE file")},
     };
     fs::path out = fs::path(dataDir) / "out.txt", err = fs::path(dataDir) / "err.txt";
     for (const Run& run : runs) {

@@ -26,14 +26,14 @@ fs::path Root() {
     return fs::temp_directory_path() / ("mh-determinism-" + std::to_string(::getpid()));
 }
 
-struct Run {
+struct BotRun {
     std::vector<std::string> states;  // the lines "state at minute N: ...", in order
     std::string output;
 };
 
 // Runs the bot with the world check for `minutes` game minutes from an empty data folder. `prefix` goes before the program (an
 // environment and xvfb-run for the window), `front` after it (--headless, or the window's size).
-Run Play(const std::string& name, const std::string& prefix, const std::string& front, int minutes) {
+BotRun Play(const std::string& name, const std::string& prefix, const std::string& front, int minutes) {
     const fs::path data = Root() / name;
     fs::create_directories(data);
     const fs::path log = Root() / (name + ".log");
@@ -44,7 +44,7 @@ Run Play(const std::string& name, const std::string& prefix, const std::string& 
                             log.string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     std::ifstream in(log);
-    Run run;
+    BotRun run;
     std::string line;
     while (std::getline(in, line)) {
         run.output += line + "\n";
@@ -81,8 +81,8 @@ class Determinism : public ::testing::Test {
 };
 
 TEST_F(Determinism, TwoHeadlessRunsPrintTheSameStateEveryMinute) {
-    const Run first = Play("first", "", "--headless", 20);
-    const Run second = Play("second", "", "--headless", 20);
+    const BotRun first = Play("first", "", "--headless", 20);
+    const BotRun second = Play("second", "", "--headless", 20);
     ExpectSameLines(first.states, second.states);
 }
 
@@ -97,9 +97,9 @@ TEST_F(Determinism, TwoHeadlessRunsPrintTheSameStateEveryMinute) {
 // layout follows the screen.
 TEST_F(Determinism, TheWindowPlaysTheSameMinutesAsTheHeadlessRun) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run not found";
-    Run headless = Play("headless", "", "--headless", 5);
+    BotRun headless = Play("headless", "", "--headless", 5);
     // The GL driver keeps allocations to its exit, which the leak checker would take for ours.
-    Run windowed = Play("windowed",
+    BotRun windowed = Play("windowed",
                         "env ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 MEADOWHIVE_REWARDED=complete "
                         "xvfb-run -a -s '-screen 0 1280x720x24' ",
                         "--width 1280 --height 720", 5);

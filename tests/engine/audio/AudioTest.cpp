@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -196,6 +198,38 @@ TEST(AudioClipTest, WavFilesAreReadOrRefusedWithAReason) {
     LogCapture log;
     EXPECT_FALSE(AudioClip::LoadWav("/nonexistent/sound.wav"));
     EXPECT_TRUE(log.Contains("cannot open", true));
+}
+
+// A file read in place gives what the byte reader gives, for the 16-bit files the game ships and for
+// every other form and fault (a file cut off in its data plays what it has).
+TEST(AudioClipTest, AWavFileReadsAsItsBytesDo) {
+    std::vector<uint8_t> cut = Wav(1, 8000, 16, {1, 0, 2, 0, 3, 0, 4, 0});
+    cut.resize(cut.size() - 3);
+    float f = 0.25f;
+    std::vector<uint8_t> fb(4);
+    std::memcpy(fb.data(), &f, 4);
+    const std::vector<std::vector<uint8_t>> files = {
+        Wav(2, 8000, 16, {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F}), cut, Wav(1, 11025, 8, {128, 255, 0}),
+        Wav(1, 8000, 32, fb, 3), {'R', 'I', 'F', 'F'}, Wav(6, 8000, 16, {0, 0}), Wav(1, 0, 16, {0, 0})};
+    const std::string path = testing::TempDir() + "/read_in_place.wav";
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(files[i].data()), std::streamsize(files[i].size()));
+        std::string byBytes, byFile;
+        auto a = AudioClip::ParseWav("a", files[i], &byBytes);
+        auto b = AudioClip::ReadWav("a", path, &byFile);
+        ASSERT_EQ(bool(a), bool(b));
+        EXPECT_EQ(byFile, byBytes);
+        if (a) {
+            EXPECT_EQ(b->samples, a->samples);
+            EXPECT_EQ(b->frequency, a->frequency);
+            EXPECT_EQ(b->channels, a->channels);
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(AudioClip::ReadWav("x", testing::TempDir() + "/no_such.wav", &error));
+    EXPECT_EQ(error, "missing");
 }
 
 TEST(AudioClipTest, SynthMakesTheRequestedToneAndIsRepeatable) {

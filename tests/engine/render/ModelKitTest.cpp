@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshPool.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelFile.h"
 #include "engine/render/ModelKit.h"
 #include "tests/support/TestWorld.h"
 
@@ -131,4 +135,81 @@ TEST_F(ModelParts, PartsAreNamedChildrenWithTheirOwnRenderers) {
     EXPECT_EQ(r->sharedMaterial(), petalMat);
     EXPECT_EQ(flower.GetComponentsInChildren<MeshRenderer>().size(), 5u);
     EXPECT_NEAR(third->localEulerAngles().y, 144.0f, 1e-3f);
+}
+
+// A model written as glTF and read back is the same model: node names, tree and poses, and meshes
+// equal bit for bit (so the pool hands back the very mesh the kit made), materials by name.
+TEST(ModelFile, AModelWrittenAndReadBackIsTheSameAndSharesItsMeshes) {
+    eng::World::Reset();
+    using namespace eng;
+    Object& root = CreateObject("root");
+    auto named = Material::Create("Lit", vec4(0.5f, 0.25f, 1, 1));
+    named->name = "wood";
+    Object& body = ModelKit::AddPart(root, "Body", ModelKit::Cylinder(1, 0.8f, 2, 7, ModelKit::Rgb(200, 100, 50)),
+                                     named, {1, 2, 3}, {10, 20, 30}, {1, 2, 1});
+    Object& pivot = CreateObject("Pivot", &body.transform);
+    pivot.transform.localPosition = {0, 1, -0.5f};
+    ModelKit::AddPart(pivot, "Tip", ModelKit::Icosphere(0.3f, 1, vec4(1)), Material::Create("Lit", vec4(0, 1, 0, 0.5f)),
+                      {0, 0.2f, 0});
+    Model written = ModelOf(root, "thing");
+    const std::string path = testing::TempDir() + "/thing.glb";
+    std::string error;
+    ASSERT_TRUE(WriteModel(written, path, &error)) << error;
+    ModelPtr read = ReadModel(path, &error);
+    ASSERT_TRUE(read) << error;
+    ASSERT_EQ(read->nodes.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(written.nodes[i].name);
+        const ModelNode &a = written.nodes[i], &b = read->nodes[i];
+        EXPECT_EQ(b.name, a.name);
+        EXPECT_EQ(b.parent, a.parent);
+        EXPECT_LT(glm::length(b.position - a.position), 1e-6f);
+        EXPECT_GT(std::abs(glm::dot(b.rotation, a.rotation)), 1 - 1e-6f);
+        EXPECT_EQ(b.scale, a.scale);
+        EXPECT_EQ(b.mesh, a.mesh) << "the pool gives back the kit's own mesh";
+    }
+    EXPECT_EQ(read->nodes[0].materials[0].name, "wood");
+    EXPECT_EQ(read->nodes[2].materials[0].baseColor, vec4(0, 1, 0, 0.5f));
+
+    // Instances draw with the game's material of a known name and share the file's own otherwise.
+    Object& a = CreateObject("a");
+    Object& b = CreateObject("b");
+    auto resolve = [&](const std::string& name) { return name == "wood" ? named : nullptr; };
+    InstantiateModel(*read, a, resolve);
+    InstantiateModel(*read, b, resolve);
+    EXPECT_EQ(a.transform.Find("Body")->object().GetComponent<MeshRenderer>()->sharedMaterial(), named);
+    MaterialPtr tipA = a.transform.Find("Body/Pivot/Tip")->object().GetComponent<MeshRenderer>()->sharedMaterial();
+    MaterialPtr tipB = b.transform.Find("Body/Pivot/Tip")->object().GetComponent<MeshRenderer>()->sharedMaterial();
+    EXPECT_EQ(tipA, tipB);
+    EXPECT_EQ(tipA->color(), vec4(0, 1, 0, 0.5f));
+}
+
+// What is not a model the game can draw is refused with a reason, not drawn wrong.
+TEST(ModelFile, BrokenFilesAreRefusedWithAReason) {
+    struct Case {
+        const char* label;
+        const char* name;
+        std::string text;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"missing", "none.glb", "", "missing"},
+        {"not json", "text.gltf", "hello", "parse error"},
+        {"compressed", "packed.gltf",
+         R"({"asset":{"version":"2.0"},"extensionsUsed":["KHR_mesh_quantization"],"extensionsRequired":["KHR_mesh_quantization"],"scenes":[{"nodes":[]}]})",
+         "needs the glTF extension KHR_mesh_quantization"},
+        {"dangling mesh", "dangling.gltf", R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"mesh":4}]})",
+         "mesh"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string path = testing::TempDir() + "/" + c.name;
+        std::remove(path.c_str());
+        if (!c.text.empty()) std::ofstream(path) << c.text;
+        std::string error;
+        EXPECT_FALSE(eng::ReadModel(path, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gui.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -309,4 +313,35 @@ TEST_F(RenderData, MainCameraIsTheFirstEnabledActiveOneMarkedMain) {
     a.SetActive(true);
     DestroyImmediate(a);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// A picture written and read back keeps its pixels and their rows (bottom-up in a texture); what is
+// not a picture is refused with the reason.
+TEST_F(RenderData, PngPicturesReadBackAsWrittenAndBrokenFilesAreRefused) {
+    const std::string path = testing::TempDir() + "/picture.png";
+    auto t = Texture::Create(3, 2, vec4(0, 0, 0, 0));
+    t->SetPixel(0, 0, vec4(1, 0, 0, 1));    // bottom left
+    t->SetPixel(2, 1, vec4(0, 0, 1, 0.5f));  // top right, half covered
+    ASSERT_TRUE(WritePng(*t, path));
+    std::string error;
+    auto back = ReadPng(path, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->width(), 3);
+    EXPECT_EQ(back->height(), 2);
+    EXPECT_EQ(back->pixels(), t->pixels());
+
+    struct Case {
+        const char* label;
+        std::string bytes;  // "" with `missing`: no file at all
+        const char* reason;
+    };
+    for (const Case& c : {Case{"missing", "", "missing"}, Case{"text", "hello", "not a PNG picture"},
+                          Case{"cut", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16), "not a PNG picture"}}) {
+        SCOPED_TRACE(c.label);
+        std::string file = testing::TempDir() + "/broken_" + c.label + ".png";
+        std::remove(file.c_str());
+        if (std::string(c.label) != "missing") std::ofstream(file, std::ios::binary) << c.bytes;
+        EXPECT_FALSE(ReadPng(file, &error));
+        EXPECT_EQ(error.rfind(c.reason, 0), 0u) << error;
+    }
 }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <set>
 
 #include "audio/Music.h"
 #include "audio/SoundManager.h"
 #include "audio/Sounds.h"
+#include "balance/Content.h"
 #include "buildings/HireBeeButton.h"
 #include "chests/BonusChest.h"
 #include "buildings/UpgradeBeeButton.h"
@@ -19,6 +21,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "player/PlayerEventCatcher.h"
+#include "tests/support/ContentCopy.h"
 #include "tests/support/TestWorld.h"
 #include "world/Flower.h"
 
@@ -60,6 +63,33 @@ TEST(Sounds, ClipsArePleasantToTheEar) {
 TEST(Sounds, UnknownNameGivesNoClip) {
     EXPECT_EQ(content::Sound("NoSuchSound"), nullptr);
     EXPECT_FALSE(content::IsLoopSound("NoSuchSound"));
+}
+
+// A sound designer's copy of the content: a replaced file is what plays, a broken one is named.
+TEST(Sounds, LoadSoundsReadsTheFolderAndNamesABrokenFile) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(testing::TempDir()) / "sounds_content";
+    content_copy::FreshCopy(copy);
+    const std::string sell = content::SoundFile(copy.string(), content::sound::kSell);
+    // A replacement of another length and rate is taken as it is.
+    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                16,  0,   0,   0,   1,  0, 1, 0, 0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0,
+                                2,   0,   16,  0,   'd', 'a', 't', 'a', 8, 0, 0, 0, 1, 0, 2, 0, 3, 0, 4, 0};
+    content_copy::WriteText(sell, std::string(wav.begin(), wav.end()));
+    std::string error;
+    ASSERT_TRUE(content::LoadSounds(copy.string(), &error)) << error;
+    {
+        SetContentDirOverride(copy.string());
+        auto clip = content::Sound(content::sound::kSell);
+        SetContentDirOverride("");
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->frequency, 44100);
+        EXPECT_EQ(clip->samples, (std::vector<int16_t>{1, 2, 3, 4}));
+    }
+    fs::remove(content::SoundFile(copy.string(), content::sound::kBeesHum));
+    EXPECT_FALSE(content::LoadSounds(copy.string(), &error));
+    EXPECT_EQ(error, content::SoundFile(copy.string(), content::sound::kBeesHum) +
+                         ": missing (the game plays this sound)");
 }
 
 class SoundManagerTest : public testing_support::TestWorld {

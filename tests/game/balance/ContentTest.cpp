@@ -18,10 +18,12 @@
 #include "content/GameContent.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Sprites.h"
 #include "frame/ABVersion.h"
 #include "frame/ToolBox.h"
 #include "tests/game/balance/Pacing.h"
+#include "world/MaterialLibrary.h"
 #include "tests/support/ContentCopy.h"
 #include "tests/support/TestWorld.h"
 
@@ -181,6 +183,26 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
          "catalogue.json", "/beeTypes/2/beeType: a second row for the same rarity"},
         {Replace("catalogue.json", "{\"currencyLevel\": 1,", "{\"currencyLevel\": 0,"), "catalogue.json",
          "/currencies/1/currencyLevel: a second row for grade 0"},
+        // Materials: shaders and the properties they draw with, colours, textures that stay in the folder.
+        {Set("materials.json", "/materials/wood/shader", "Wood"), "materials.json",
+         "/materials/wood/shader: no shader named \"Wood\" (Lit, Unlit, Sea, Honey)"},
+        {Set("materials.json", "/materials/steel/smoothness", 1.5), "materials.json",
+         "/materials/steel/smoothness: number 1.5 is outside [0, 1]"},
+        {Set("materials.json", "/materials/sea/smoothness", 0.5), "materials.json",
+         "/materials/sea/smoothness: the Sea shader has no smoothness"},
+        {Set("materials.json", "/materials/honey/floats/_Filling", 3), "materials.json",
+         "/materials/honey/floats/_Filling: unknown key \"_Filling\""},
+        {Set("materials.json", "/materials/wood/colour", "#A0703E"), "materials.json",
+         "/materials/wood/colour: unknown key \"colour\""},
+        {Set("materials.json", "/materials/wood/color", "brown"), "materials.json",
+         "/materials/wood/color: colour \"brown\" is not #RRGGBB or #RRGGBBAA"},
+        {Set("materials.json", "/materials/wood/texture", "../tuning"), "materials.json",
+         "/materials/wood/texture: texture \"../tuning\" is not a plain name"},
+        {Set("materials.json", "/materials/wood/texture", "bark"), "materials.json",
+         "/materials/wood/texture: texture \"bark\": "},
+        {Set("materials.json", "/materials/meadow_spring", json::object()), "materials.json",
+         "/materials/meadow_spring: names starting meadow_ are the islands' meadows"},
+        {Set("materials.json", "/meadowPool", json::array()), "materials.json", "/meadowPool: needs at least one entry"},
         // Tuning.
         {Set("tuning.json", "/settings/basePlayerSpeed", 1e30), "tuning.json",
          "/settings/basePlayerSpeed: number 1e+30 is outside (0, 50]"},
@@ -246,6 +268,26 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedWithOneMessage) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         EXPECT_EQ(LoadedContent(), good) << "a refused load replaced the loaded content";
     }
+}
+
+// An artist's texture on a material of the file: the picture is what the material draws with, and
+// the material keeps its colour and the shader's other properties.
+TEST_F(ContentTest, AMaterialsTextureIsReadFromTheFolderIntoTheMaterial) {
+    fs::create_directories(copy / "textures");
+    auto bark = eng::Texture::Create(2, 2, eng::vec4(0.5f, 0.25f, 0, 1));
+    ASSERT_TRUE(eng::WritePng(*bark, (copy / "textures" / "bark.png").string()));
+    Set("materials.json", "/materials/wood/texture", "bark")(copy);
+    std::string error;
+    ASSERT_TRUE(LoadContent(copy.string(), &error, &names)) << error;
+    SetContentDirOverride(copy.string());
+    content::RegisterMaterials();
+    SetContentDirOverride("");
+    eng::MaterialPtr wood = MaterialLibrary::Get("wood");
+    ASSERT_TRUE(wood);
+    ASSERT_TRUE(wood->GetTexture("_MainTex"));
+    EXPECT_EQ(wood->GetTexture("_MainTex")->pixels(), bark->pixels());
+    EXPECT_EQ(wood->color(), eng::vec4(160, 112, 62, 255) / 255.0f);
+    EXPECT_FLOAT_EQ(MaterialLibrary::Get("honey")->GetFloat("_FillAmount"), 10);
 }
 
 // Every shipped reward icon resolves to a picture the game paints; a name without one stops the

@@ -4,7 +4,7 @@
 #include "buildings/BuildingWildBeeHive.h"
 #include "content/ApplyContent.h"
 #include "content/BeeTemplates.h"
-#include "content/HiveModels.h"
+#include "content/ModelTemplates.h"
 #include "content/WildLife.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Templates.h"
@@ -25,7 +25,7 @@ class WildHive : public testing_support::TestWorld {
         PlayerDataManager::Clear();
         ApplyContent();
         RegisterBeeTemplates();
-        RegisterHiveModels();
+        content::RegisterModelTemplates();
         island = &CreateObject("Island").AddComponent<Level>();
         island->hireBeeLevel = 2;
         LevelManager::Instance().currentLevel = island;

@@ -1,7 +1,6 @@
-#include "content/HiveModels.h"
+#include "app/tools/ModelBuilders.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Templates.h"
 #include "engine/render/ModelKit.h"
 
 namespace {
@@ -47,8 +46,6 @@ void BuildRockNest(Object& root) {
 
 }  // namespace
 
-void RegisterHiveModels() {
-    Templates::Register("WildHiveStump", BuildStump);
-    Templates::Register("WildHiveHollowLog", BuildHollowLog);
-    Templates::Register("WildHiveRockNest", BuildRockNest);
+std::vector<ModelRecipe> HiveRecipes() {
+    return {{"WildHiveStump", BuildStump}, {"WildHiveHollowLog", BuildHollowLog}, {"WildHiveRockNest", BuildRockNest}};
 }
