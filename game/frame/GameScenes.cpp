@@ -31,6 +31,7 @@
 #include "ui/Setting.h"
 #include "ui/SettingsPanel.h"
 #include "ui/UIManager.h"
+#include "ui/guide/GuideScreen.h"
 #include "ui/hits/FlowerHits.h"
 #include "ui/motion/ButtonClick.h"
 #include "ui/ScreenCanvas.h"
@@ -131,6 +132,8 @@ void BuildGameScene() {
     managers.AddComponent<FlowerHitFeedback>();
     // The health bar over the flower the keeper hits, and each hit's number.
     BuildFlowerHits();
+    // The first-time guide's hints.
+    BuildGuide();
     // Cheats, the frame-rate line and the screenshot key (shown in developer builds only).
     BuildDeveloperTools();
 }
