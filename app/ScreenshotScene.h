@@ -7,6 +7,7 @@
 //   rewarded  the rewarded advertisement stand-in     offline   the offline income offer
 //   island    the third island                        bonus     a bonus island as it starts
 //   settings  the settings panel open
+//   guide-... one step of the first-time guide each (app/GuideScenes.h)
 #include <string>
 #include <vector>
 
