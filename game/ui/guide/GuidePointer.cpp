@@ -30,6 +30,8 @@ bool GuidePointer::PointAt(eng::vec3 world, bool edge) {
         return false;
     }
     eng::Rect area = l->rect();
+    area.y += bottomReserve;
+    area.height -= bottomReserve;
     vec2 centre = area.center();
     vec2 half = area.size() * 0.5f - vec2(kEdgeMargin);
     eng::vec3 s = cam->WorldToScreenPoint(world);

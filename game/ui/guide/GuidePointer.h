@@ -4,7 +4,8 @@
 //
 // - A place in the world on screen gets the arrow over it pointing down at it. Off screen (or
 //   behind the camera) it gets the arrow at the edge of the safe area on the way to it, pointing
-//   there, when the hint asks for that (`edge`); otherwise none.
+//   there, when the hint asks for that (`edge`); otherwise none. The strip of `bottomReserve` at
+//   the bottom counts as off screen, so the arrow never lies on the hint card.
 // - An interface element gets the arrow beside its right edge pointing at it.
 // The arrow lets every touch through, and it is placed anew every frame from the camera, so it
 // follows a moving target and a moving camera.
@@ -24,6 +25,7 @@ class GuidePointer : public eng::Component {
 
     eng::Ref<eng::RectTransform> arrow;  // an icon that points up
     eng::Ref<eng::RectTransform> layer;  // the safe area the arrow lives in
+    float bottomReserve = 0;             // canvas units at the layer's bottom kept clear (the hint card)
 
     // Each frame, one of these or Hide(); false when there was nothing to point at.
     bool PointAt(eng::vec3 world, bool edge);

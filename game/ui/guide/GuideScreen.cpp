@@ -48,6 +48,7 @@ Guide& BuildGuide() {
     auto& pointer = canvas.object().AddComponent<GuidePointer>();
     pointer.arrow = arrow.rectTransform();
     pointer.layer = &area;
+    pointer.bottomReserve = kCardLift + kCardSize.y;
 
     auto& guide = canvas.object().AddComponent<Guide>();
     guide.card = &card;
