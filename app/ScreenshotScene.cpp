@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "app/GuideScenes.h"
 #include "bees/HoneyBall.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingWildBeeHive.h"
@@ -96,10 +97,13 @@ void NextIsland(int fromLevel, bool bonus) {
 }  // namespace
 
 const std::vector<std::string>& ScreenshotSceneNames() {
-    static const std::vector<std::string> names = {
-        "first",    "swing",    "fullbag", "hive",   "bagmarket", "sell",     "changer", "rewarded",
-        "offline",  "island",   "bonus",   "settings", "grades",  "boosters", "wildhive", "wildused",
-        "wildhivemodel"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n = {"first",   "swing",    "fullbag",  "hive",     "bagmarket", "sell",
+                                      "changer", "rewarded", "offline",  "island",   "bonus",     "settings",
+                                      "grades",  "boosters", "wildhive", "wildused", "wildhivemodel"};
+        n.insert(n.end(), GuideSceneNames().begin(), GuideSceneNames().end());
+        return n;
+    }();
     return names;
 }
 
@@ -141,6 +145,7 @@ void ToPieces() {
 }
 
 void ScreenshotSceneStep(const std::string& scene, int frame) {
+    GuideSceneStep(scene, frame);
     if (scene == "grades" && frame == kPiecesDownFrame) ToPieces();
     if (scene.empty() || frame != kActFrame) return;
     if (scene == "swing") ToFlower();

@@ -9,6 +9,8 @@
 //   settings  the settings panel open        grades    pieces of four grades on the ground
 //   boosters  the Tools panel with boosters in the HUD
 //   wildhive  a wild hive's panel             wildused  the same hive merged: no panel
+//   wildhivemodel  the wild hive from outside its zone (the model itself in view)
+//   guide-... one step of the first-time guide each (app/GuideScenes.h)
 #include <string>
 #include <vector>
 

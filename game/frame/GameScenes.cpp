@@ -23,6 +23,9 @@
 #include "ui/ScreenCanvas.h"
 #include "ui/Setting.h"
 #include "ui/SettingsPanel.h"
+#include "ui/UIManager.h"
+#include "ui/guide/GuideScreen.h"
+#include "ui/hits/FlowerHits.h"
 #include "ui/motion/ButtonClick.h"
 
 namespace {
@@ -111,6 +114,10 @@ void BuildGameScene() {
     managers.AddComponent<WildLifePlacer>();
     // The squash and flash of a flower hit.
     managers.AddComponent<FlowerHitFeedback>();
+    // The health bar over the flower the keeper hits, and each hit's number.
+    BuildFlowerHits();
+    // The first-time guide's hints.
+    BuildGuide();
     // Cheats, the frame-rate line and the screenshot key (shown in developer builds only).
     BuildDeveloperTools();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "ui/LocalizedText.h"
 #include "ui/Setting.h"
+#include "ui/guide/GuideSettings.h"
 #include "ui/motion/ButtonClick.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/HudKit.h"
@@ -116,6 +117,25 @@ ChoiceButtons ChoiceRow(eng::Transform& panel, const std::string& name, const st
     return row;
 }
 
+// The hints' page: a box over the whole panel (as the reset question), opened by a "?" that
+// mirrors the close button, with the guide's switch and "show all hints again".
+void BuildGuidePage(eng::Transform& panel) {
+    eng::Image& page = eng::ui::CreateImage("Hints", panel, kPanelSize, {0, 0}, vec4(1.0f, 0.95f, 0.85f, 1.0f));
+    page.cornerRadius = 30;
+    eng::Transform& t = page.transform();
+    auto& hints = page.object().AddComponent<GuideSettings>();
+    // Under every box of the panel (the page, the reset question) that covers its place.
+    eng::Button& open = RoundedButton("HintsButton", panel, {56, 56}, {-259, 266}, kAmber, "?", 30, false);
+    open.transform().SetSiblingIndex(0);
+    hints.openButton = &open;
+    Words(t, "guide.settings.title", 44, {400, 56}, {0, 266}, kInk);
+    hints.closeButton = &RoundedButton("CloseButton", t, {56, 56}, {259, 266}, kOff, "X", 30, false);
+    hints.guideSwitch = &SwitchRow(t, "GuideButton", "guide.settings.show", 120, hints.guideOngo, hints.guideOffgo);
+    hints.again = &RoundedButton("HintsAgainButton", t, {400, 64}, {0, 20}, kOn, "guide.settings.again", 30);
+    eng::Text& done = Words(t, "guide.settings.again.done", 26, {540, 40}, {0, -50}, kInk);
+    hints.message = &done;
+}
+
 void BuildOpenButton(Setting& setting) {
     // The HUD's top right corner, inside the safe area, scaled as the HUD is.
     eng::Canvas& canvas = eng::ui::CreateCanvas("SettingsButtonCanvas");
@@ -213,6 +233,7 @@ Setting& BuildSettingsPanel() {
         &RoundedButton("CancelReset", ask.transform(), {230, 90}, {130, -110}, kOn, "settings.reset.no", 30);
     s.resetConfirmgo = &ask.object();
 
+    BuildGuidePage(p);
     BuildOpenButton(s);
     return s;
 }

@@ -36,6 +36,7 @@
 #include "ui/IslandName.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/SellArrow.h"
+#include "ui/GradeSwatch.h"
 #include "ui/UICurrenciesFill.h"
 #include "ui/UICurrentBagFill.h"
 #include "ui/BeeCount.h"
@@ -243,8 +244,10 @@ void BuildCurrencyLine(eng::Object& root) {
     eng::Image& swatch = eng::ui::CreateImage("Swatch", root.transform, {34, 34}, {-88, 0});
     swatch.cornerRadius = 17;
     ui.image = &swatch;
+    // The swatch in the grade's colour and bands (GradeSwatch): its number outlined to read on either.
+    root.AddComponent<GradeSwatch>();
     root.AddComponent<GradeNumber>().label =
-        &Label("Grade", swatch.transform(), "1", 22, {34, 34}, {0, 0}, kInk);
+        &Label("Grade", swatch.transform(), "1", 22, {34, 34}, {0, 0}, kWhite, 2);
     auto& text = Label("Amount", root.transform, "0", 28, {170, 40}, {25, 0}, kWhite, 2);
     text.alignment = eng::TextAnchor::MiddleLeft;
     ui.textUI = &text;

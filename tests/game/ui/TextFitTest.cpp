@@ -31,6 +31,7 @@
 #include "ui/RewardMoneyWindow.h"
 #include "ui/SaveFailedNotice.h"
 #include "ui/UIManager.h"
+#include "ui/guide/Guide.h"
 
 namespace {
 
@@ -149,6 +150,18 @@ TEST_F(TextFitScene, EveryLockReasonFitsEveryPurchaseButtonAndFollowsTheLanguage
     EXPECT_EQ(shown->text, Strings::Get("lock.hireBeeFirst", Language::English));
     Use(kSizes[0], Language::Chinese);
     EXPECT_EQ(shown->text, Strings::Get("lock.hireBeeFirst", Language::Chinese));
+}
+
+// The guide's card shows one hint at a time in the same box, so each of them must fit it.
+TEST_F(TextFitScene, EveryHintFitsTheGuidesCard) {
+    Guide* guide = eng::World::Get().FindObjectOfType<Guide>();
+    ASSERT_TRUE(guide && guide->cardText);
+    ForEveryScreen([&](const std::string& screen) {
+        for (const GuideStepInfo& s : kGuideSteps) {
+            std::string fault = FitFault(*guide->cardText, GuideKey(s.step), Strings::Get(GuideKey(s.step)));
+            EXPECT_TRUE(fault.empty()) << screen << ": " << fault;
+        }
+    });
 }
 
 }  // namespace
