@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/ModelKit.h"
 #include "engine/ui/SafeAreaFrame.h"
+#include "engine/ui/ScreenRole.h"
 #include "engine/ui/Ui.h"
 #include "ui/HudKit.h"
 #include "ui/LocalizedText.h"
@@ -15,7 +16,7 @@ using eng::vec2;
 using eng::vec4;
 
 constexpr int kSortingOrder = 11;  // over the HUD (10), under the stations' boxes (12)
-const vec2 kCardSize{640, 96};
+const vec2 kCardSize{580, 96};  // inside the safe area of the smallest phone (360x640)
 constexpr float kCardLift = 24;  // canvas units over the safe area's bottom (the banner's top)
 constexpr float kBee = 60;
 const vec4 kCard{1.0f, 0.97f, 0.89f, 0.96f};
@@ -44,6 +45,10 @@ Guide& BuildGuide() {
     card.object().SetActive(false);
 
     eng::Image& arrow = hud::Icon(area.transform(), "arrow", 64, {0, 0});
+    // It points at its target from right beside it (the bag bar, a counter): it may touch what it
+    // points at, as a passing effect does; it takes no taps, so every button stays in reach.
+    arrow.raycastTarget = false;
+    arrow.object().AddComponent<eng::ScreenRole>().kind = eng::ScreenRole::Kind::Effect;
     arrow.object().SetActive(false);
     auto& pointer = canvas.object().AddComponent<GuidePointer>();
     pointer.arrow = arrow.rectTransform();

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelKit.h"
+#include "engine/ui/ScreenRole.h"
 #include "engine/ui/Ui.h"
 #include "player/Player.h"
 #include "ui/HudKit.h"
@@ -56,12 +57,16 @@ void FlowerHits::Build() {
         eng::Image& fill = hud::Plate(plate.transform(), "Health", kBarSize - 2 * kBarInset, {0, 0}, kHealthy);
         fill.type = eng::ImageType::Filled;
         fill.fillMethod = eng::FillMethod::Horizontal;
+        // Over the flower for a moment, wherever it stands: passes over the interface as the
+        // rising numbers do (no overlap rule of the screen check applies to it).
+        plate.object().AddComponent<eng::ScreenRole>().kind = eng::ScreenRole::Kind::Effect;
         plate.object().SetActive(false);
         b.plate = &plate;
         b.fill = &fill;
     }
     for (Number& n : numbers_) {
         eng::Text& t = hud::Number(root, "HitNumber", "", 30, {160, 40}, {0, 0});
+        t.object().AddComponent<eng::ScreenRole>().kind = eng::ScreenRole::Kind::Effect;  // a rising "-N"
         t.object().SetActive(false);
         n.text = &t;
     }
