@@ -139,9 +139,9 @@ TEST_F(IslandSessionTest, ChangesTheChecksRefuseAreNotMade) {
 TEST_F(IslandSessionTest, ABrokenFileIsRefusedWithTheFileThePointerAndTheReason) {
     fs::path copy = CopyContent() / "islands" / "Island03.json";
     std::string text = FileText(copy);
-    size_t at = text.find("\"count\": 21");
+    size_t at = text.find("\"count\": ");  // the first patch's, whatever the island grows there
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, 11, "\"count\": 0");
+    text.replace(at, text.find(',', at) - at, "\"count\": 0");
     eng::DataFolder::WriteFileAtomic(copy.string(), text);
     std::string error;
     EXPECT_FALSE(session->Open(copy.string(), &error));
