@@ -9,9 +9,14 @@
 //   settings  the settings panel open        grades    pieces of four grades on the ground
 //   boosters  the Tools panel with boosters in the HUD
 //   wildhive  a wild hive's panel             wildused  the same hive merged: no panel
+//   swarm     the keeper and his bees at a bonus flower    upgrade   the hive with gold to spend
+//   dock      the boats dock taking honey                  chest     a chest bursting open
+//   palette   a later island's colours
+// With `capture` (--capture) the advertisement stand-ins and the AD tags are hidden each frame,
+// for the pictures of a shop page.
 #include <string>
 #include <vector>
 
 const std::vector<std::string>& ScreenshotSceneNames();
 // Called once a frame before the game's frame; `frame` counts from 0.
-void ScreenshotSceneStep(const std::string& scene, int frame);
+void ScreenshotSceneStep(const std::string& scene, int frame, bool capture = false);
