@@ -69,6 +69,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--stats", o.stats,
                  "Print one line of frame figures at the end: draw calls, triangles, median and p95 frame, "
                  "peak memory");
+    app.add_flag("--capture", o.capture,
+                 "Pictures for the shop: hide the advertisement stand-ins and the AD tags");
     app.add_option("--scene", o.scene, "Windowed: play a scripted scene for screenshots")
         ->type_name("NAME")
         ->check(CLI::IsMember(ScreenshotSceneNames()));

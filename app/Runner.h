@@ -20,6 +20,7 @@ struct RunOptions {
     bool check = false;       // the world check after every game minute (app/WorldCheckRun.h)
     bool stats = false;       // print the run's frame figures at its end (app/FrameStats.h)
     std::string scene;        // windowed: a scripted scene for screenshots (app/ScreenshotScene.h)
+    bool capture = false;     // pictures for the shop: no advertisement stand-ins, no AD tags
     std::string editor;       // the island to open in the island editor; empty: play
 
     // A run at a fixed frame time (headless, or windowed with --dt) keeps its own clock: it starts

@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "app/GuideScenes.h"
+#include "bees/Bee.h"
 #include "bees/HoneyBall.h"
+#include "chests/BonusChest.h"
+#include "engine/ui/Graphic.h"
+#include "flow/BeeRoster.h"
+#include "world/BonusFlower.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingWildBeeHive.h"
 #include "data/GameTypes.h"
@@ -98,9 +103,10 @@ void NextIsland(int fromLevel, bool bonus) {
 
 const std::vector<std::string>& ScreenshotSceneNames() {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> n = {"first",   "swing",    "fullbag",  "hive",     "bagmarket", "sell",
-                                      "changer", "rewarded", "offline",  "island",   "bonus",     "settings",
-                                      "grades",  "boosters", "wildhive", "wildused", "wildhivemodel"};
+        std::vector<std::string> n = {"first",    "swing",    "fullbag",  "hive",     "bagmarket",     "sell",
+                                      "changer",  "rewarded", "offline",  "island",   "bonus",         "settings",
+                                      "grades",   "boosters", "wildhive", "wildused", "wildhivemodel", "swarm",
+                                      "upgrade",  "dock",     "chest",    "palette"};
         n.insert(n.end(), GuideSceneNames().begin(), GuideSceneNames().end());
         return n;
     }();
@@ -144,8 +150,44 @@ void ToPieces() {
     if (best) keeper->TeleportTo(best->transform().position() + eng::vec3(1.5f, 0, -1.5f));
 }
 
-void ScreenshotSceneStep(const std::string& scene, int frame) {
+namespace {
+
+// Hides what the shop's pictures leave out: the host's advertisement stand-ins and the AD tags on
+// the purchase and booster buttons. After the game's LateUpdate, before the draw.
+class CaptureHider : public eng::Component {
+  public:
+    void LateUpdate() override {
+        if (eng::Object* host = eng::World::Get().Find("[HOST] advertisements")) host->SetActive(false);
+        for (eng::Graphic* g : eng::World::Get().FindObjectsOfType<eng::Graphic>())
+            if (g->object().name == "AdvIcon" || g->object().name == "RVIcon") g->object().SetActive(false);
+    }
+};
+
+// The keeper at a bonus flower with a swarm of his bees around him.
+void Swarm() {
+    Player* keeper = Keeper();
+    BonusFlower* flower = eng::World::Get().FindObjectOfType<BonusFlower>();
+    if (!keeper || !flower) return;
+    eng::vec3 at = flower->transform().position();
+    keeper->TeleportTo(at + eng::vec3(0, 0, -2.0f));
+    for (int i = 0; i < 12; ++i) {
+        eng::vec3 where = at + eng::vec3(std::sin(float(i)) * 2.5f, 2.0f, std::cos(float(i)) * 2.5f);
+        if (Bee* bee = BeeRoster::AddBee(*keeper, BeeRarity::Common, i % 3, where)) (void)bee;
+    }
+}
+
+void ToChest() {
+    Player* keeper = Keeper();
+    BonusChest* chest = eng::World::Get().FindObjectOfType<BonusChest>();
+    if (keeper && chest) keeper->TeleportTo(chest->transform().position() + chest->transform().forward() * 1.5f);
+}
+
+}  // namespace
+
+void ScreenshotSceneStep(const std::string& scene, int frame, bool capture) {
     GuideSceneStep(scene, frame);
+    if (capture && !eng::World::Get().FindObjectOfType<CaptureHider>())
+        if (Player* keeper = Keeper()) keeper->object().AddComponent<CaptureHider>();
     if (scene == "grades" && frame == kPiecesDownFrame) ToPieces();
     if (scene.empty() || frame != kActFrame) return;
     if (scene == "swing") ToFlower();
@@ -183,4 +225,16 @@ void ScreenshotSceneStep(const std::string& scene, int frame) {
     if (scene == "bonus") NextIsland(5, true);
     if (scene == "settings")
         if (Setting* s = eng::World::Get().FindObjectOfType<Setting>(true)) s->OpenSetting();
+    if (scene == "swarm") Swarm();
+    if (scene == "upgrade") {
+        Record().ChangeGold(5000);
+        ToStation("BeeHive");
+    }
+    if (scene == "dock") {
+        if (Player* keeper = Keeper())
+            if (HoneyBag* bag = keeper->honeyBag.get()) Record().ChangeCurrency(0, bag->capacity);
+        ToStation("BoatsDock");
+    }
+    if (scene == "chest") ToChest();
+    if (scene == "palette") NextIsland(6, false);  // on to the eighth
 }

@@ -11,9 +11,14 @@
 //   wildhive  a wild hive's panel             wildused  the same hive merged: no panel
 //   wildhivemodel  the wild hive from outside its zone (the model itself in view)
 //   guide-... one step of the first-time guide each (app/GuideScenes.h)
+//   swarm     the keeper and his bees at a bonus flower    upgrade   the hive with gold to spend
+//   dock      the boats dock taking honey                  chest     a chest bursting open
+//   palette   a later island's colours
+// With `capture` (--capture) the advertisement stand-ins and the AD tags are hidden each frame,
+// for the pictures of a shop page.
 #include <string>
 #include <vector>
 
 const std::vector<std::string>& ScreenshotSceneNames();
 // Called once a frame before the game's frame; `frame` counts from 0.
-void ScreenshotSceneStep(const std::string& scene, int frame);
+void ScreenshotSceneStep(const std::string& scene, int frame, bool capture = false);

@@ -123,7 +123,7 @@ bool WindowedRun::Step() {
     if (!s.view.PumpEvents() || eng::Application::quitRequested || QuitSignal()) return false;
     s.view.EnsureDrawSystem();
     if (options.autoplay && s.demo.empty()) AutoplayStep(options);  // the bot's hand on the pointer
-    if (s.demo.empty()) ScreenshotSceneStep(options.scene, s.frame);
+    if (s.demo.empty()) ScreenshotSceneStep(options.scene, s.frame, options.capture);
     StepGame(options, s.dt);  // the Draw stage draws the frame into the back buffer
     ++s.frame;
     s.failed = s.check && !s.check->AfterFrame();

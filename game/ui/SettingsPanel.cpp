@@ -13,6 +13,7 @@
 #include "ui/motion/ButtonClick.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/HudKit.h"
+#include "engine/ui/FitInside.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/SafeAreaFrame.h"
 #include "engine/ui/ScreenRole.h"
@@ -163,10 +164,16 @@ Setting& BuildSettingsPanel() {
     // The shade catches every touch while the panel is open, so the keeper stays put.
     eng::Image& shade =
         eng::ui::CreateImage("Settings", canvas.transform(), {4000, 4000}, {0, 0}, vec4(0, 0, 0, 0.45f));
+    shade.rectTransform()->Stretch();  // the whole screen, which the safe-area frame below needs
     shade.object().AddComponent<eng::ScreenRole>().kind = eng::ScreenRole::Kind::Modal;
     Setting& s = shade.object().AddComponent<Setting>();
-    eng::Image& panel = eng::ui::CreateImage("Panel", shade.transform(), kPanelSize, {0, 45}, kPanel);
+    // The panel lives in the safe area and is scaled down where the screen is short (640x360),
+    // so its title, its close button and "Reset progress" stay on the screen and off the banner.
+    eng::RectTransform& area = eng::ui::CreateElement("Area", shade.transform());
+    area.object().AddComponent<eng::SafeAreaFrame>();
+    eng::Image& panel = eng::ui::CreateImage("Panel", area.transform(), kPanelSize, {0, 0}, kPanel);
     panel.cornerRadius = 30;
+    panel.object().AddComponent<eng::FitInside>().margin = 8;
     eng::Transform& p = panel.transform();
     Words(p, "settings.title", 44, {400, 56}, {0, 266}, kInk);
     s.closeButton = &RoundedButton("CloseButton", p, {56, 56}, {259, 266}, kOff, "X", 30, false);

@@ -173,9 +173,9 @@ void BuildSellMarket(eng::Object& root) {
     AddSign(root, "gold", "station.sell", {0, 2.3f, -0.7f});  // under the summary, over the barrel
     // The summary: switched on while there is something to show, never animated.
     eng::Object& c = eng::CreateObject("Canvas", &root.transform);
-    c.transform.localPosition = vec3(0, 4.7f, 1.8f);  // behind the barrel: the stream flies in front of it
+    c.transform.localPosition = vec3(0, 4.3f, 1.8f);  // behind the barrel: the stream flies in front of it
     c.transform.localRotation = eng::Euler(50, 0, 0);
-    c.transform.localScale = vec3(kCanvasScale * 1.4f);  // rows a phone can read from the follow camera
+    c.transform.localScale = vec3(kCanvasScale * 1.25f);  // rows a phone can read from the follow camera
     c.AddComponent<eng::RectTransform>().sizeDelta = {300, 320};
     auto& summary = c.AddComponent<eng::Canvas>();
     summary.renderMode = eng::RenderMode::WorldSpace;
