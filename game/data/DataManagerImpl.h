@@ -29,25 +29,31 @@ void DataManager<T>::Adopt(T&& value) {
 
 template <class T>
 bool DataManager<T>::Save() {
-    // The game thread takes the snapshot and encodes it; writing, flushing and rolling the
-    // backups happen on the data folder's writer (at once where it has no thread).
     saveAsked_ = false;
     lastSave_ = eng::Time::unscaledTime;
-    auto bytes = std::make_shared<std::string>();
-    std::string reason;
-    if (!SaveFileStore::EncodeFile(GetFieldsData(Data()), *bytes, reason)) {
-        Finished(false, reason);
-        return false;
-    }
+    // The game thread takes the snapshot. Checking it, encoding it, writing, flushing and rolling
+    // the backups happen on the data folder's writer (at once where it has no thread).
+    auto snapshot = std::make_shared<const FieldDataRepository>(GetFieldsData(Data()));
     const std::string path = SaveFileStore::GetFullPath(StoreFileName());
     auto outcome = std::make_shared<int>(-1);  // set when the write ran inside the call
     eng::DataFolder::Write(
         path,
-        [path, bytes](std::string& why) {
+        [path, snapshot](std::string& why) {
+            // Only what the reader takes is written: the same field table checks the snapshot
+            // (type and range of every entry), so a value outside its range keeps the last good
+            // file instead of replacing it with one the next start would call damaged.
+            T check{};
+            std::string refused;
+            if (!SetFieldsData(check, *snapshot, &refused)) {
+                why = "the record holds a value it could not read back (" + refused + ")";
+                return false;
+            }
+            std::string bytes;
+            if (!SaveFileStore::EncodeFile(*snapshot, bytes, why)) return false;
             // Jobs run one after another, so the mode moves on in the order the saves were asked.
             using B = SaveFileStore::Backup;
             const B backup = static_cast<B>(backup_.load());
-            const bool ok = SaveFileStore::WriteReplacing(path, *bytes, backup, why);
+            const bool ok = SaveFileStore::WriteReplacing(path, bytes, backup, why);
             if (ok && backup == B::Shift) backup_ = static_cast<int>(B::Replace);
             return ok;
         },
@@ -142,7 +148,7 @@ bool DataManager<T>::ApplyRead(T& target, const LoadResult<FieldDataRepository>&
 template <class T>
 std::string DataManager<T>::ExportText() {
     std::string bytes, reason;
-    SaveFileStore::EncodeFile(GetFieldsData(Data()), bytes, reason);
+    if (!SaveFileStore::EncodeFile(GetFieldsData(Data()), bytes, reason)) SaveFileStore::LogEncodeFailure(reason);
     return kTransferPrefix + Base64Encode(bytes);
 }
 
