@@ -3,30 +3,39 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "app/ScreenshotScene.h"
+#include "engine/core/Clock.h"
 
 namespace {
-// A number that is at least `min` (or above it, when `strict`), with a message that says which of
-// the two the value missed. The option's own conversion refuses what is not of its type after.
-CLI::Validator NumberFrom(double min, bool strict) {
+// A number that is at least `min` (or above it, when `strict`) and at most `max`, with a message
+// that says which bound the value missed. NaN misses both. The option's own conversion refuses
+// what is not of its type after.
+CLI::Validator NumberIn(double min, bool strict, double max = std::numeric_limits<double>::max()) {
     std::string name = strict ? "> " : ">= ";
     name += CLI::detail::to_string(min);
     return CLI::Validator(
-        [min, strict](std::string& text) -> std::string {
+        [min, strict, max](std::string& text) -> std::string {
             char* end = nullptr;
             double v = std::strtod(text.c_str(), &end);
             if (text.empty() || end != text.c_str() + text.size()) return "'" + text + "' is not a number";
             if (strict ? !(v > min) : !(v >= min))
                 return "'" + text + "' must be " + (strict ? "greater than " : "at least ") +
                        CLI::detail::to_string(min);
+            if (!(v <= max)) return "'" + text + "' must be at most " + CLI::detail::to_string(max);
             return "";
         },
         name);
 }
-const CLI::Validator kNonNegative = NumberFrom(0, false);
-const CLI::Validator kPositive = NumberFrom(0, true);
+const CLI::Validator kNonNegative = NumberIn(0, false);
+const CLI::Validator kPositive = NumberIn(0, true);
+// The last second of the calendar the game's time stamps live in (9999-12-31 23:59:59 UTC); a
+// clock started later could not stamp its saves.
+const CLI::Validator kCalendarSeconds =
+    NumberIn(0, false, static_cast<double>(eng::DateTime::kLastTick - eng::DateTime::kUnixEpochTicks) /
+                           eng::DateTime::kTicksPerSecond);
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -60,7 +69,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--developer", o.developer, "Show the developer panels");
     app.add_option("--utc-start", o.utcStart, "At a fixed frame time (headless, or --dt): the clock's start in Unix seconds (0: now)")
         ->type_name("UNIX_SECONDS")
-        ->check(kNonNegative);
+        ->check(kCalendarSeconds);
     app.add_flag(
         "--check", o.check,
         "Run the world check after every game minute and the screen check after every game second, and "

@@ -10,7 +10,7 @@
 #include "bees/HoneyBall.h"
 #include "chests/BonusChest.h"
 #include "engine/ui/Graphic.h"
-#include "flow/BeeRoster.h"
+#include "player/BeeRoster.h"
 #include "world/BonusFlower.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingWildBeeHive.h"

@@ -1,6 +1,6 @@
 // Save and load of a large progress record: 1,000 bee levels, 50 honey grades, 1,000 used-object
 // ids and both booster types. Save is the whole write (encode, keep the backup, temporary file, flush,
-// rename); Load reads and decodes the file into the record. Encode/Decode are the in-memory part.
+// rename) inside the call; SaveGameThread the part of it the game thread keeps; Load reads and decodes the file into the record. Encode/Decode are the in-memory part.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "data/PlayerDataLayout.h"
+#include "engine/core/DataFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -40,6 +41,21 @@ void Setup() {
 void BM_Save(benchmark::State& state) {
     Setup();
     for (auto _ : state) benchmark::DoNotOptimize(Store::Save());
+}
+
+// What a frame pays for a save in the program: the snapshot and its encoding on the game thread;
+// the write, flush and rename run on the data folder's worker (waited for outside the timing).
+// BM_Save above is the same save written inside the call, as before the worker.
+void BM_SaveGameThread(benchmark::State& state) {
+    Setup();
+    eng::DataFolder::SetBackgroundWrites(true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Store::Save());
+        state.PauseTiming();
+        eng::DataFolder::WaitForWrites();
+        state.ResumeTiming();
+    }
+    eng::DataFolder::SetBackgroundWrites(false);
 }
 
 void BM_Load(benchmark::State& state) {
@@ -75,6 +91,7 @@ void BM_Decode(benchmark::State& state) {
 #define SAVE_BENCH(fn) \
     BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)
 SAVE_BENCH(BM_Save);
+SAVE_BENCH(BM_SaveGameThread);
 SAVE_BENCH(BM_Load);
 SAVE_BENCH(BM_Encode);
 SAVE_BENCH(BM_Decode);

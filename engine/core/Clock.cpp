@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -17,8 +18,10 @@ DateTime Clock::UtcNow() {
     if (isPinned) return pinned;
     if (Source()) return Source()();
     auto now = std::chrono::system_clock::now().time_since_epoch();
-    auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100;
-    return {DateTime::kUnixEpochTicks + ticks};
+    // A system clock set before year 1 or after 9999 reads as the calendar's end it passed.
+    const int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100;
+    return {std::clamp(ticks, -DateTime::kUnixEpochTicks, DateTime::kLastTick - DateTime::kUnixEpochTicks) +
+            DateTime::kUnixEpochTicks};
 }
 
 void Clock::SetSource(std::function<DateTime()> source) {

@@ -103,7 +103,7 @@ Worker& TheWorker() {
 
 }  // namespace
 
-void DataFolder::Write(const std::string& key, WriteJob job, WriteDone done) {
+void DataFolder::Write([[maybe_unused]] const std::string& key, WriteJob job, WriteDone done) {
 #if !defined(MEADOWHIVE_WRITES_INLINE)
     if (background) {
         TheWorker().Give({key, std::move(job), std::move(done)});

@@ -53,7 +53,10 @@ bool Base64Decode(std::string_view text, std::string& bytes) {
             v = 0;
         }
     }
-    // A padded last quad: "xx==" carries one byte, "xxx=" two.
+    // A padded last quad: "xx==" carries one byte, "xxx=" two. The bits past them are zero in
+    // any text an encoder wrote; other values would be a second spelling of the same bytes, so
+    // a changed character there could pass unseen.
+    if ((pad == 2 && (v & 0xf)) || (pad == 1 && (v & 0x3))) return false;
     if (pad == 2) out += static_cast<char>((v >> 4) & 0xff);
     if (pad == 1) {
         out += static_cast<char>((v >> 10) & 0xff);

@@ -44,6 +44,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
 
 namespace DataManagement {
 
@@ -61,6 +62,13 @@ class DataManager {
     // False when the file could not be written (logged); a write still running counts as written.
     static bool Save();
 
+    // A change that matters (a purchase, a chest, a taming, a merge) asks for a save soon: the
+    // game saves when SaveDue says so, at most one save a kSaveSoonSeconds of real time, so a
+    // burst of purchases is one save and a closed tab or a crash loses at most about a second.
+    static constexpr double kSaveSoonSeconds = 1.0;
+    static void SaveSoon() { saveAsked_ = true; }
+    static bool SaveDue() { return saveAsked_ && eng::Time::unscaledTime - lastSave_ >= kSaveSoonSeconds; }
+
     // Raised with the system's reason when a save fails after the previous one succeeded.
     // Raised by a failed save; the save-failed notice answers.
     static inline eng::Event<const std::string&> saveFailed;
@@ -76,16 +84,24 @@ class DataManager {
     static bool SetFieldsData(T& target, const FieldDataRepository& repository, std::string* error = nullptr);
     static T ReadOrCreate();
 
-    // The save transfer: the whole record as the store's Base64 text (the record as it is in
-    // memory, so it holds this moment's progress), and back. ImportText takes a text only when it
-    // passes the checks a file on disk gets (it decodes, it is a record of this type, it has
-    // entries, every entry fits its field); white space around it is ignored. A taken text is
-    // written as the record's file, the record it replaces becoming backup 1 (saved first, so the
-    // backup holds this moment's progress), and becomes the instance. A refused one changes
-    // nothing, in memory or on disk, and `error` says why.
+    // The save transfer: the whole record as text (the record as it is in memory, so it holds
+    // this moment's progress), and back. The text is kTransferPrefix, then the Base64 of the
+    // bytes a file of the record holds: the stored value and its checksum (FileChecksum.h), so
+    // any changed, lost or added character is refused. White space and line breaks anywhere in
+    // it are ignored (a mail program's wrapping, a paste's new lines).
+    //
+    // ImportText takes a text only when it passes the checks a file on disk gets (it decodes, it
+    // is a record of this type, every entry fits its field) and holds every field of the record.
+    // A text of the older form (the store's plain Base64 of the value, without prefix and
+    // checksum) is still taken, and said so in `note`; a field it lacks keeps the current
+    // record's value (named in `note`), never a default. A taken text is written as the record's
+    // file, the record it replaces becoming backup 1 (saved first, so the backup holds this
+    // moment's progress), and becomes the instance. A refused one changes nothing, in memory or
+    // on disk, and `error` says why, naming what is wrong.
+    static constexpr const char* kTransferPrefix = "MHSAVE2:";
     static constexpr size_t kMaxTransferChars = 4 << 20;
     static std::string ExportText();
-    static bool ImportText(const std::string& text, std::string* error = nullptr);
+    static bool ImportText(const std::string& text, std::string* error = nullptr, std::string* note = nullptr);
 
     // Forgets the instance without writing it, so that the next Data() reads the file again.
     // Registered as a world reset hook: tests start each case from the file of their own folder.
@@ -94,6 +110,8 @@ class DataManager {
         instance_.reset();
         backup_ = 0;
         failing_ = false;
+        saveAsked_ = false;
+        lastSave_ = -1e300;
     }
 
   private:
@@ -118,6 +136,8 @@ class DataManager {
     // for a run that started from a damaged file. Read and moved on by the writing job.
     static inline std::atomic<int> backup_{0};
     static inline bool failing_ = false;     // the last save failed (saveFailed was raised)
+    static inline bool saveAsked_ = false;   // SaveSoon since the last save
+    static inline double lastSave_ = -1e300; // unscaled time of the last save
 };
 
 }  // namespace DataManagement

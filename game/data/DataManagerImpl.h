@@ -29,23 +29,31 @@ void DataManager<T>::Adopt(T&& value) {
 
 template <class T>
 bool DataManager<T>::Save() {
-    // The game thread takes the snapshot and encodes it; writing, flushing and rolling the
-    // backups happen on the data folder's writer (at once where it has no thread).
-    auto bytes = std::make_shared<std::string>();
-    std::string reason;
-    if (!SaveFileStore::EncodeFile(GetFieldsData(Data()), *bytes, reason)) {
-        Finished(false, reason);
-        return false;
-    }
+    saveAsked_ = false;
+    lastSave_ = eng::Time::unscaledTime;
+    // The game thread takes the snapshot. Checking it, encoding it, writing, flushing and rolling
+    // the backups happen on the data folder's writer (at once where it has no thread).
+    auto snapshot = std::make_shared<const FieldDataRepository>(GetFieldsData(Data()));
     const std::string path = SaveFileStore::GetFullPath(StoreFileName());
     auto outcome = std::make_shared<int>(-1);  // set when the write ran inside the call
     eng::DataFolder::Write(
         path,
-        [path, bytes](std::string& why) {
+        [path, snapshot](std::string& why) {
+            // Only what the reader takes is written: the same field table checks the snapshot
+            // (type and range of every entry), so a value outside its range keeps the last good
+            // file instead of replacing it with one the next start would call damaged.
+            T check{};
+            std::string refused;
+            if (!SetFieldsData(check, *snapshot, &refused)) {
+                why = "the record holds a value it could not read back (" + refused + ")";
+                return false;
+            }
+            std::string bytes;
+            if (!SaveFileStore::EncodeFile(*snapshot, bytes, why)) return false;
             // Jobs run one after another, so the mode moves on in the order the saves were asked.
             using B = SaveFileStore::Backup;
             const B backup = static_cast<B>(backup_.load());
-            const bool ok = SaveFileStore::WriteReplacing(path, *bytes, backup, why);
+            const bool ok = SaveFileStore::WriteReplacing(path, bytes, backup, why);
             if (ok && backup == B::Shift) backup_ = static_cast<int>(B::Replace);
             return ok;
         },
@@ -139,29 +147,60 @@ bool DataManager<T>::ApplyRead(T& target, const LoadResult<FieldDataRepository>&
 
 template <class T>
 std::string DataManager<T>::ExportText() {
-    return SaveFileStore::SerializeToString(GetFieldsData(Data()));
+    std::string bytes, reason;
+    if (!SaveFileStore::EncodeFile(GetFieldsData(Data()), bytes, reason)) SaveFileStore::LogEncodeFailure(reason);
+    return kTransferPrefix + Base64Encode(bytes);
 }
 
 template <class T>
-bool DataManager<T>::ImportText(const std::string& text, std::string* error) {
+bool DataManager<T>::ImportText(const std::string& text, std::string* error, std::string* note) {
     auto fail = [&](const std::string& why) {
         eng::Log::Error("The save text was refused: " + why);
         if (error) *error = why;
         return false;
     };
-    const char* space = " \t\r\n";
-    const size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos) return fail("the text is empty");
-    const std::string body = text.substr(first, text.find_last_not_of(space) - first + 1);
+    std::string body;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') body += c;
+    if (body.empty()) return fail("the text is empty");
     if (body.size() > kMaxTransferChars) return fail("the text is longer than any save");
 
-    auto read = SaveFileStore::BinaryDeserializeBase64<FieldDataRepository>(body);
+    const std::string prefix = kTransferPrefix;
+    const std::string family = prefix.substr(0, prefix.find_last_not_of("0123456789:") + 1);  // "MHSAVE"
+    const bool current = body.compare(0, prefix.size(), prefix) == 0;
+    if (!current && body.compare(0, family.size(), family) == 0)
+        return fail("the text is a save of another version (" + body.substr(0, body.find(':') + 1) +
+                    "), this game reads " + prefix);
+    std::string bytes;
+    if (!Base64Decode(std::string_view(body).substr(current ? prefix.size() : 0), bytes))
+        return fail(current ? "the text is damaged or cut short: it is not whole Base64"
+                            : "the text does not begin with " + prefix +
+                                  " and is no older save text (malformed Base64)");
+    std::string_view value = bytes;
+    if (current) {
+        std::string why;
+        if (CheckChecksum(bytes, value, why) != ChecksumState::Matches)
+            return fail("the text is damaged or cut short: its checksum does not match");
+    }
+    auto read = SaveFileStore::Decode<FieldDataRepository>(value);
     // An undecodable value reads as a new repository, which holds no entries: refused below.
     if (read.ok() && !read.value) return fail("the text holds no record");
     const std::string want = Layout(Tag<T>{}).typeName;
     if (read.ok() && read.value->objectType != want)
-        return fail("the text holds a " + read.value->objectType + ", not a " + want);
-    T imported{};
+        return fail(read.value->objectType.empty() ? "the text holds no record of this game"
+                                                   : "the text holds a " + read.value->objectType + ", not a " + want);
+
+    // Every field: a current text lacks none; an older one takes what it lacks from the record
+    // as it is now.
+    std::vector<std::string> names;
+    if (read.ok() && read.value->fields)
+        for (const FieldData& e : *read.value->fields) names.push_back(e.name);
+    std::string lacking;
+    for (const auto& f : Layout(Tag<T>{}).fields)
+        if (std::find(names.begin(), names.end(), f.name) == names.end())
+            lacking += (lacking.empty() ? "" : ", ") + f.name;
+    if (current && !lacking.empty()) return fail("the text lacks the fields " + lacking);
+    T imported = current ? T{} : Data();
     std::string why;
     if (!ApplyRead(imported, read, why, nullptr)) return fail(why);
 
@@ -172,6 +211,13 @@ bool DataManager<T>::ImportText(const std::string& text, std::string* error) {
         return fail("it could not be written: " + reason);
     Adopt(std::move(imported));
     backup_ = static_cast<int>(SaveFileStore::Backup::Replace);  // the replaced record is backup 1 already
+    std::string told;
+    if (!current) {
+        told = "an older save text, without a check against damage";
+        if (!lacking.empty()) told += "; the current record's values were kept for the fields it lacks: " + lacking;
+        eng::Log::Info("The save text is " + told);
+    }
+    if (note) *note = told;
     eng::Log::Info("The save text was taken; the previous record is the backup " +
                    SaveFileStore::BackupName(StoreFileName()));
     return true;

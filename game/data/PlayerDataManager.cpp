@@ -33,6 +33,7 @@ void AddUnique(std::vector<int32_t>& ids, int id) {
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) return;
     if (ids.size() >= RecordLimits::kMaxIds) return Refuse("id " + NumberText(id) + ": the list is full");
     ids.push_back(id);
+    PlayerDataManager::SaveSoon();  // a chest opened, a bee tamed, a hive merged
 }
 
 }  // namespace
@@ -55,6 +56,7 @@ void PlayerDataManager::ChangeGold(double value) {
         return;
     }
     if (value > 0) totalGoldEarned = std::min(totalGoldEarned + value, std::numeric_limits<double>::max());
+    if (value < 0) SaveSoon();  // gold spent: a purchase
     gold = std::max(gold + value, 0.0);
     goldChanged.Invoke();
     goldTotalChanged.Invoke(gold);
@@ -99,6 +101,7 @@ void PlayerDataManager::DecreaseCurrency(double value) {
         }
     }
     ClearZeroCurrencies();
+    SaveSoon();  // honey paid: an island bought with honey
     currenciesChanged.Invoke();
 }
 
@@ -124,6 +127,7 @@ bool PlayerDataManager::AddBee(BeeRarity beeType, int level) {
     }
     if (!entry) entry = &bees.emplace_back(BeesData{beeType, {}});
     entry->levels.push_back(level);
+    SaveSoon();  // a bee hired, tamed or merged
     beesChanged.Invoke();
     return true;
 }
@@ -198,6 +202,7 @@ BoosterData& PlayerDataManager::AddBooster(BoosterType type, int count) {
         return *entry;
     }
     entry->count = static_cast<int32_t>(result);
+    if (count > 0) SaveSoon();  // a booster from a chest or a pickup
     boosterAdded.Invoke(type);
     // A subscriber may have added another booster type and moved the list: look the entry up again.
     return *GetBooster(type);

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/Clock.h"
+
 namespace DataManagement::RecordLimits {
 
 constexpr int32_t kMaxIslands = 1'000'000;       // levelNumber, randomLevelIndex, bee levels
@@ -34,6 +36,6 @@ constexpr float kMaxDistance = 1e5f;  // keeper position, metres from the origin
 // Time stamps: the calendar DateTime spans, 0001-01-01 (zero, also "never") to the end of 9999.
 // The difference of any two such moments fits the tick count, so a span computed from stored
 // stamps never overflows.
-constexpr int64_t kLastTick = 3'155'378'975'999'999'999;
+constexpr int64_t kLastTick = eng::DateTime::kLastTick;
 
 }  // namespace DataManagement::RecordLimits

@@ -81,9 +81,12 @@ bool SaveFileStore::Encode(const Json& root, std::string& bytes, std::string& re
         return true;
     } catch (const Json::exception& e) {
         reason = e.what();
-        eng::Log::Error("BinarySerialize failed: " + reason);
         return false;
     }
+}
+
+void SaveFileStore::LogEncodeFailure(const std::string& reason) {
+    eng::Log::Error("BinarySerialize failed: " + reason);
 }
 
 void SaveFileStore::LogReadFailure(const std::string& reason) {

@@ -59,13 +59,14 @@ class SaveFileStore {
     static bool BinarySerialize(const std::string& name, const T& value, bool keepBackup = false,
                                 std::string* reason = nullptr) {
         std::string bytes, why;
-        bool ok = EncodeFile(value, bytes, why) &&
-                  WriteLogged(GetFullPath(name), bytes, keepBackup ? Backup::Shift : Backup::None, why);
+        bool ok = EncodeFile(value, bytes, why);
+        if (!ok) LogEncodeFailure(why);
+        ok = ok && WriteLogged(GetFullPath(name), bytes, keepBackup ? Backup::Shift : Backup::None, why);
         if (!ok && reason) *reason = why;
         return ok;
     }
-    // The bytes of a file holding `value`: the value, then its checksum. False (logged) when the
-    // value cannot be encoded.
+    // The bytes of a file holding `value`: the value, then its checksum. False with `reason` when
+    // the value cannot be encoded (logs nothing: it may run on the writing thread).
     template <class T>
     static bool EncodeFile(const T& value, std::string& bytes, std::string& reason) {
         if (!Encode(Root(value), bytes, reason)) return false;
@@ -75,7 +76,7 @@ class SaveFileStore {
     template <class T>
     static std::string SerializeToString(const T& value) {
         std::string bytes, why;
-        Encode(Root(value), bytes, why);
+        if (!Encode(Root(value), bytes, why)) LogEncodeFailure(why);
         return Base64Encode(bytes);
     }
     template <class T>
@@ -143,6 +144,7 @@ class SaveFileStore {
     // WriteReplacing on this thread, logged, and the data folder's written hook told.
     static bool WriteLogged(const std::string& path, const std::string& bytes, Backup backup,
                             std::string& reason);
+    static void LogEncodeFailure(const std::string& reason);  // "BinarySerialize failed: " + reason
     // Logs what WriteReplacing said (an error for a failure, the note beside a success).
     static void LogWrite(const std::string& path, bool ok, const std::string& reason);
 
@@ -161,9 +163,9 @@ class SaveFileStore {
         LogReadFailure(reason);
         return {T{}, {}};
     }
-    static bool Encode(const Json& root, std::string& bytes, std::string& reason);  // logs "BinarySerialize failed: ..."
+    static bool Encode(const Json& root, std::string& bytes, std::string& reason);
     static bool Parse(std::string_view bytes, Json& root, std::string& reason);
-    static void LogReadFailure(const std::string& reason);  // "BinaryDeserialize failed: " + reason
+    static void LogReadFailure(const std::string& reason);    // "BinaryDeserialize failed: " + reason
     static bool ReadBytes(const std::string& path, std::string& bytes, std::string& error);
 };
 

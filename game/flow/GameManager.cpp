@@ -94,6 +94,7 @@ void GameManager::Update() {
         currentMinute = minute;
         newMinuteInGame.Invoke(minute);
     }
+    if (PlayerDataManager::SaveDue()) SavePlayerData();  // a purchase, chest, taming or merge
 }
 
 Player* GameManager::Keeper() {

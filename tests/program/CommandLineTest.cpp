@@ -56,6 +56,9 @@ TEST(CommandLine, BadValuesAreRefusedWithExitTwo) {
         {"--width wide", "--width"},
         {"--height 0", "--height"},
         {"--utc-start soon", "--utc-start"},
+        {"--utc-start 1e12", "--utc-start"},  // after the year 9999: no date could be stamped
+        {"--utc-start inf", "--utc-start"},
+        {"--utc-start nan", "--utc-start"},
         {"--frames", "--frames"},  // a value is missing
         {"--no-such-option", "--no-such-option"},
     };

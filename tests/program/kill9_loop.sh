@@ -73,13 +73,12 @@ for i in $(seq 1 "$iterations"); do
         echo "run $i: offered $gold gold, more than the $most one time away pays"
         failures=$((failures + 1))
     fi
-    # The time each offer pays for, [clock - seconds, clock], never overlaps an earlier offer's.
-    if [ -n "$seconds" ]; then
-        if [ $((clock - seconds)) -lt "$paid_until" ]; then
-            echo "run $i: offered $seconds s away, but $((paid_until - clock + seconds)) s of it were offered before"
-            failures=$((failures + 1))
-        fi
-        paid_until=$clock
+    # The time each offer pays for, [clock - seconds, clock], never overlaps an earlier offer's
+    # that reached the device (an offer killed before its save pays nothing: neither its stamp
+    # nor the gold was stored, so the next start offers that time again, once).
+    if [ -n "$seconds" ] && [ $((clock - seconds)) -lt "$paid_until" ]; then
+        echo "run $i: offered $seconds s away, but $((paid_until - clock + seconds)) s of it were offered before"
+        failures=$((failures + 1))
     fi
     [ -f "$record" ] || continue  # killed before the first save of a new folder
     if ! now="$(python3 "$here/read_record.py" "$record")"; then
@@ -103,6 +102,9 @@ EOF2
     fi
     python3 -c 'import json,sys; b,a=json.loads(sys.argv[1]),json.loads(sys.argv[2]); print(sys.argv[3], sys.argv[4] or -1, sys.argv[5] or 0, b["totalGoldEarned"], a["totalGoldEarned"])' \
         "$previous" "$now" "$gap" "$seconds" "$gold" >> "$folder/runs.txt"
+    if [ -n "$seconds" ] && python3 -c 'import json,sys; sys.exit(json.loads(sys.argv[1])["lastExitTime"] < (621355968000000000 + int(sys.argv[2]) * 10**7))' "$now" "$clock"; then
+        paid_until=$clock  # the offer's stamp is stored: that time away is spent
+    fi
     [ "$now" != "$previous" ] && changed=$((changed + 1))
     previous="$now"
 done

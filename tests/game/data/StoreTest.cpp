@@ -228,6 +228,22 @@ TEST_F(StoreTest, BackupsKeepTheSaveBeforeTheLastAndEarlierRuns) {
     EXPECT_EQ(Temporaries(eng::DataFolder::Path()), std::vector<std::string>{});
 }
 
+// The write checks with the reader's own table: a record holding a value the reader would refuse
+// is not written (the next start would call it damaged and go back to a backup); the last good
+// file stays and the player is told.
+TEST_F(StoreTest, ARecordTheReaderWouldRefuseIsNotWritten) {
+    Store::Data().gold = 5;
+    ASSERT_TRUE(Store::Save());
+    Store::Data().levelNumber = -5;
+    EXPECT_FALSE(Store::Save());
+    EXPECT_EQ(Stored().gold, 5) << "the last good file";
+    EXPECT_TRUE(log.Contains("Progress can't be saved: the record holds a value it could not read back", true));
+    EXPECT_TRUE(log.Contains("levelNumber", true));
+    Store::Data().levelNumber = 3;
+    EXPECT_TRUE(Store::Save());
+    EXPECT_EQ(Stored().levelNumber, 3);
+}
+
 // A save cut off half-way (or a file damaged later) loses at most the last save.
 TEST_F(StoreTest, DamagedFileIsRecoveredFromTheBackup) {
     struct Case {

@@ -30,6 +30,7 @@
 #include "player/HoneyBag.h"
 #include "player/HoneyCollector.h"
 #include "player/Player.h"
+#include "tests/support/StoredFiles.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -133,6 +134,28 @@ TEST_F(Manager, EnteringTheBaseSaves) {
     EXPECT_EQ(Reports("loading_step2"), 1);
     PlayerDataManager::Forget();
     EXPECT_DOUBLE_EQ(Record().gold, 1234) << "read back from the file";
+}
+
+// A purchase, a chest, a taming or a merge reaches the device at the next frame, or a second after
+// the save before it (a burst is one save); earning gold alone asks for none.
+TEST_F(Manager, ChangesThatMatterAreSavedSoonAtMostOnceASecond) {
+    using stored_files::Stored;
+    Frames(1);
+    auto playFor = [&](double seconds) { Frames(int(seconds * 60)); };
+    Record().ChangeGold(100);
+    playFor(2);
+    EXPECT_FALSE(PlayerDataManager::Exists()) << "earned gold waits for the next save";
+    Record().ChangeGold(-30);  // a purchase
+    Record().AddChestID(5);    // a chest, in the same moment
+    Frames(1);
+    ASSERT_TRUE(PlayerDataManager::Exists());
+    EXPECT_EQ(Stored().gold, 70);
+    EXPECT_EQ(Stored().chestIDs, std::vector<int32_t>{5});
+    Record().AddTamedID(9);  // right after that save: this one waits out its second
+    playFor(0.5);
+    EXPECT_EQ(Stored().tamedIDs, std::vector<int32_t>{});
+    playFor(0.7);
+    EXPECT_EQ(Stored().tamedIDs, std::vector<int32_t>{9});
 }
 
 TEST_F(Manager, OneMinuteEventForSeveralMinutesInOneFrame) {

@@ -61,9 +61,12 @@ TEST_F(SaveTransferScene, CopyThenPasteOnAnotherInstallPlaysTheCopiedProgress) {
     Panel().OpenSetting();
     Panel().exportSave->Click();
     EXPECT_EQ(Message(), "Your save is on the clipboard.");
-    auto copied =
-        DataManagement::SaveFileStore::BinaryDeserializeBase64<DataManagement::FieldDataRepository>(
-            eng::Clipboard::GetText());
+    const std::string text = eng::Clipboard::GetText();
+    const std::string prefix = Store::kTransferPrefix;
+    ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+    std::string bytes;
+    ASSERT_TRUE(DataManagement::Base64Decode(text.substr(prefix.size()), bytes));
+    auto copied = DataManagement::SaveFileStore::DecodeFile<DataManagement::FieldDataRepository>(bytes);
     ASSERT_TRUE(copied.ok() && copied.value) << copied.error;
     EXPECT_EQ(*copied.value, Store::GetFieldsData(Record()));
 }
@@ -76,7 +79,7 @@ TEST_F(SaveTransferScene, ARefusedPasteSaysWhyAndTheGameGoesOn) {
 
     Panel().OpenSetting();
     Panel().importSave->Click();
-    EXPECT_EQ(Message(), "Not a save: malformed Base64 text");
+    EXPECT_EQ(Message(), "Not a save: the text does not begin with MHSAVE2: and is no older save text (malformed Base64)");
     EXPECT_TRUE(Panel().object().activeSelf()) << "the panel stays open to show why";
     Frames(30);
     EXPECT_EQ(DescribeWorldState(StateMoment::Start), before);
