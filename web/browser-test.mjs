@@ -64,6 +64,8 @@ function startServer() {
 }
 const server = await startServer();
 const base = server.base;
+// A test that stops on an exception takes its server with it.
+process.on("exit", () => server.child.kill());
 
 // The report point: an HTTPS endpoint of the test's own (a throwaway self-signed certificate,
 // which this browser is told to accept), so the reports' fetch transport is played end to end.
