@@ -9,6 +9,7 @@
 // keeper at work (for screenshots).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -57,6 +58,26 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
+
+// Wall time and the calling thread's processor time since it was made.
+struct Stopwatch {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    double cpu = ThreadCpuMs();
+    static double ThreadCpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+    double WallMs() const {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
+    }
+    double CpuMs() const { return ThreadCpuMs() - cpu; }
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 double PeakRssMegabytes() {
     rusage usage{};
@@ -127,7 +148,7 @@ void BM_LargestIslandAtPlay(benchmark::State& state) {
 BENCHMARK(BM_LargestIslandAtPlay)->Arg(1800)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Replacing the island (what an island change costs behind the fade): the largest island built
-// and its flowers started. The first build of an island also builds its navigation data, which
+// and its flowers started. Reports the frame that replaces it and the longest of the frames after. The first build of an island also builds its navigation data, which
 // later copies share.
 void BM_ReplaceWithLargestIsland(benchmark::State& state) {
     const std::string dir = "/tmp/mh-bench-island";
@@ -141,10 +162,31 @@ void BM_ReplaceWithLargestIsland(benchmark::State& state) {
     LevelManager& lm = LevelManager::Instance();
     auto it = std::find(lm.levels.begin(), lm.levels.end(), "Island10");
     int index = it == lm.levels.end() ? 0 : int(it - lm.levels.begin());
+    // The frame that replaces the island, and the longest of the ten after it (the new island's
+    // components start there), each as the median over the iterations: in wall time and in the
+    // game thread's own processor time (what the frame costs on an idle machine; on a busy one
+    // the wall time also holds the waits for a processor).
+    std::vector<double> changeMs, afterMs, changeCpuMs, afterCpuMs;
     for (auto _ : state) {
+        Stopwatch change;
         lm.LoadLevel(index);
         eng::World::Get().Frame(kDt);
+        changeMs.push_back(change.WallMs());
+        changeCpuMs.push_back(change.CpuMs());
+        double longest = 0, longestCpu = 0;
+        for (int i = 0; i < 10; ++i) {
+            Stopwatch frame;
+            eng::World::Get().Frame(kDt);
+            longest = std::max(longest, frame.WallMs());
+            longestCpu = std::max(longestCpu, frame.CpuMs());
+        }
+        afterMs.push_back(longest);
+        afterCpuMs.push_back(longestCpu);
     }
+    state.counters["change_frame_ms"] = Median(changeMs);
+    state.counters["longest_after_ms"] = Median(afterMs);
+    state.counters["change_frame_cpu_ms"] = Median(changeCpuMs);
+    state.counters["longest_after_cpu_ms"] = Median(afterCpuMs);
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
     eng::World::Reset();
 }

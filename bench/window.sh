@@ -4,11 +4,12 @@
 # process, so each peak memory is its own. Prints one `frame stats` line per scene (meadowhive
 # --stats: median draw calls and triangles a frame, median and p95 frame time, peak memory).
 #
-# Usage: bench/window.sh [build dir (build/rel)] [frames (300)] [extra meadowhive options...]
-#   bench/window.sh build/rel 3600 --autoplay --seed 5    the game after 3,600 frames of the bot
+# Usage: bench/window.sh [build dir (build/release)] [frames (300)] [extra meadowhive options...]
+#   bench/window.sh build/release 3600 --autoplay --seed 5    the game after 3,600 frames of the bot
+#   bench/window.sh build/release 300 --width 720 --height 1280   a phone held upright
 set -eu
 cd "$(dirname "$0")/.."
-build="${1:-build/rel}"
+build="${1:-build/release}"
 frames="${2:-300}"
 [ $# -gt 0 ] && shift
 [ $# -gt 0 ] && shift
@@ -17,7 +18,7 @@ program="$build/app/meadowhive"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 run() {
-    xvfb-run -a -s "-screen 0 1280x720x24" "$program" --frames "$frames" --stats "$@" 2>/dev/null |
+    xvfb-run -a -s "-screen 0 1920x1920x24" "$program" --frames "$frames" --stats "$@" 2>/dev/null |
         grep '^frame stats:'
 }
 printf 'game island: '

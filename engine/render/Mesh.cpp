@@ -40,10 +40,19 @@ SubMesh Mesh::subMesh(int i) const {
 }
 
 namespace {
-// FNV-1a over the raw bytes of each list: cheap next to building or uploading the mesh.
+// Eight bytes at a time (a multiply and a shift each, after FNV's constants): equal lists hash
+// equal, and an island's ground and sea (tens of thousands of vertices) hash in well under a
+// millisecond.
 void HashBytes(uint64_t& h, const void* data, size_t bytes) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        h = (h ^ w) * 1099511628211ull;
+        h ^= h >> 29;
+    }
+    for (; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
     h = (h ^ bytes) * 1099511628211ull;
 }
 template <class T>
