@@ -57,7 +57,7 @@ TEST_F(ArtistModelTest, AModelFromAnotherToolReplacesTheShippedOneWithoutACompil
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run for the picture";
     auto picture = [&](const fs::path& content, const char* name) {
         fs::path png = fs::path(dataDir) / name;
-        std::string args = "--width 720 --height 1280 --dt 0.0166667 --frames 150 --scene wildhive --screenshot " +
+        std::string args = "--width 720 --height 1280 --dt 0.0166667 --frames 150 --scene wildhivemodel --screenshot " +
                            png.string() + " --content " + content.string();
         // The window's system libraries (D-Bus, the GL driver) keep allocations past exit, which a
         // sanitizer build reports as leaks; the window runs without leak checks.
