@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelKit.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/ScreenRole.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
 #include "island/LevelManager.h"
@@ -144,6 +145,9 @@ void PlaceInterface() {
         eng::ui::CreateImage("Background", area.transform(), {200, 200}, {0, 0}, Rgb(255, 255, 255, 70));
     bg.cornerRadius = 100;
     bg.raycastTarget = false;
+    // Drawn under the finger only while it drags, wherever it is: a station panel that opens as
+    // the keeper walks in may lie under it, as under any passing effect.
+    bg.object().AddComponent<eng::ScreenRole>().kind = eng::ScreenRole::Kind::Effect;
     eng::Image& handle =
         eng::ui::CreateImage("Handle", bg.transform(), {90, 90}, {0, 0}, Rgb(255, 255, 255, 170));
     handle.cornerRadius = 45;
