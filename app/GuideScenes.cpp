@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "app/ScreenshotScene.h"
 #include "bees/Bee.h"
 #include "buildings/BuildingLevelChanger.h"
 #include "data/PlayerDataManager.h"
@@ -22,29 +23,6 @@ using S = GuideStep;
 void Learn(std::initializer_list<GuideStep> steps) {
     if (Guide* guide = eng::World::Get().FindObjectOfType<Guide>())
         for (GuideStep s : steps) guide->Learn(s);
-}
-
-// Beside a flower in the thickest part of the field near the base, where he swings at once.
-Flower* ToField() {
-    Player* keeper = Player::Current();
-    if (!keeper) return nullptr;
-    eng::vec3 at = keeper->transform().position();
-    std::vector<Flower*> flowers = eng::World::Get().FindObjectsOfType<Flower>();
-    Flower* best = nullptr;
-    int bestNeighbours = -1;
-    for (Flower* f : flowers) {
-        float d = glm::length(f->transform().position() - at);
-        if (d < 12 || d > 40 || !f->CanBeAttacked()) continue;
-        int neighbours = 0;
-        for (Flower* g : flowers)
-            if (glm::length(g->transform().position() - f->transform().position()) < 4.0f) ++neighbours;
-        if (neighbours > bestNeighbours) {
-            best = f;
-            bestNeighbours = neighbours;
-        }
-    }
-    if (best) keeper->TeleportTo(best->transform().position() + eng::vec3(0, 0, -1.2f));
-    return best;
 }
 
 // A few metres from the nearest wild bee, on the base's side of it.
@@ -94,14 +72,14 @@ void GuideSceneStep(const std::string& scene, int frame) {
     if (frame != kActFrame || scene.rfind("guide-", 0) != 0) return;
     Player* keeper = Player::Current();
     HoneyBag* bag = keeper ? keeper->honeyBag.get() : nullptr;
-    if (scene == "guide-harvest") ToField();
+    if (scene == "guide-harvest") ToThickOfTheField();
     if (scene == "guide-bag") {
         Learn({S::Walk});
-        ToField();
+        ToThickOfTheField();
     }
     if (scene == "guide-sell" && bag) {
         Learn({S::Bag});
-        ToField();
+        ToThickOfTheField();
         Record().ChangeCurrency(0, bag->capacity);
     }
     if (scene == "guide-hire") {
@@ -124,6 +102,6 @@ void GuideSceneStep(const std::string& scene, int frame) {
     }
     if (scene == "guide-tough") {
         Learn({S::Walk});
-        if (Flower* f = ToField()) ToughenAround(*f);
+        if (Flower* f = ToThickOfTheField()) ToughenAround(*f);
     }
 }

@@ -36,34 +36,11 @@ Player* Keeper() {
     return GameManager::Keeper();
 }
 
-// Puts the keeper in front of a flower in the thickest part of the field near the base, on the
-// camera's side, so he swings at it among others.
-void ToFlower() {
-    Player* keeper = Keeper();
-    if (!keeper) return;
-    eng::vec3 at = keeper->transform().position();
-    std::vector<Flower*> flowers = eng::World::Get().FindObjectsOfType<Flower>();
-    Flower* best = nullptr;
-    int bestNeighbours = -1;
-    for (Flower* f : flowers) {
-        float d = glm::length(f->transform().position() - at);
-        if (d < 12 || d > 40 || !f->CanBeAttacked()) continue;  // out of the base, still near it
-        int neighbours = 0;
-        for (Flower* g : flowers)
-            if (glm::length(g->transform().position() - f->transform().position()) < 4.0f) ++neighbours;
-        if (neighbours > bestNeighbours) {
-            best = f;
-            bestNeighbours = neighbours;
-        }
-    }
-    if (best) keeper->TeleportTo(best->transform().position() + eng::vec3(0, 0, -1.2f));
-}
-
 // Honey of the first four grades in a full bag, and around the keeper one flower of each grade
 // knocked half to pieces: the pieces (honey balls) stay on the ground, since the bag is full.
 // They fly high and far: at kPiecesDownFrame the keeper walks over to them (photograph after it).
 void Grades() {
-    ToFlower();
+    ToThickOfTheField();
     Player* keeper = Keeper();
     HoneyBag* bag = keeper ? keeper->honeyBag.get() : nullptr;
     if (!bag) return;
@@ -100,6 +77,30 @@ void NextIsland(int fromLevel, bool bonus) {
 }
 
 }  // namespace
+
+// In front of a flower in the thickest part of the field near the base, on the camera's side, so
+// he swings at it among others.
+Flower* ToThickOfTheField() {
+    Player* keeper = GameManager::Keeper();
+    if (!keeper) return nullptr;
+    eng::vec3 at = keeper->transform().position();
+    std::vector<Flower*> flowers = eng::World::Get().FindObjectsOfType<Flower>();
+    Flower* best = nullptr;
+    int bestNeighbours = -1;
+    for (Flower* f : flowers) {
+        float d = glm::length(f->transform().position() - at);
+        if (d < 12 || d > 40 || !f->CanBeAttacked()) continue;  // out of the base, still near it
+        int neighbours = 0;
+        for (Flower* g : flowers)
+            if (glm::length(g->transform().position() - f->transform().position()) < 4.0f) ++neighbours;
+        if (neighbours > bestNeighbours) {
+            best = f;
+            bestNeighbours = neighbours;
+        }
+    }
+    if (best) keeper->TeleportTo(best->transform().position() + eng::vec3(0, 0, -1.2f));
+    return best;
+}
 
 const std::vector<std::string>& ScreenshotSceneNames() {
     static const std::vector<std::string> names = [] {
@@ -190,9 +191,9 @@ void ScreenshotSceneStep(const std::string& scene, int frame, bool capture) {
         if (Player* keeper = Keeper()) keeper->object().AddComponent<CaptureHider>();
     if (scene == "grades" && frame == kPiecesDownFrame) ToPieces();
     if (scene.empty() || frame != kActFrame) return;
-    if (scene == "swing") ToFlower();
+    if (scene == "swing") ToThickOfTheField();
     if (scene == "fullbag") {
-        ToFlower();
+        ToThickOfTheField();
         if (Player* keeper = Keeper())
             if (HoneyBag* bag = keeper->honeyBag.get()) Record().ChangeCurrency(0, bag->capacity);
     }

@@ -19,6 +19,11 @@
 #include <string>
 #include <vector>
 
+class Flower;
+
 const std::vector<std::string>& ScreenshotSceneNames();
+// Puts the keeper in front of a flower in the thickest part of the field near the base, where he
+// swings at once among others; that flower, or null without a keeper or a flower in reach.
+Flower* ToThickOfTheField();
 // Called once a frame before the game's frame; `frame` counts from 0.
 void ScreenshotSceneStep(const std::string& scene, int frame, bool capture = false);

@@ -1,6 +1,5 @@
 // The real program and its data folder: one game writes a folder at a time, and a clock at the
 // calendar's end still stamps saves that the next start reads.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,45 +8,28 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/StoredFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace stored_files;
+using namespace child_process;
 
 struct Outcome {
     int exitCode = -1;
     std::string output;
 };
 
-pid_t Start(const std::vector<std::string>& args, const fs::path& log) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(MEADOWHIVE_BINARY));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const std::string logPath = log.string();
-    pid_t pid = fork();
-    if (pid == 0) {
-        int fd = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-std::string Text(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+// The program with these arguments.
+pid_t Start(std::vector<std::string> args, const fs::path& log) {
+    args.insert(args.begin(), MEADOWHIVE_BINARY);
+    return Spawn(args, log);
 }
 
 Outcome Finish(pid_t pid, const fs::path& log) {

@@ -1,7 +1,6 @@
 // The real program ended by SIGTERM, SIGINT or SIGHUP, headless and in a window (under xvfb-run
 // when it is installed): each signal takes the focus-loss path, which stamps the times and saves,
 // and the program exits 0.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,17 +11,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/program/ErrorLines.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/StoredFiles.h"
 
 namespace {
 
 using namespace stored_files;
+using namespace child_process;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -36,29 +36,6 @@ struct Child {
     int status = -1;
     int64_t stampedBefore = 0;  // the record's lastExitTime when the signal was sent
 };
-
-pid_t Spawn(const std::vector<std::string>& args, const fs::path& log) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const std::string logPath = log.string();
-    pid_t pid = fork();
-    if (pid == 0) {
-        int fd = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-std::string Text(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 bool WaitFor(const std::function<bool()>& ready, double seconds) {
     const auto until = Clock::now() + std::chrono::duration<double>(seconds);
